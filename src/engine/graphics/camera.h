@@ -1,0 +1,44 @@
+// An orthographic camera that looks along its object's +z. Cameras draw in order of depth, each over
+// the last. Screen points are logical pixels and viewport points fractions, both from the bottom left;
+// the z of either is the distance in front of the camera.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    float size = 5;  // half the height of the view
+    float nearClip = 0;
+    float farClip = 100;
+    int depth = 0;
+    Color background{0, 0, 0, 1};  // only the first camera's shows
+    std::vector<int> layers;       // the object layers it sees; all when empty
+    std::vector<int> hiddenLayers;
+
+    static void Describe(Schema<Camera>& s);
+
+    // The enabled camera tagged "MainCamera", if there is one.
+    static Camera* Main();
+
+    bool SeesLayer(int layer) const;
+    Vec2 HalfExtents() const;
+    float PixelsPerUnit() const;
+
+    Mat4 WorldToScreenMatrix() const;
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec3 point) const;
+    Vec3 WorldToViewport(Vec3 point) const;
+    Vec3 ViewportToWorld(Vec3 point) const;
+    Ray ScreenToRay(Vec2 point) const;  // starts on the near plane
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

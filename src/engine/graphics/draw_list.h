@@ -1,0 +1,125 @@
+// One frame's picture as plain data: triangles, mesh instances and the commands that draw them in
+// order. It needs no device, and keeps its memory from frame to frame.
+//
+// Flat things are given in a space of the caller's choice (SetTransform) and stored in logical screen
+// pixels, so consecutive ones join into a single command whichever camera or canvas they came from.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/graphics/picture.h"
+
+namespace engine {
+
+class Mesh;
+
+// A colour and how it meets what is behind it: covering it, or adding light to it.
+struct Paint {
+    Color color;
+    bool additive = false;
+
+    Paint(Color color, bool additive = false) : color(color), additive(additive) {}
+
+    // Light added in rgb, and in a the share of the background that is covered.
+    Vec4 Premultiplied() const;
+};
+
+struct FlatVertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 color;  // premultiplied
+};
+
+struct MeshInstance {
+    Vec4 toClip[3];  // rows of the matrix from mesh to clip space
+    Vec4 face;       // premultiplied, as are the two that follow
+    Vec4 edge;
+    Vec4 mark;
+    Vec4 markRegion;  // origin and span in the atlas
+    Vec4 emission;    // rgb; w is the edge's width in rendered pixels
+    float shading;    // 0 for evenly lit faces, 1 for the full contrast
+};
+
+// The commands.
+struct ClearScreen {
+    Color color;
+};
+struct ClearDepth {};
+struct SetClip {
+    std::optional<Rect> area;
+};
+struct DrawTriangles {
+    int page;
+    std::uint32_t firstIndex, indexCount;
+};
+struct DrawMeshes {
+    const Mesh* mesh;
+    int page;
+    bool solid;  // hides what is behind it
+    std::uint32_t firstInstance, instanceCount;
+};
+// Redraws everything so far through a filter.
+struct FilterScreen {
+    float aberration = 0;  // parting of red and blue at the border, as a fraction of the screen
+    Vec4 outline{0};       // light added along contrasts
+};
+using DrawCommand = std::variant<ClearScreen, ClearDepth, SetClip, DrawTriangles, DrawMeshes, FilterScreen>;
+
+class DrawList {
+public:
+    static inline const Rect kWholePicture{{0, 0}, {1, 1}};
+
+    // From the space of the calls that follow to logical screen pixels.
+    void SetTransform(const Mat4& toScreen);
+    Vec2 ToScreen(Vec2 point) const { return origin_ + right_ * point.x + up_ * point.y; }
+    // Rendered pixels per unit of the current space: what text should be rasterised for.
+    float PixelSize() const;
+    // Rendered pixels per logical pixel.
+    float RenderScale() const { return renderScale_; }
+
+    // Stretches `part` of a picture (fractions from its bottom left) over `area`.
+    void Quad(const Picture& picture, const Rect& area, Paint paint, const Rect& part = kWholePicture);
+    // The wedge of a stretched picture that starts `from` degrees clockwise of straight up and sweeps
+    // `sweep` degrees clockwise (counter-clockwise if negative).
+    void Sector(const Picture& picture, const Rect& area, Paint paint, float from, float sweep);
+
+    // Confines drawing to the screen bounds of `area` until the matching PopClip. Clips nest.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    // Free-form geometry, already in screen pixels: a strip of quads between two rows of vertices,
+    // given as pairs, or a fan around the first vertex. The caller fills the span in at once.
+    std::span<FlatVertex> Strip(int page, int pairs);
+    std::span<FlatVertex> Fan(int page, int corners);
+
+    void Instance(const Mesh& mesh, int page, bool solid, const MeshInstance& instance);
+    void Add(const DrawCommand& command) { commands_.push_back(command); }
+
+    // Empties the list for a new frame at the screen's present render size.
+    void Reset();
+
+    std::span<const DrawCommand> Commands() const { return commands_; }
+    std::span<const FlatVertex> Vertices() const { return vertices_; }
+    std::span<const std::uint32_t> Indices() const { return indices_; }
+    std::span<const MeshInstance> Instances() const { return instances_; }
+
+private:
+    const Picture::Raster& RasterFor(const Picture& picture, Vec2 drawnSize) const;
+    void Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color);
+    void CountTriangles(int page, int count);
+    std::span<FlatVertex> NewVertices(int count);
+
+    Vec2 origin_{0}, right_{1, 0}, up_{0, 1};
+    float renderScale_ = 1;
+    std::vector<Rect> clips_;
+    std::vector<DrawCommand> commands_;
+    std::vector<FlatVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<MeshInstance> instances_;
+};
+
+}  // namespace engine

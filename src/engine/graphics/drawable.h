@@ -1,0 +1,39 @@
+// Anything that takes a place in the drawing order: the renderers, and canvases for their widgets.
+//
+// Each camera draws what it sees by sorting layer, then order; within those, solid meshes first, then
+// see-through meshes, then flat things from far to near. Only meshes hide behind other meshes. What
+// belongs to the screen itself is drawn last, over every camera.
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+
+enum class SortingLayer { Background, Default, Particles, Flares, Interface };
+
+class Drawable : public Component {
+public:
+    enum class Pass { Solid, SeeThrough, Flat };
+
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+
+    // `camera` is null for the screen itself. By default a drawable is seen by every camera whose
+    // culling mask and clip planes admit its object.
+    virtual bool SeenBy(const Camera* camera) const;
+    virtual void Draw(DrawList& list, const Camera* camera) = 0;
+
+    virtual Pass DrawnIn() const { return Pass::Flat; }
+    // Drawables of one pass that share a mesh are kept together, and cost one draw call.
+    virtual const Mesh* BatchedMesh() const { return nullptr; }
+
+protected:
+    // An override must call these: they enter the drawable in the picture and take it out.
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

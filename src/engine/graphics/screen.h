@@ -1,0 +1,47 @@
+// The screen as the game sees it. Its logical size, in pixels from the bottom left, is fixed at start.
+// A resolution is asked for in those same pixels and only changes how finely the picture is rendered:
+// half the logical size renders at half of whatever the display has.
+#pragma once
+
+#include <vector>
+
+#include "engine/maths/maths.h"
+
+namespace engine {
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Resolution&) const = default;
+};
+
+class Screen {
+public:
+    static constexpr int kLowQuality = 0;  // half the particles, no full-screen passes, no multisampling
+    static constexpr int kHighQuality = 1;
+
+    static int Width();
+    static int Height();
+    static Vec2 Size();
+    static float Aspect();
+
+    static Resolution CurrentResolution();
+    static void SetResolution(int width, int height);
+    static std::vector<Resolution> SupportedResolutions();  // ascending
+
+    static int Quality();
+    static void SetQuality(int level);
+
+    // Samples per pixel; 0 for none. Edges are already smoothed without it.
+    static int AntiAliasing();
+    static void SetAntiAliasing(int samples);
+
+    // For the platform: the logical size, once at start, and the pixels the picture covers on the display.
+    static void SetLogicalSize(int width, int height);
+    static void SetDisplaySize(int width, int height);
+    // The pixels really rendered.
+    static Resolution RenderSize();
+};
+
+}  // namespace engine

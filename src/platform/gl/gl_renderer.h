@@ -1,0 +1,36 @@
+// Draws the running engine's scene with OpenGL ES 3. The picture is rendered off screen at
+// Screen::RenderSize(), then shown in a window or read back. A context must be current for as long as
+// the renderer lives; its constructor throws std::runtime_error if that context cannot run the shaders.
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/bitmap.h"
+
+namespace platform {
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+
+    // Renders the scene as it stands. Call it between frames, and only for those that will be seen.
+    void Render();
+
+    // Shows the last picture in the window's framebuffer, whose size in pixels is given, centred
+    // between black bars. Tell Screen::SetDisplaySize of the window too, so that it is rendered to fit.
+    void Present(int windowWidth, int windowHeight);
+
+    // The last picture, opaque.
+    engine::Bitmap ReadPixels();
+
+    // Waits for the device; for timing.
+    void Finish();
+    int DrawCalls() const;  // of the last picture
+
+private:
+    class Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace platform
