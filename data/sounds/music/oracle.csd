@@ -7,7 +7,7 @@ Tempo 100, 4
 Harmony "A2 A3 C4 E4 B4 | F2 A3 C4 E4 G4 | C2 G3 C4 E4 G4 | G2 G3 B3 D4 A4"
 Harmony "A2 A3 C4 E4 B4 | F2 A3 C4 E4 G4 | D2 A3 C4 F4 A4 | E2 G3 B3 D4 G4"
 
-Part "Pad", 1, 24, -6, "*"
+Part "Pad", 1, 24, -8, "*"
 Part "Sub", 1, 24, -7, "0 - - 0 - - 0 ."
 Part "Pluck", 1, 16, -9, "1 3 2 4 . 3 2 3", 0, -0.3
 Part "Pluck", 17, 24, -11, "1 2 3 4 7 4 3 2 1 . 3 4 8 4 3 .", 0, -0.3
