@@ -1,0 +1,27 @@
+option(CALVORINTH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+if(CALVORINTH_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # These misfire inside the standard library once it is inlined.
+    add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Lets checkouts in different folders share a cache, precompiled header included.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

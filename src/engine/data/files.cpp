@@ -1,0 +1,61 @@
+#include "engine/data/files.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/base/strings.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+void DataFiles::AddDocument(const std::string& name, std::string_view text) {
+    documents_[name] = Node::Parse(text, name + ".yaml");
+}
+
+std::optional<fs::path> DataFiles::Locate(std::string_view name) const {
+    if (name.starts_with('/') || Contains(name, "../")) return std::nullopt;
+    for (const fs::path& folder : folders_) {
+        std::error_code unreadable;
+        if (fs::is_regular_file(folder / name, unreadable)) return folder / name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DataFiles::ReadText(std::string_view name) const {
+    const auto path = Locate(name);
+    if (!path) return std::nullopt;
+    const std::ifstream file(*path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> DataFiles::List(std::string_view folder, std::string_view extension) const {
+    std::set<std::string> names;
+    for (const fs::path& root : folders_) {
+        std::error_code absent;
+        for (const auto& file : fs::recursive_directory_iterator(root / folder, absent)) {
+            if (file.path().extension() != extension) continue;
+            names.insert(file.path().lexically_relative(root).replace_extension().generic_string());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+bool DataFiles::HasDocument(const std::string& name) const {
+    return documents_.contains(name) || Locate(name + ".yaml");
+}
+
+const Node& DataFiles::Document(const std::string& name, const Node& wantedBy) {
+    if (!documents_.contains(name)) {
+        const auto text = ReadText(name + ".yaml");
+        if (!text) wantedBy.Fail("there is no file {}.yaml", name);
+        AddDocument(name, *text);
+    }
+    return documents_[name];
+}
+
+}  // namespace engine

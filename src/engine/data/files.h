@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/node.h"
+
+namespace engine {
+
+// The game's read-only files, by names relative to the data folders ("art/icons/key.svg"). A name can
+// never lead outside them.
+class DataFiles {
+public:
+    // Earlier folders win.
+    void AddFolder(std::filesystem::path folder) { folders_.push_back(std::move(folder)); }
+    // A YAML document that exists only in memory.
+    void AddDocument(const std::string& name, std::string_view text);
+
+    std::optional<std::filesystem::path> Locate(std::string_view name) const;
+    std::optional<std::string> ReadText(std::string_view name) const;
+    // Names below a folder that have the extension, sorted and without it.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+    bool HasDocument(const std::string& name) const;
+    // NAME.yaml, parsed once. If it is missing the error points at `wantedBy`.
+    const Node& Document(const std::string& name, const Node& wantedBy = {});
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    std::map<std::string, Node> documents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/scene/builder.h"
+
+#include "engine/base/strings.h"
+#include "engine/data/field_path.h"
+#include "engine/data/schema.h"
+
+namespace engine {
+
+std::unique_ptr<Object> Builder::BuildScene(const Blueprint& blueprint) {
+    if (!blueprint.parts.empty()) blueprint.parts.front().key.Fail("a scene's components go on its children");
+    auto scene = std::make_unique<Object>();
+    Builder builder;
+    builder.Fill(blueprint, *scene, Variables::Palette());
+    builder.Finish();
+    return scene;
+}
+
+std::unique_ptr<Object> Builder::BuildStandalone(const Blueprint& blueprint) {
+    auto scene = std::make_unique<Object>();
+    Builder builder;
+    builder.standalone_ = true;
+    builder.AddChild(blueprint, *scene, Variables::Palette());
+    builder.Finish();
+    return scene;
+}
+
+Object& Builder::Spawn(const Blueprint& blueprint, Object& parent, const Variables& variables,
+                       FunctionRef<void(Object&)> place) {
+    Builder builder;
+    Object& object = builder.AddChild(blueprint, parent, variables);
+    builder.Finish();
+    place(object);
+    object.Wake();
+    return object;
+}
+
+Object& Builder::AddChild(const Blueprint& blueprint, Object& parent, const Variables& outer) {
+    const auto [name, label] = Split(blueprint.key, '#');
+    Object& object = parent.AddSleepingChild(std::string(name));
+    object.label_ = label;
+    Fill(blueprint, object, outer);
+    return object;
+}
+
+void Builder::Fill(const Blueprint& blueprint, Object& object, const Variables& outer) {
+    const Variables& variables =
+        blueprint.variables ? variables_.emplace_back(blueprint.variables, &outer) : outer;
+    ReadFields(DescriptionOf<Object>(), object, blueprint.properties, {&object, &variables, standalone_});
+    for (const Blueprint::Part& part : blueprint.parts) {
+        Component& component =
+            object.Attach(part.type->Make<Component>(), std::string(Split(part.key.Text(), '#').second));
+        pending_.push_back({&component, &part, &variables});
+    }
+    for (const Blueprint& child : blueprint.children) AddChild(child, object, variables);
+}
+
+void Builder::ReadFields(const Description& description, Entity& owner, const Node& fields,
+                         const Scope& scope) {
+    for (const Node::Entry& entry : fields.Entries()) {
+        Attempt(entry.key, [&] {
+            FieldPath(description, entry.key.Text(), entry.key)
+                .Load(&owner, scope.variables->Substitute(entry.value), scope);
+        });
+    }
+}
+
+void Builder::Check(const Pending& pending) const {
+    const Description& description = pending.part->type->describe();
+    for (const Description::Need& need : description.needs) {
+        if (!need.isMet(pending.component->Self()))
+            Reject("{} needs a {} on its object", description.name, TypeName(*need.type));
+    }
+    if (standalone_) return;
+    description.CheckRequired(pending.component, pending.part->key);
+    pending.component->Validate();
+}
+
+void Builder::Finish() {
+    for (const auto& [component, part, variables] : pending_) {
+        ReadFields(part->type->describe(), *component, part->fields,
+                   {&component->Self(), variables, standalone_});
+    }
+    // A field that failed would only be reported again as missing.
+    if (errors_.empty()) {
+        for (const Pending& pending : pending_) Attempt(pending.part->key, [&] { Check(pending); });
+    }
+    if (errors_.empty()) return;
+
+    std::string report;
+    for (const std::string& error : errors_) report += (report.empty() ? "" : "\n") + error;
+    throw DataError(report);
+}
+
+void Builder::Attempt(const Node& where, FunctionRef<void()> step) {
+    try {
+        step();
+    } catch (const DataError& error) {
+        errors_.insert(error.located ? error.what() : where.Where() + ": " + error.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "support/folders.h"
+
+namespace test {
+
+std::vector<std::filesystem::path> DataFolders() {
+    return {SOURCE_DIR "/tests/data", SOURCE_DIR "/data", BUILD_DIR};
+}
+
+}  // namespace test

@@ -1,0 +1,51 @@
+#include "support/stage.h"
+
+#include "engine/data/files.h"
+#include "engine/scene/scene_loader.h"
+#include "support/folders.h"
+
+namespace test {
+
+Stage::Stage() : engine({.dataFolders = DataFolders()}) {}
+
+void Stage::Open(std::string_view scene, const std::string& name) {
+    Shared<SceneLoader>().Open({Scenes::IndexOf(name), name, Node::Parse(scene, "test.yaml")});
+}
+
+void Stage::Load(const std::string& name) {
+    Shared<SceneLoader>().Open(Shared<SceneLoader>().Listed().at(Scenes::IndexOf(name)));
+}
+
+void Stage::AddFile(const std::string& name, std::string_view text) {
+    Shared<DataFiles>().AddDocument(name, text);
+}
+
+std::string Stage::ErrorOf(std::string_view scene) {
+    try {
+        Open(scene);
+        return {};
+    } catch (const DataError& error) {
+        return error.what();
+    }
+}
+
+void Stage::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(kFrame);
+}
+
+void Stage::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool Stage::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0; waited < seconds && !condition(); waited += kFrame) Frames();
+    return condition();
+}
+
+Object& Stage::operator[](std::string_view path) const {
+    Object* object = Object::Top().Find(path);
+    if (!object) throw std::runtime_error(format("there is no object '{}'", path));
+    return *object;
+}
+
+void Stage::Call(const std::string& action) { Action::FromData(Node().WithText(action), {&Object::Top()})(); }
+
+}  // namespace test

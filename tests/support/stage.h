@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/run.h"
+
+namespace test {
+
+using namespace engine;
+
+// A run of the real engine with no devices, on the game's data and the fixtures in tests/data.
+class Stage {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    // No scene yet: set up preferences or files, then Open or Load.
+    Stage();
+    explicit Stage(std::string_view scene) : Stage() { Open(scene); }
+
+    // A scene written in place. Under a listed scene's name it has that scene's index.
+    void Open(std::string_view scene, const std::string& name = "Test");
+    // A listed scene.
+    void Load(const std::string& name);
+    // A YAML file that exists for this test only, such as "prefabs/lamp".
+    void AddFile(const std::string& name, std::string_view text);
+    // What is wrong with a scene; empty if it opens.
+    std::string ErrorOf(std::string_view scene);
+
+    void Frames(int count = 1);
+    // Real seconds.
+    void Wait(float seconds);
+    // False if the time runs out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    // By path from the top of the scene, active or not. Throws if there is none.
+    Object& operator[](std::string_view path) const;
+    template <class T>
+    T& Get(std::string_view path) const {
+        T* component = (*this)[path].Get<T>();
+        if (!component) throw std::runtime_error(format("'{}' has no {}", path, TypeName(typeid(T))));
+        return *component;
+    }
+    // One line of an Action, such as "Menu/Panel.Open".
+    void Call(const std::string& action);
+
+    Engine engine;
+};
+
+// Counts how often an event is raised while this lives.
+class Tally {
+public:
+    template <class... Args>
+    explicit Tally(Event<Args...>& event) : connection_(event.Connect([this] { ++count; })) {}
+
+    int count = 0;
+
+private:
+    Connection connection_;
+};
+
+}  // namespace test
