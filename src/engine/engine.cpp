@@ -31,6 +31,7 @@ void Engine::Frame(float seconds) {
 
     AdvanceTime(seconds);
 
+    Shared<Replies>().Deliver();
     world.CallFirstFrames();
 
     StepPhysics();

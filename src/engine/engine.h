@@ -28,4 +28,14 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 
+#include "engine/services/analytics.h"
+#include "engine/services/clock.h"
+#include "engine/services/device.h"
+#include "engine/services/game_services.h"
+#include "engine/services/haptics.h"
+#include "engine/services/preferences.h"
+#include "engine/services/reminders.h"
+#include "engine/services/sharing.h"
+#include "engine/services/start_up.h"
+
 #include "engine/time/time.h"

@@ -1,0 +1,39 @@
+// The player's progress and settings: integers, floats and strings under string keys, kept between
+// runs. Reads come from memory; every write is committed at once, so there is nothing to flush. A
+// key that is missing, or holds another type than the one asked for, reads as the fallback.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/services/service.h"
+
+namespace engine {
+
+class Preferences : public Service<Preferences> {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Table = std::map<std::string, Value, std::less<>>;
+
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value) { Set(key, value); }
+    static void SetFloat(std::string_view key, float value) { Set(key, value); }
+    static void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    static void Set(std::string_view key, Value value);
+
+    static const Table& All() { return Get().values_; }
+
+protected:
+    virtual void Commit(std::string_view /*key*/, const Value& /*value*/) {}
+
+    Table values_;
+};
+
+}  // namespace engine
