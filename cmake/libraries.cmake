@@ -14,4 +14,4 @@ endfunction()
 add_packages(engine_libraries yaml-cpp pugixml bullet-float64 SDL2_image SDL2_ttf kissfft-float vorbisfile)
 target_compile_definitions(engine_libraries INTERFACE BT_USE_DOUBLE_PRECISION)
 
-add_packages(platform_libraries sdl2 glesv2 openal sqlite3)
+add_packages(platform_libraries sdl2 glesv2 openal sqlite3 nlohmann_json)

@@ -1,0 +1,28 @@
+// Analytics that never leave the machine: one JSON object a line, in a file of bounded size. A full
+// file becomes NAME.old, in place of the one before it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/services/analytics.h"
+
+namespace platform {
+
+class AnalyticsFile final : public engine::Analytics {
+public:
+    static constexpr std::uintmax_t kDefaultLimit = 512 * 1024;
+
+    explicit AnalyticsFile(std::filesystem::path file, std::uintmax_t limit = kDefaultLimit)
+        : file_(std::move(file)), limit_(limit) {}
+
+private:
+    void Keep(Record record) override;
+    void MakeRoom(std::uintmax_t bytes) const;
+
+    std::filesystem::path file_;
+    std::uintmax_t limit_;
+    bool failureReported_ = false;
+};
+
+}  // namespace platform

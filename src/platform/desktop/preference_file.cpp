@@ -1,0 +1,159 @@
+#include "platform/desktop/preference_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "engine/base/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Preferences;
+
+namespace {
+
+// Exclusive locking keeps other copies of the game out, and lets a write-ahead log be read without
+// shared memory. With that log, "normal" syncing survives a kill and costs microseconds a write.
+constexpr const char* kSetUp = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    BEGIN EXCLUSIVE;
+    CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+    COMMIT;
+)";
+
+// SQLITE_ERROR is what a sound database with somebody else's tables gives.
+bool IsUnreadable(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+std::optional<Preferences::Value> ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (!std::in_range<int>(number)) return {};
+            return static_cast<int>(number);
+        }
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_TEXT: return TextAt(row, column);
+        default: return {};
+    }
+}
+
+void Bind(sqlite3_stmt* statement, int at, int value) { sqlite3_bind_int(statement, at, value); }
+void Bind(sqlite3_stmt* statement, int at, float value) { sqlite3_bind_double(statement, at, value); }
+void Bind(sqlite3_stmt* statement, int at, std::string_view value) {
+    sqlite3_bind_text(statement, at, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+fs::path UnusedNameBeside(const fs::path& file) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.unreadable-{}", file.string(), number);
+        if (!fs::exists(name, ignored)) return name;
+    }
+}
+
+}  // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
+    int result = Open();
+    if (IsUnreadable(result)) {
+        SetAside();
+        result = Open();
+    }
+    if (result == SQLITE_BUSY) {
+        throw AlreadyRunning(fmt::format("the game is already running: {} is in use", file_.string()));
+    }
+    if (result != SQLITE_OK) {
+        Log("progress will not be saved: {}: {}", file_.string(), sqlite3_errstr(result));
+    }
+}
+
+PreferenceFile::~PreferenceFile() { WriteUnsaved(); }
+
+int PreferenceFile::Open() {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(file_.c_str(), &opened);
+    database_.reset(opened);
+    if (result == SQLITE_OK) result = Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // Reading comes first: progress that can no longer be added to is still worth having.
+    if (result == SQLITE_OK) result = ReadAll();
+    if (result == SQLITE_OK) result = Execute(kSetUp);
+    if (result == SQLITE_OK) result = Prepare("REPLACE INTO preferences VALUES (?, ?)", upsert_);
+    return result;
+}
+
+int PreferenceFile::ReadAll() {
+    Statement rows;
+    int result = Prepare("SELECT 1 FROM sqlite_schema", rows);
+    if (result == SQLITE_OK) result = sqlite3_step(rows.get());
+    if (result == SQLITE_DONE) return SQLITE_OK;  // a new file
+    if (result == SQLITE_ROW) result = Prepare("SELECT key, value FROM preferences", rows);
+    if (result != SQLITE_OK) return result;
+
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (auto value = ValueAt(rows.get(), 1)) values_[TextAt(rows.get(), 0)] = std::move(*value);
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void PreferenceFile::SetAside() {
+    // Closing must leave the evidence as it is, the log included.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+    values_.clear();
+
+    const fs::path aside = UnusedNameBeside(file_);
+    std::error_code error;
+    fs::rename(file_, aside, error);
+    if (error) return;
+    fs::rename(file_.string() + "-wal", aside.string() + "-wal", error);
+    Log("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
+        aside.filename().string());
+}
+
+void PreferenceFile::Commit(std::string_view key, const Value& value) {
+    if (!upsert_) return;
+    const int result = Write(key, value);
+    if (result == SQLITE_OK) return WriteUnsaved();
+    if (unsaved_.empty()) {
+        Log("progress is not being saved: {}: {}", file_.string(), sqlite3_errstr(result));
+    }
+    unsaved_.emplace(key);
+}
+
+void PreferenceFile::WriteUnsaved() {
+    std::erase_if(unsaved_, [&](const std::string& key) { return Write(key, values_[key]) == SQLITE_OK; });
+}
+
+int PreferenceFile::Write(std::string_view key, const Value& value) {
+    Bind(upsert_.get(), 1, key);
+    std::visit([&](const auto& held) { Bind(upsert_.get(), 2, held); }, value);
+    sqlite3_step(upsert_.get());
+    return sqlite3_reset(upsert_.get());
+}
+
+int PreferenceFile::Execute(const char* sql) {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+int PreferenceFile::Prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return result;
+}
+
+}  // namespace platform

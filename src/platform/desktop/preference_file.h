@@ -1,0 +1,54 @@
+// The preference store as an SQLite file. Trouble with the file never stops play and never costs
+// data: an unreadable one is set aside under another name, and writes that fail are reported and
+// tried again with the next one. The file stays locked while open, so two copies of the game cannot
+// overwrite each other's progress.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "engine/services/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+struct AlreadyRunning : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class PreferenceFile final : public engine::Preferences {
+public:
+    // Throws `AlreadyRunning` if another copy of the game has the file open.
+    explicit PreferenceFile(std::filesystem::path file);
+    ~PreferenceFile() override;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void Commit(std::string_view key, const Value& value) override;
+
+    // These return SQLite's result codes.
+    int Open();
+    int ReadAll();
+    int Write(std::string_view key, const Value& value);
+    int Execute(const char* sql);
+    int Prepare(const char* sql, Statement& statement);
+
+    void SetAside();
+    void WriteUnsaved();
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, Closer> database_;
+    Statement upsert_;
+    std::set<std::string> unsaved_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/desktop/save_folder.h"
+
+#include <fstream>
+
+#include "engine/services/reminders.h"
+#include "platform/desktop/analytics_file.h"
+#include "platform/desktop/preference_file.h"
+
+namespace platform {
+namespace {
+
+// Nothing runs on a desktop to deliver the reminder, so it is only written down.
+class ReminderFile final : public engine::Reminders {
+public:
+    explicit ReminderFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+private:
+    void OnChanged() override {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+        if (const auto& reminder = Pending()) {
+            std::ofstream(file_) << engine::Calendar::Format(reminder->due) << '\n'
+                                 << reminder->title << '\n'
+                                 << reminder->body << '\n';
+        }
+    }
+
+    std::filesystem::path file_;
+};
+
+}  // namespace
+
+void KeepFilesIn(const std::filesystem::path& folder) {
+    std::error_code reportedByTheStore;
+    std::filesystem::create_directories(folder, reportedByTheStore);
+    engine::Preferences::Provide<PreferenceFile>(folder / "preferences.db");
+    engine::Analytics::Provide<AnalyticsFile>(folder / "analytics.jsonl");
+    engine::Reminders::Provide<ReminderFile>(folder / "reminder.txt");
+}
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "platform/desktop/analytics_file.h"
+#include "platform/desktop/preference_file.h"
+#include "platform/desktop/save_folder.h"
+#include "platform/desktop/temporary_folder.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExitedWithCode;
+using testing::HasSubstr;
+
+std::string TextOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+class SavedFiles : public testing::Test {
+protected:
+    void StartGame() {
+        stage.emplace();
+        platform::KeepFilesIn(folder.Path());
+    }
+
+    void EditStore(const char* sql) {
+        stage.reset();
+        sqlite3* database = nullptr;
+        sqlite3_open(store.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    platform::TemporaryFolder folder;
+    const fs::path store = folder.Path() / "preferences.db";
+    std::optional<Stage> stage;
+};
+
+TEST_F(SavedFiles, ValuesKeepTheirTypesThroughAKill) {
+    const auto playUntilKilled = [&] {
+        StartGame();
+        Preferences::SetInt("level", 11);
+        Preferences::SetInt("level", -12);
+        Preferences::SetFloat("time", 3);
+        Preferences::SetString("name'); --", "42");
+        Preferences::SetString("empty", "");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+    StartGame();
+    EXPECT_EQ(Preferences::All(),
+              (Preferences::Table{{"level", -12}, {"time", 3.0f}, {"name'); --", "42"}, {"empty", ""}}));
+}
+
+TEST_F(SavedFiles, ValuesThatTheGameCannotHoldReadAsMissing) {
+    StartGame();
+    EditStore("INSERT INTO preferences VALUES ('huge', 1 << 40), ('blob', x'00'), ('null', NULL), ('ok', 1)");
+    StartGame();
+    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"ok", 1}}));
+}
+
+TEST_F(SavedFiles, AnUnreadableStoreIsSetAsideAndPlayStartsAfresh) {
+    const std::function<void()> kDamages[] = {
+        [&] { std::ofstream(store) << std::string(5000, 'x'); },
+        [&] { fs::resize_file(store, fs::file_size(store) / 2); },
+        [&] { EditStore("ALTER TABLE preferences RENAME TO recipes"); },
+    };
+    StartGame();
+    int number = 0;
+    for (const auto& damage : kDamages) {
+        SCOPED_TRACE(++number);
+        stage.reset();
+        damage();
+        const std::string damaged = TextOf(store);
+
+        StartGame();
+        EXPECT_FALSE(Preferences::Has("level"));
+        EXPECT_EQ(TextOf(format("{}.unreadable-{}", store.string(), number)), damaged);
+        Preferences::SetInt("level", 5);
+        StartGame();
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
+    }
+}
+
+TEST_F(SavedFiles, ASecondCopyIsToldSoAndHarmsNothing) {
+    StartGame();
+    StartGame();  // on a store that exists and has not been written to in this run
+    EXPECT_THROW(platform::PreferenceFile{store}, platform::AlreadyRunning);
+    Preferences::SetInt("level", 5);
+    StartGame();
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
+TEST_F(SavedFiles, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
+    const auto limitFilesTo = [](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const auto play = [&] {
+        StartGame();
+        std::signal(SIGXFSZ, SIG_IGN);
+        limitFilesTo(1000);
+        Preferences::SetInt("while full", 1);
+        limitFilesTo(RLIM_INFINITY);
+        Preferences::SetInt("afterwards", 2);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "progress is not being saved");
+
+    StartGame();
+    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"while full", 1}, {"afterwards", 2}}));
+}
+
+TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {
+    std::ofstream(folder.Path() / "file") << "in the way";
+    stage.emplace();
+    testing::internal::CaptureStderr();
+    platform::KeepFilesIn(folder.Path() / "file/saves");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("progress will not be saved"));
+    Preferences::SetInt("level", 5);
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
+TEST_F(SavedFiles, AnalyticsAreJsonLinesAndNoneComeBeforeTheStart) {
+    StartGame();
+    Analytics& analytics = Analytics::Get();
+    analytics.Send("Too_Early");
+    analytics.Start();
+    analytics.Send("Level_End", {{"Level", 12}, {"Result", "a \"win\"\n"}, {"First", true}});
+    analytics.AddToUserProperty("played_time", 7);
+    EXPECT_EQ(TextOf(folder.Path() / "analytics.jsonl"),
+              R"({"time":"2030/03/01 09:00:00","event":"Level_End",)"
+              R"("properties":{"First":true,"Level":12,"Result":"a \"win\"\n"}})"
+              "\n"
+              R"({"time":"2030/03/01 09:00:00","add":"played_time","value":7})"
+              "\n");
+}
+
+TEST_F(SavedFiles, AnalyticsStayWithinTheirLimitAndKeepTheNewest) {
+    constexpr std::uintmax_t kLimit = 500;
+    const fs::path file = folder.Path() / "log";
+    stage.emplace();
+    Analytics::Provide<platform::AnalyticsFile>(file, kLimit).Start();
+    for (int i = 1; i <= 100; ++i) Analytics::Get().Send(format("Event_{}", i));
+
+    EXPECT_THAT(TextOf(file), HasSubstr("Event_100"));
+    for (const auto& kept : fs::directory_iterator(folder.Path())) EXPECT_LE(kept.file_size(), kLimit);
+}
+
+TEST_F(SavedFiles, TheOnePendingReminderIsWrittenDown) {
+    const fs::path file = folder.Path() / "reminder.txt";
+    StartGame();
+    Reminders::Get().Schedule({"Title", "Soon", Calendar::Now()});
+    Reminders::Get().Schedule({"Title", "Later", Calendar::Now() + std::chrono::hours(24)});
+    EXPECT_EQ(TextOf(file), "2030/03/02 09:00:00\nTitle\nLater\n");
+    Reminders::Get().CancelAll();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace test
