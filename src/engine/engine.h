@@ -20,6 +20,17 @@
 #include "engine/data/project.h"
 #include "engine/data/schema.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/flare.h"
+#include "engine/graphics/image_effects.h"
+#include "engine/graphics/line.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/shape.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/tint.h"
+
 #include "engine/maths/color.h"
 #include "engine/maths/maths.h"
 #include "engine/maths/random.h"

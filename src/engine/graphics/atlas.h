@@ -37,6 +37,9 @@ public:
     bool Holds(const AtlasRegion& region) const { return region.generation == generation_; }
     int PageCount() const { return int(pages_.size()); }
 
+    // Whether another scene's pictures might spill onto a second page.
+    bool IsCrowded() const;
+
     // Forgets everything; pictures still in use add themselves again when next drawn.
     void Clear();
 

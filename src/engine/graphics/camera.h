@@ -3,9 +3,8 @@
 // the z of either is the distance in front of the camera.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+#include "engine/data/project.h"
+#include "engine/maths/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,20 +15,21 @@ public:
     float nearClip = 0;
     float farClip = 100;
     int depth = 0;
-    Color background{0, 0, 0, 1};  // only the first camera's shows
-    std::vector<int> layers;       // the object layers it sees; all when empty
-    std::vector<int> hiddenLayers;
+    Color background = kBlack;  // only the first camera's shows
+    LayerMask layers;  // those it sees
 
     static void Describe(Schema<Camera>& s);
 
     // The enabled camera tagged "MainCamera", if there is one.
     static Camera* Main();
 
-    bool SeesLayer(int layer) const;
     Vec2 HalfExtents() const;
     float PixelsPerUnit() const;
+    float DistanceTo(Vec3 point) const;  // along the line of sight
 
+    // Unlike the functions below, it scales depth to pixels too.
     Mat4 WorldToScreenMatrix() const;
+
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
@@ -37,6 +37,7 @@ public:
     Ray ScreenToRay(Vec2 point) const;  // starts on the near plane
 
 private:
+    void Validate() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/graphics/picture.h"
+#include "engine/maths/color.h"
 
 namespace engine {
 
@@ -35,20 +36,25 @@ struct FlatVertex {
 };
 
 struct MeshInstance {
-    Vec4 toClip[3];  // rows of the matrix from mesh to clip space
-    Vec4 face;       // premultiplied, as are the two that follow
+    Vec4 toScreen[3];  // rows of the matrix from the mesh to logical pixels, in depth too
+    Vec4 face;         // premultiplied, as are the two that follow
     Vec4 edge;
     Vec4 mark;
     Vec4 markRegion;  // origin and span in the atlas
-    Vec4 emission;    // rgb; w is the edge's width in rendered pixels
+    Vec3 emission;
+    float edgeWidth;  // in rendered pixels
     float shading;    // 0 for evenly lit faces, 1 for the full contrast
+    float scatter;
 };
 
 // The commands.
 struct ClearScreen {
     Color color;
 };
-struct ClearDepth {};
+// Meshes from here on hide behind none drawn so far, and are cut off outside this range.
+struct ResetDepth {
+    float nearest, farthest;
+};
 struct SetClip {
     std::optional<Rect> area;
 };
@@ -67,7 +73,7 @@ struct FilterScreen {
     float aberration = 0;  // parting of red and blue at the border, as a fraction of the screen
     Vec4 outline{0};       // light added along contrasts
 };
-using DrawCommand = std::variant<ClearScreen, ClearDepth, SetClip, DrawTriangles, DrawMeshes, FilterScreen>;
+using DrawCommand = std::variant<ClearScreen, ResetDepth, SetClip, DrawTriangles, DrawMeshes, FilterScreen>;
 
 class DrawList {
 public:
@@ -80,6 +86,8 @@ public:
     float PixelSize() const;
     // Rendered pixels per logical pixel.
     float RenderScale() const { return renderScale_; }
+    // Rendered pixels per pixel of the reference screen.
+    float ReferencePixel() const { return referencePixel_; }
 
     // Stretches `part` of a picture (fractions from its bottom left) over `area`.
     void Quad(const Picture& picture, const Rect& area, Paint paint, const Rect& part = kWholePicture);
@@ -115,6 +123,7 @@ private:
 
     Vec2 origin_{0}, right_{1, 0}, up_{0, 1};
     float renderScale_ = 1;
+    float referencePixel_ = 1;
     std::vector<Rect> clips_;
     std::vector<DrawCommand> commands_;
     std::vector<FlatVertex> vertices_;

@@ -5,10 +5,9 @@
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/data/node.h"
 #include "engine/graphics/atlas.h"
 
 namespace engine {
@@ -30,7 +29,7 @@ public:
     Picture(Vec2 size, Painter painter);
 
     // A built-in picture or data/art/NAME.svg.
-    static Picture Load(const std::string& name);
+    static Picture Load(const Node& name);
 
     static const Picture& White();
     static const Picture& Glow();

@@ -18,6 +18,8 @@ struct Resolution {
 
 class Screen {
 public:
+    static constexpr float kReferenceHeight = 1920;  // of the screen that art is drawn for
+
     static constexpr int kLowQuality = 0;  // half the particles, no full-screen passes, no multisampling
     static constexpr int kHighQuality = 1;
 

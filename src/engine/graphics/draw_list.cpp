@@ -1,0 +1,142 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/graphics/screen.h"
+
+namespace engine {
+namespace {
+
+// Where a ray from the centre of the unit square leaves it.
+Vec2 OnSquare(float degreesClockwise) {
+    const Vec2 heading(std::sin(glm::radians(degreesClockwise)), std::cos(glm::radians(degreesClockwise)));
+    return 0.5f + 0.5f * heading / std::max(std::abs(heading.x), std::abs(heading.y));
+}
+
+Vec2 Within(const Rect& area, Vec2 fraction) { return area.min + area.Size() * fraction; }
+Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+}  // namespace
+
+Vec4 Paint::Premultiplied() const {
+    const float opacity = std::clamp(color.a, 0.0f, 1.0f);
+    return {Vec3(color.r, color.g, color.b) * opacity, additive ? 0 : opacity};
+}
+
+void DrawList::Reset() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    instances_.clear();
+    clips_.clear();
+    renderScale_ = float(Screen::RenderSize().height) / float(Screen::Height());
+    referencePixel_ = float(Screen::RenderSize().height) / Screen::kReferenceHeight;
+    SetTransform(Mat4(1));
+}
+
+void DrawList::SetTransform(const Mat4& toScreen) {
+    right_ = Vec2(toScreen[0]);
+    up_ = Vec2(toScreen[1]);
+    origin_ = Vec2(toScreen[3]);
+}
+
+float DrawList::PixelSize() const { return std::max(glm::length(right_), glm::length(up_)) * renderScale_; }
+
+const Picture::Raster& DrawList::RasterFor(const Picture& picture, Vec2 drawnSize) const {
+    const Vec2 pixels = glm::abs(drawnSize) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
+    const Vec2 magnification = pixels / picture.Size();
+    return picture.RasterFor(std::max(magnification.x, magnification.y));
+}
+
+void DrawList::Quad(const Picture& picture, const Rect& area, Paint paint, const Rect& part) {
+    const Vec2 partSize = part.Size();
+    if (paint.color.a <= 0 || partSize.x == 0 || partSize.y == 0) return;
+    const Picture::Raster& raster = RasterFor(picture, area.Size() / partSize);
+    const Vec4 color = paint.Premultiplied();
+    if (raster.inked.empty() || partSize != Vec2(1)) return Patch(raster.region, area, part, color);
+
+    for (const Rect& ink : raster.inked)
+        Patch(raster.region, {Within(area, ink.min), Within(area, ink.max)}, ink, color);
+}
+
+void DrawList::Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color) {
+    auto vertex = Strip(region.page, 2).begin();
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
+        *vertex++ = {ToScreen(Within(area, corner)), region.At(Within(part, corner)), color};
+}
+
+void DrawList::Sector(const Picture& picture, const Rect& area, Paint paint, float from, float sweep) {
+    if (std::abs(sweep) >= 360) return Quad(picture, area, paint);
+    if (paint.color.a <= 0 || sweep == 0) return;
+    const float first = std::min(from, from + sweep);
+    const float last = std::max(from, from + sweep);
+
+    // The centre, the wedge's two ends and whichever of the four corners lie between them.
+    std::array<Vec2, 7> points{Vec2(0.5f), OnSquare(first)};
+    int count = 2;
+    for (float corner = std::floor((first + 45) / 90) * 90 + 45; corner < last && count < 6; corner += 90)
+        points[count++] = OnSquare(corner);
+    points[count++] = OnSquare(last);
+
+    const AtlasRegion& region = RasterFor(picture, area.Size()).region;
+    std::transform(points.begin(), points.begin() + count, Fan(region.page, count).begin(), [&](Vec2 point) {
+        return FlatVertex{ToScreen(Within(area, point)), region.At(point), paint.Premultiplied()};
+    });
+}
+
+void DrawList::PushClip(const Rect& area) {
+    Rect bounds{ToScreen(area.min), ToScreen(area.min)};
+    for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+        const Vec2 point = ToScreen(Within(area, corner));
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    clips_.push_back(clips_.empty() ? bounds : Overlap(bounds, clips_.back()));
+    Add(SetClip{clips_.back()});
+}
+
+void DrawList::PopClip() {
+    clips_.pop_back();
+    Add(clips_.empty() ? SetClip{} : SetClip{clips_.back()});
+}
+
+std::span<FlatVertex> DrawList::Strip(int page, int pairs) {
+    const auto first = std::uint32_t(vertices_.size());
+    const int triangles = 2 * (pairs - 1);
+    CountTriangles(page, triangles);
+    for (auto i = first; i < first + triangles; ++i) indices_.insert(indices_.end(), {i, i + 1, i + 2});
+    return NewVertices(2 * pairs);
+}
+
+std::span<FlatVertex> DrawList::Fan(int page, int corners) {
+    const auto first = std::uint32_t(vertices_.size());
+    const int triangles = corners - 2;
+    CountTriangles(page, triangles);
+    for (auto i = first; i < first + triangles; ++i) indices_.insert(indices_.end(), {first, i + 1, i + 2});
+    return NewVertices(corners);
+}
+
+void DrawList::CountTriangles(int page, int count) {
+    auto* last = commands_.empty() ? nullptr : std::get_if<DrawTriangles>(&commands_.back());
+    if (last && last->page == page)
+        last->indexCount += 3 * count;
+    else
+        Add(DrawTriangles{page, std::uint32_t(indices_.size()), std::uint32_t(3 * count)});
+}
+
+std::span<FlatVertex> DrawList::NewVertices(int count) {
+    vertices_.resize(vertices_.size() + count);
+    return std::span(vertices_).last(count);
+}
+
+void DrawList::Instance(const Mesh& mesh, int page, bool solid, const MeshInstance& instance) {
+    auto* last = commands_.empty() ? nullptr : std::get_if<DrawMeshes>(&commands_.back());
+    if (last && last->mesh == &mesh && last->page == page && last->solid == solid)
+        ++last->instanceCount;
+    else
+        Add(DrawMeshes{&mesh, page, solid, std::uint32_t(instances_.size()), 1});
+    instances_.push_back(instance);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/data/schema.h"
+#include "engine/graphics/camera.h"
+
+namespace engine {
+
+void Renderer::Describe(Schema<Renderer>& s) {
+    s.Field("color", &Renderer::color);
+    s.Field("additive", &Renderer::additive);
+    s.Field("sortingLayer", &Renderer::sortingLayer);
+    s.Field("order", &Renderer::order);
+}
+
+Mat4 Renderer::ToScreen(const Camera& camera) const {
+    Mat4 toWorld = Self().WorldMatrix();
+    toWorld[3] = Vec4(Self().DrawnPosition(), 1);
+    return camera.WorldToScreenMatrix() * toWorld;
+}
+
+void TexturedRenderer::Describe(Schema<TexturedRenderer>& s) {
+    s.Inherit<Renderer>();
+    s.Field("textureScale", &TexturedRenderer::textureScale);
+    s.Field("textureOffset", &TexturedRenderer::textureOffset);
+}
+
+Rect TexturedRenderer::TexturePart() const {
+    // Offsets wrap, so walking off a sheet of cells comes round to its other side.
+    constexpr float kSlack = 1e-4f;
+    const Vec2 scale = glm::clamp(textureScale, 0.0f, 1.0f);
+    const Vec2 offset = glm::clamp(textureOffset - glm::floor(textureOffset + kSlack), Vec2(0), 1.0f - scale);
+    return {offset, offset + scale};
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/graphics/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/base/shared.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCoarsest = 0.25f;
+constexpr int kMostSamples = 8;
+
+struct Settings {
+    Resolution logical{1080, 1920};
+    std::optional<Resolution> display;
+    float fineness = 1;  // the share of the display's pixels, each way, that is rendered
+    int quality = Screen::kHighQuality;
+    int samples = 0;
+};
+
+Settings& Current() { return Shared<Settings>(); }
+
+Resolution Scaled(Resolution size, float factor) {
+    const auto scale = [&](int pixels) { return std::max(int(std::lround(float(pixels) * factor)), 1); };
+    return {scale(size.width), scale(size.height)};
+}
+
+// The largest scale at which the logical screen fits into a size.
+float Fit(Resolution size) {
+    return std::min(float(size.width) / float(Screen::Width()), float(size.height) / float(Screen::Height()));
+}
+
+}  // namespace
+
+int Screen::Width() { return Current().logical.width; }
+int Screen::Height() { return Current().logical.height; }
+Vec2 Screen::Size() { return Vec2(Width(), Height()); }
+float Screen::Aspect() { return Size().x / Size().y; }
+
+Resolution Screen::CurrentResolution() { return Scaled(Current().logical, Current().fineness); }
+void Screen::SetResolution(int width, int height) { Current().fineness = std::clamp(Fit({width, height}), kCoarsest, 1.0f); }
+
+std::vector<Resolution> Screen::SupportedResolutions() {
+    const Resolution full = Current().logical;
+    return {Scaled(full, kCoarsest), Scaled(full, 0.5f), Scaled(full, 0.75f), full};
+}
+
+int Screen::Quality() { return Current().quality; }
+void Screen::SetQuality(int level) { Current().quality = std::clamp(level, kLowQuality, kHighQuality); }
+
+int Screen::AntiAliasing() { return Current().samples; }
+void Screen::SetAntiAliasing(int samples) { Current().samples = samples < 2 ? 0 : std::min(samples, kMostSamples); }
+
+void Screen::SetLogicalSize(int width, int height) { Current().logical = {width, height}; }
+void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }
+
+Resolution Screen::RenderSize() {
+    const Settings& settings = Current();
+    return Scaled(settings.logical, Fit(settings.display.value_or(settings.logical)) * settings.fineness);
+}
+
+}  // namespace engine

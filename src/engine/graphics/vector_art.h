@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/graphics/picture.h"
+
+namespace engine {
+
+// data/art/NAME.svg, checked now and rasterised when first drawn.
+Picture LoadVectorArt(const Node& name);
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "platform/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
+
+#include "engine/graphics/compositor.h"
+#include "engine/graphics/mesh.h"
+#include "engine/base/shared.h"
+#include "platform/gl/gl_objects.h"
+#include "platform/gl/shaders.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+// Floats per attribute, in the order of both the structs' members and the shaders' locations.
+constexpr int kFlatLayout[] = {4, 4};
+constexpr int kMeshLayout[] = {4, 4, 4, 4, 4, 4, 3};
+constexpr int kInstanceLayout[] = {4, 4, 4, 4, 4, 4, 4, 3, 3};
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Points the attributes from `location` on at the bound buffer of Items.
+template <class Item>
+void PointAttributes(std::span<const int> layout, GLuint location = 0, GLuint divisor = 0, std::size_t first = 0) {
+    std::size_t offset = first * sizeof(Item);
+    for (const int floats : layout) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Item), BufferOffset(offset));
+        glVertexAttribDivisor(location++, divisor);
+        offset += floats * sizeof(float);
+    }
+}
+
+void Use(const gl::Program& program) {
+    program.Use();
+    glUniform2f(program.Uniform("screenSize"), Screen::Size().x, Screen::Size().y);
+}
+
+}  // namespace
+
+class GlRenderer::Device {
+public:
+    Device() {
+        glBindVertexArray(flatArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, flatVertices_);
+        PointAttributes<FlatVertex>(kFlatLayout);
+        glBindVertexArray(meshArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
+        PointAttributes<MeshVertex>(kMeshLayout);
+
+        meshProgram_.Use();
+        glUniform1f(meshProgram_.Uniform("smoothCosine"), kSmoothCosine);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+        FitTarget();
+        Shared<Atlas>().Clear();  // what it holds may have gone to an earlier renderer
+    }
+
+    void Render(const DrawList& list) {
+        FitTarget();
+        UploadAtlas();
+        glBindVertexArray(flatArray_);
+        gl::Stream(GL_ARRAY_BUFFER, flatVertices_, list.Vertices());
+        gl::Stream(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, list.Indices());
+        gl::Stream(GL_ARRAY_BUFFER, instances_, list.Instances());
+
+        drawCalls_ = 0;
+        target_->BindForDrawing();
+        for (const DrawCommand& command : list.Commands()) std::visit([this](const auto& c) { Run(c); }, command);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    const gl::Target& Target() const { return *target_; }
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void FitTarget() {
+        const int samples = Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing();
+        if (!target_ || !target_->Is(Screen::RenderSize(), samples)) target_.emplace(Screen::RenderSize(), samples);
+    }
+
+    void UploadAtlas() {
+        Atlas& atlas = Shared<Atlas>();
+        while (int(pages_.size()) > atlas.PageCount()) pages_.pop_back();
+        while (int(pages_.size()) < atlas.PageCount()) pages_.emplace_back(Resolution{Atlas::kPageSize, Atlas::kPageSize});
+        for (const auto& [page, x, y, bitmap] : atlas.TakeUploads()) {
+            glBindTexture(GL_TEXTURE_2D, pages_[page]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap.pixels.data());
+        }
+    }
+
+    void Run(const ClearScreen& clear) {
+        glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void Run(const ResetDepth& depth) {
+        meshProgram_.Use();
+        glUniform2f(meshProgram_.Uniform("depthRange"), depth.nearest, depth.farthest);
+        depthIsStale_ = true;
+    }
+
+    void Run(const SetClip& clip) {
+        if (!clip.area) return glDisable(GL_SCISSOR_TEST);
+        const Vec2 scale = Vec2(target_->Size().width, target_->Size().height) / Screen::Size();
+        const glm::ivec2 low(glm::round(clip.area->min * scale));
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.area->max * scale)) - low, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, size.x, size.y);
+    }
+
+    void Run(const DrawTriangles& draw) {
+        Use(flatProgram_);
+        glBindVertexArray(flatArray_);
+        glBindTexture(GL_TEXTURE_2D, pages_[draw.page]);
+        glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(draw.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+
+    // Meshes are a few dozen vertices, so sending one with its draw is cheaper than keeping track of it.
+    void Run(const DrawMeshes& draw) {
+        if (std::exchange(depthIsStale_, false)) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        Use(meshProgram_);
+        glBindVertexArray(meshArray_);
+        glBindTexture(GL_TEXTURE_2D, pages_[draw.page]);
+        gl::Stream(GL_ARRAY_BUFFER, meshVertices_, draw.mesh->Vertices());
+        gl::Stream(GL_ELEMENT_ARRAY_BUFFER, meshIndices_, draw.mesh->Indices());
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        PointAttributes<MeshInstance>(kInstanceLayout, std::size(kMeshLayout), 1, draw.firstInstance);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(draw.solid);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
+                                GLsizei(draw.instanceCount));
+        glDisable(GL_DEPTH_TEST);
+        ++drawCalls_;
+    }
+
+    void Run(const FilterScreen& filter) {
+        glBindTexture(GL_TEXTURE_2D, target_->Snapshot());
+        target_->BindForDrawing();
+        Use(filterProgram_);
+        glUniform1f(filterProgram_.Uniform("aberration"), filter.aberration);
+        glUniform3fv(filterProgram_.Uniform("outline"), 1, &filter.outline.x);
+        glBindVertexArray(emptyArray_);
+        glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_BLEND);
+        ++drawCalls_;
+    }
+
+    gl::Program flatProgram_{shaders::kFlatVertex, shaders::kFlatFragment};
+    gl::Program meshProgram_{shaders::kMeshVertex, shaders::kMeshFragment};
+    gl::Program filterProgram_{shaders::kFilterVertex, shaders::kFilterFragment};
+    gl::VertexArray flatArray_, meshArray_, emptyArray_;
+    gl::Buffer flatVertices_, flatIndices_, meshVertices_, meshIndices_, instances_;
+    std::deque<gl::Texture> pages_;
+    std::optional<gl::Target> target_;
+    bool depthIsStale_ = true;  // cleared only if a camera turns out to see a mesh
+    int drawCalls_ = 0;
+};
+
+GlRenderer::GlRenderer() : device_(std::make_unique<Device>()) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Render() { device_->Render(Shared<Compositor>().Compose()); }
+
+void GlRenderer::Present(int windowWidth, int windowHeight) {
+    const Vec2 window(windowWidth, windowHeight);
+    const Vec2 room = window / Screen::Size();
+    const glm::ivec2 size(glm::round(Screen::Size() * std::min(room.x, room.y)));
+    const glm::ivec2 low = (glm::ivec2(window) - size) / 2;
+
+    const gl::Target& target = device_->Target();
+    target.BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (size != glm::ivec2(window)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Resolution rendered = target.Size();
+    const bool stretched = rendered != Resolution{size.x, size.y};
+    glBlitFramebuffer(0, 0, rendered.width, rendered.height, low.x, low.y, low.x + size.x, low.y + size.y,
+                      GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+}
+
+Bitmap GlRenderer::ReadPixels() {
+    const gl::Target& target = device_->Target();
+    Bitmap bitmap(target.Size().width, target.Size().height);
+    target.BindForReading();
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    // GL's rows run upward.
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void GlRenderer::Finish() { glFinish(); }
+int GlRenderer::DrawCalls() const { return device_->DrawCalls(); }
+
+}  // namespace platform
