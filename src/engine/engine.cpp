@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/data/files.h"
 #include "engine/run.h"
 #include "engine/scene/scene_loader.h"
@@ -45,6 +46,7 @@ void Engine::Frame(float seconds) {
 
     routines.Resume(Moment::FrameEnd);
     world.EndFrame();
+    Shared<Audio>().Update(seconds);
     Shared<SceneLoader>().EndFrame();
 }
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+
 #include "engine/base/log.h"
 #include "engine/base/shared.h"
 #include "engine/base/strings.h"

@@ -12,7 +12,8 @@ namespace platform {
 class OpenAlOutput;
 
 // A sound output that mixes exactly as the speakers do, but into memory and on the engine's clock. It
-// needs no sound card. Attach it, run frames, then save; sounds under way are picked up where they are.
+// needs no sound card. Give it to Audio::SetOutput, run frames, take it away and save; sounds that are
+// under way are picked up where they are.
 class SoundRecorder final : public engine::SoundOutput {
 public:
     static constexpr int kRate = 44100;
