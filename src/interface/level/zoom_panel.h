@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+// Announces when the zoom panel frames the screen, so that whatever lies along the border can make way.
+class ZoomPanelEvents final : public Component {
+public:
+    static inline Event<> StartZoom;
+    static inline Event<> EndZoom;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+// Announces the position of the menu's sound switch.
+class EnableSoundsEvent final : public Component {
+public:
+    static inline Event<> SoundOnEvent;
+    static inline Event<> SoundOffEvent;
+
+    void SoundOn();
+    void SoundOff();
+};
+
+}  // namespace game
