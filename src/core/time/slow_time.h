@@ -1,0 +1,23 @@
+#pragma once
+
+// Eases time down for a dramatic moment and later back up, holding touch input off in between. Starting
+// either ease ends the other.
+
+#include "core/game.h"
+
+namespace game {
+
+class SlowTime final : public Component {
+public:
+    // Raised as an ease begins, by components that ask for it.
+    static inline Event<> SlowTimeEvent;
+    static inline Event<> ReturnTimeEvent;
+    // In their place, where the camera is to close in on the avatar.
+    static inline Event<> GlitchFocusSlowTimeEvent;
+    static inline Event<> GlitchFocusReturnTimeEvent;
+
+    void SlowTime_();
+    void ReturnTime_();
+};
+
+}  // namespace game

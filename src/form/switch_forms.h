@@ -1,0 +1,16 @@
+#pragma once
+
+// Gives a level several forms: each hit that the core survives brings in the next one and sends the player
+// back to the launch pad.
+
+#include "core/game.h"
+
+namespace game {
+
+class SwitchForms final : public Component {
+public:
+    // The old form is hidden and the new one not yet shown.
+    static inline Event<> FormSwitchedEvent;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+// The reminder to come back and play. There is at most one: a new one replaces the old.
+
+#include "core/game.h"
+
+namespace game {
+
+namespace NotificationManager {
+
+void LocalNotification(std::string title, std::string body, DateTime triggerDate);
+void NotificationOff();
+
+}  // namespace NotificationManager
+
+}  // namespace game
