@@ -23,7 +23,8 @@ Vec2 DeclaredSize(const std::string& file, const std::string& svg) {
     const pugi::xml_node root = document.child("svg");
     const Vec2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
     if (std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestSide) return size;
-    throw DataError(format("{}:1: expected an <svg> with a width and a height of 1 to {}", file, kLargestSide));
+    throw DataError(
+        format("{}:1: expected an <svg> with a width and a height of 1 to {}", file, kLargestSide));
 }
 
 Bitmap Rasterise(const std::string& file, const std::string& svg, int width, int height) {
@@ -34,8 +35,12 @@ Bitmap Rasterise(const std::string& file, const std::string& svg, int width, int
     if (!surface) throw DataError(format("{}:1: {}", file, IMG_GetError()));
 
     Bitmap bitmap(std::min(surface->w, width), std::min(surface->h, height));
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+    SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+    for (Pixel& pixel : bitmap.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = (*channel * pixel.a + 127) / 255;
+    }
     return bitmap;
 }
 
@@ -45,7 +50,8 @@ Picture LoadVectorArt(const Node& name) {
     const std::string file = format("art/{}.svg", name.Text());
     const auto svg = Shared<DataFiles>().ReadText(file);
     if (!svg) name.Fail("there is no picture {}", file);
-    return {DeclaredSize(file, *svg), [file, svg = *svg](int width, int height) { return Rasterise(file, svg, width, height); }};
+    return {DeclaredSize(file, *svg),
+            [file, svg = *svg](int width, int height) { return Rasterise(file, svg, width, height); }};
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ out vec4 edgeDistance;
 out vec2 markUv;
 flat out vec4 faceColor, edgeColor, markColor, region, lineReach, rimBias;
 
-const vec3 kToLight = vec3(-0.3, 0.5, -0.81);
+const vec3 kToLight = vec3(-0.12, 0.3, -0.95);
 const float kNever = 1e4;
 const float kScatterReach = 5.0;
 
@@ -71,7 +71,7 @@ void main() {
     lineReach = mix(mix(vec4(-kNever), vec4(0.5 * style.x + 0.5), crease), vec4(style.x + 0.8), rim);
     rimBias = (1.0 - rim) * kNever;
 
-    float light = mix(1.0, 0.42 + 0.66 * max(dot(facing, kToLight), 0.0), style.y);
+    float light = mix(1.0, 0.36 + 0.76 * max(dot(facing, kToLight), 0.0), style.y);
     faceColor = vec4(face.rgb * light + emission, face.a);
     edgeColor = vec4(edge.rgb + emission, edge.a);
     markColor = mark;
