@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/data/files.h"
+#include "engine/physics/simulation.h"
 #include "engine/run.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -40,6 +41,7 @@ void Engine::Frame(float seconds) {
     world.CallFrames();
     routines.Resume(Moment::Frame);
 
+    Shared<physics::Simulation>().Glide();  // again, for bodies that have just been made to jump
     world.CallLateFrames();
 
     if (draw) draw();
@@ -72,10 +74,12 @@ void Engine::StepPhysics() {
         time.delta = time.step;
         time.owed -= time.step;
         Shared<World>().CallSteps();
+        Shared<physics::Simulation>().Step(time.delta);
         Shared<Scheduler>().Resume(Moment::Step);
     }
     time.inStep = false;
     time.delta = frameDelta;
+    Shared<physics::Simulation>().Glide();
 }
 
 void Engine::SetFocus(bool focused) { Shared<World>().TellAll(&Component::OnFocus, focused); }

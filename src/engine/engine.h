@@ -38,6 +38,8 @@
 #include "engine/maths/maths.h"
 #include "engine/maths/random.h"
 
+#include "engine/physics/physics.h"
+
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"

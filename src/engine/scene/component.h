@@ -67,6 +67,9 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     // A finger went down on the object's collider.
     virtual void OnPress() {}
+    // After Object::ReportMoves: the pose, parent or layer is changing. Note it, and look later. There may
+    // be no further call until the pose has been read.
+    virtual void OnMoved() {}
     // To persistent objects.
     virtual void OnSceneLoaded() {}
     virtual void OnFocus(bool /*focused*/) {}

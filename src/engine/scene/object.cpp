@@ -74,6 +74,7 @@ void Object::SetLayer(int layer) {
     layer_ = layer;
     ++poseVersion_;
     ++anyPoseVersion_;
+    if (reportsMoves_) Tell(&Component::OnMoved);
 }
 
 void Object::SetParent(Object* parent, bool keepWorldPose) {

@@ -195,6 +195,8 @@ public:
     }
     // The same for all objects together.
     static uint64_t AnyPoseVersion() { return anyPoseVersion_; }
+    // From now on the object's components get OnMoved.
+    void ReportMoves() { reportsMoves_ = true; }
 
     // Shifts where the subtree is drawn, not where it is: bodies glide between physics steps this way.
     void SetDrawOffset(Vec3 worldOffset) { drawOffset_ = worldOffset; }
@@ -238,6 +240,7 @@ private:
     bool awake_ = false;
     bool dying_ = false;
     bool persistent_ = false;
+    bool reportsMoves_ = false;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

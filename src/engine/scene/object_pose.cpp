@@ -1,4 +1,4 @@
-#include "engine/scene/object.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 namespace {
@@ -86,6 +86,7 @@ void Object::MarkMoved() {
     ++anyPoseVersion_;
     if (stale_) return;
     stale_ = true;
+    if (reportsMoves_) Tell(&Component::OnMoved);
     for (const auto& child : children_) child->MarkMoved();
 }
 

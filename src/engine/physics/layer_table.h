@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "engine/data/project.h"
+#include "engine/scene/event.h"
+
+namespace engine::physics {
+
+// Which layers meet which. Every scene starts from the pairs in physics.yaml.
+class LayerTable {
+public:
+    LayerTable();
+
+    LayerMask MetBy(int layer) const { return {rows_.at(layer)}; }
+    void Set(int first, int second, bool meet);
+
+private:
+    using Rows = std::array<uint32_t, kLayerCount>;
+
+    Rows rows_{};
+    Rows authored_{};
+    Connection reset_;
+};
+
+}  // namespace engine::physics
