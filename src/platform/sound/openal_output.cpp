@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/maths/maths.h"
+
 namespace platform {
 namespace {
 
 // What is left at 5 kHz when fully muffled. The slope then starts at about 900 Hz.
 constexpr float kMuffledTreble = 0.03f;
+// A filter that jumps makes a click, so even an instant change of snapshot takes this long.
+constexpr float kQuickestMufflingSeconds = 0.1f;
 
 }  // namespace
 
@@ -60,7 +64,8 @@ void OpenAlOutput::Play(const engine::SoundFrame& frame) {
 
 void OpenAlOutput::SetMix(const engine::SoundFrame& frame) {
     alListenerf(AL_GAIN, frame.gain);
-    alFilterf(lowPass_, AL_LOWPASS_GAINHF, std::pow(kMuffledTreble, frame.muffling));
+    muffling_ = engine::MoveTowards(muffling_, frame.muffling, frame.seconds / kQuickestMufflingSeconds);
+    alFilterf(lowPass_, AL_LOWPASS_GAINHF, std::pow(kMuffledTreble, muffling_));
 }
 
 void OpenAlOutput::ReleaseGoneVoices(const engine::SoundFrame& frame) {

@@ -37,6 +37,7 @@ private:
     std::unique_ptr<ALCcontext, Close> context_;
     std::array<OpenAlChannel, kChannels> channels_;
     ALuint lowPass_ = 0;
+    float muffling_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,116 @@
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+
+int LoudestBand(AudioSource& source) {
+    const auto bands = source.Spectrum();
+    return static_cast<int>(std::ranges::max_element(bands) - bands.begin());
+}
+
+TEST(AudioSource, LastsItsLengthOverItsPitchWhateverTheTimeScale) {
+    const struct {
+        float pitch;
+        float seconds;
+    } cases[] = {{1, 0.5f}, {0.25f, 2}, {2, 0.25f}, {kInfinity, 0.5f / 3}};
+    for (const auto& [pitch, seconds] : cases) {
+        Stage stage("children: {A: {AudioSource: test/beep}}");
+        auto& source = stage.Get<AudioSource>("A");
+        Time::SetScale(0);
+        source.pitch = pitch;
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying());
+        ASSERT_TRUE(stage.WaitUntil([&] { return !source.IsPlaying(); }));
+        EXPECT_NEAR(Time::UnscaledNow(), seconds + Stage::kFrame, 1.1f * Stage::kFrame) << "pitch " << pitch;
+    }
+}
+
+TEST(AudioSource, StandsStillWhenPausedOrWithoutAUsablePitch) {
+    Stage stage("children: {A: {AudioSource: {clip: test/beep, autoplay: true, loop: true}}}");
+    auto& source = stage.Get<AudioSource>("A");
+    stage.Wait(1.25f);
+    source.Pause();
+    stage.Wait(1);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Resume();
+    for (const float pitch : {0.0f, -1.0f, std::nanf("")}) {
+        source.pitch = pitch;
+        stage.Wait(1.1f);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_NEAR(source.Position(), 0.25f, 1e-4f);
+    }
+}
+
+TEST(AudioSource, SoundsOnlyWhileEnabledAndShown) {
+    Stage stage(
+        "children: {A: {AudioSource: {clip: test/beep, autoplay: true}}, B: {AudioSource: test/beep}}");
+    auto& automatic = stage.Get<AudioSource>("A");
+    auto& manual = stage.Get<AudioSource>("B");
+    EXPECT_FALSE(manual.IsPlaying());
+    stage.Wait(0.2f);
+    stage["A"].Reshow();
+    EXPECT_TRUE(automatic.IsPlaying());
+    EXPECT_EQ(automatic.Position(), 0);
+
+    manual.Play();
+    stage["B"].Reshow();
+    EXPECT_FALSE(manual.IsPlaying());
+    manual.SetEnabled(false);
+    manual.Play();
+    EXPECT_FALSE(manual.IsPlaying());
+
+    automatic.PlayClip(nullptr);
+    EXPECT_FALSE(automatic.IsPlaying());
+}
+
+TEST(AudioSource, SpectrumFollowsAStreamedClipRoundItsLoopAfterTheVolume) {
+    Stage stage("children: {A: {AudioSource: {clip: test/tune, autoplay: true, loop: true, volume: 0.4}}}");
+    auto& source = stage.Get<AudioSource>("A");
+    ASSERT_TRUE(source.clip->IsStreamed());
+    Mixer::SetLevel(Mixer::kSilentLevel);
+
+    for (const int band : {2, 8, 2}) {
+        stage.Wait(2.6f);
+        float peak = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_EQ(LoudestBand(source), band);
+            EXPECT_NEAR(source.Spectrum()[band], 0.1f, 0.005f);
+            peak = std::max(peak, std::abs(source.LastSample()));
+            stage.Frames();
+        }
+        EXPECT_NEAR(peak, 0.2f, 0.02f);
+    }
+    source.Stop();
+    EXPECT_THAT(source.Spectrum(), Each(0));
+}
+
+TEST(SoundClip, AnUnknownNameIsRefusedAndAFileThatIsNoSoundStaysSilent) {
+    Stage stage;
+    EXPECT_THAT(stage.ErrorOf("children:\n  A: {AudioSource: test/absent}"),
+                AllOf(HasSubstr("test.yaml:2"), HasSubstr("test/absent")));
+    stage.Open("children: {A: {AudioSource: {clip: /UserSounds/broken, autoplay: true, loop: true}}}");
+    stage.Frames();
+    EXPECT_FALSE(stage.Get<AudioSource>("A").IsPlaying());
+}
+
+TEST(Mixer, BlendsSnapshotsInRealTimeFromWhereItStands) {
+    Stage stage("children: {}");
+    Time::SetScale(0);
+    Mixer::BlendSnapshots(0, 1, 1);
+    stage.Wait(0.5f);
+    EXPECT_NEAR(Mixer::Muffling(), 0.5f, 1e-4f);
+    Mixer::BlendSnapshots(1, 0, 2);
+    stage.Wait(1);
+    EXPECT_NEAR(Mixer::Muffling(), 0.25f, 1e-4f);
+    Mixer::BlendSnapshots(1, 3, 0);
+    EXPECT_EQ(Mixer::Muffling(), 0.75f);
+    stage.Wait(1);
+    EXPECT_EQ(Mixer::Muffling(), 0.75f);
+}
+
+}  // namespace
+}  // namespace test
