@@ -10,6 +10,7 @@ namespace {
 const Registered<ScreenOverlay, Vignette, ScreenPass> types;
 
 constexpr float kTooFaint = 0.002f;
+constexpr float kPartingPerUnit = 0.0003f;
 
 void Cover(DrawList& list, const Picture& picture, Paint paint) {
     if (paint.color.a < kTooFaint) return;
@@ -41,7 +42,7 @@ void Vignette::Describe(Schema<Vignette>& s) {
 }
 
 void Vignette::Draw(DrawList& list, const Camera*) {
-    Filter(list, aberration, {.aberration = aberration / 1000});
+    Filter(list, aberration, {.aberration = aberration * kPartingPerUnit});
     Cover(list, *shade_, Color{0, 0, 0, intensity});
 }
 

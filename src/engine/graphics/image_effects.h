@@ -31,7 +31,7 @@ public:
 class Vignette final : public ImageEffect {
 public:
     float intensity = 0;   // 1 takes the corners to black
-    float aberration = 0;  // in thousandths of the screen
+    float aberration = 0;  // 5 is a hint and 20 a jolt
 
     static void Describe(Schema<Vignette>& s);
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct Material {
-    Color face{0.7f, 0.73f, 0.8f, 1};
+    Color face{0.72f, 0.74f, 0.8f, 1};
     Color edge = kWhite;
     float edgeLight = 0.5f;  // how far edges and markings are lifted toward white
     float edgeWidth = 2.2f;  // in reference pixels, at any zoom

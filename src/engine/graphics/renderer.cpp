@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
 
@@ -16,6 +18,11 @@ Mat4 Renderer::ToScreen(const Camera& camera) const {
     Mat4 toWorld = Self().WorldMatrix();
     toWorld[3] = Vec4(Self().DrawnPosition(), 1);
     return camera.WorldToScreenMatrix() * toWorld;
+}
+
+Mat4 Renderer::ToScreenFacing(const Camera& camera) const {
+    const Mat4 toCentre = glm::translate(Mat4(1), camera.WorldToScreen(Self().DrawnPosition()));
+    return glm::scale(toCentre, Self().WorldScale() * camera.PixelsPerUnit());
 }
 
 void TexturedRenderer::Describe(Schema<TexturedRenderer>& s) {

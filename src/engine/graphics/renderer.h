@@ -17,6 +17,8 @@ protected:
     Color Tinted(Color own) const { return own * inherited.tint; }
     // From the object's space, where it is drawn, to the screen.
     Mat4 ToScreen(const Camera& camera) const;
+    // The same with the object's rotation left out.
+    Mat4 ToScreenFacing(const Camera& camera) const;
 };
 
 // A renderer that can show just a part of its picture, such as one cell of a sheet.

@@ -30,6 +30,7 @@ void Shape::Describe(Schema<Shape>& s) {
     s.Field("arc", &Shape::arc);
     s.Field("dashes", &Shape::dashes);
     s.Field("gap", &Shape::gap);
+    s.Field("facesCamera", &Shape::facesCamera);
 }
 
 int Shape::CornerCount(float pixelRadius) const {
@@ -68,7 +69,7 @@ void Shape::Draw(DrawList& list, const Camera* camera) {
     if (share <= 0 || inside.a <= 0) return;
     inside.a *= fill;
 
-    list.SetTransform(ToScreen(*camera));
+    list.SetTransform(facesCamera ? ToScreenFacing(*camera) : ToScreen(*camera));
     const int corners = CornerCount(std::abs(radius) * list.PixelSize());
     const float unit = camera->PixelsPerUnit();
     const int pieces = std::max(dashes, 1);

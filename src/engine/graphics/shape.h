@@ -19,7 +19,8 @@ public:
     float glow = 0;       // how far light spreads from the outline, in world units
     float arc = 1;        // share of the outline drawn, clockwise from the top
     int dashes = 0;
-    float gap = 0.4f;  // share of each dash that is left out
+    float gap = 0.4f;          // share of each dash that is left out
+    bool facesCamera = false;  // upright and square on, however its object turns
 
     static void Describe(Schema<Shape>& s);
 

@@ -14,7 +14,8 @@ public:
     Asset<Picture> picture;  // plain white when empty
     Vec2 size{0};            // in world units; zero for the picture's own
     Vec2 pivot{0.5f};
-    bool fillsView = false;  // stretched over the camera's whole view, wherever its object is
+    bool facesCamera = false;  // upright and square on, however its object turns
+    bool fillsView = false;    // stretched over the camera's whole view, wherever its object is
 
     static void Describe(Schema<Sprite>& s);
 

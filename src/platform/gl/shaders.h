@@ -53,7 +53,7 @@ out vec4 edgeDistance;
 out vec2 markUv;
 flat out vec4 faceColor, edgeColor, markColor, region, lineReach, rimBias;
 
-const vec3 kToLight = vec3(-0.12, 0.3, -0.95);
+const vec3 kToLight = vec3(-0.05, 0.22, -0.97);
 const float kNever = 1e4;
 const float kScatterReach = 5.0;
 
@@ -65,13 +65,16 @@ void main() {
     vec3 sight = normalize(turnNormal[2]);
     vec3 facing = normalize(normal.xyz * turnNormal);
 
-    vec4 rim = step(-1e-4, beyond * sight);
-    vec4 crease = step(beyond * normal.xyz, vec4(smoothCosine));
+    vec4 turnedAway = beyond * sight;
+    vec4 rim = step(-1e-4, turnedAway);
+    // Near the rim of a curved surface the faces are too thin to hold its line, so their neighbours help.
+    vec4 crease = max(step(beyond * normal.xyz, vec4(smoothCosine)), step(-0.2, turnedAway));
     // A crease is inked by half from either face; the rim has only this one, and is drawn inside it.
     lineReach = mix(mix(vec4(-kNever), vec4(0.5 * style.x + 0.5), crease), vec4(style.x + 0.8), rim);
     rimBias = (1.0 - rim) * kNever;
 
-    float light = mix(1.0, 0.36 + 0.76 * max(dot(facing, kToLight), 0.0), style.y);
+    float lit = max(dot(facing, kToLight), 0.0);
+    float light = mix(1.0, 0.44 + 0.82 * lit * lit, style.y);
     faceColor = vec4(face.rgb * light + emission, face.a);
     edgeColor = vec4(edge.rgb + emission, edge.a);
     markColor = mark;
