@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/data/files.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/simulation.h"
 #include "engine/run.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/pointers.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,8 @@ void Engine::Frame(float seconds) {
     AdvanceTime(seconds);
 
     Shared<Replies>().Deliver();
+    Shared<InputFeed>().BeginFrame();
+    Shared<Pointers>().Dispatch();
     world.CallFirstFrames();
 
     StepPhysics();

@@ -34,6 +34,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/tint.h"
 
+#include "engine/input/input.h"
+
 #include "engine/maths/color.h"
 #include "engine/maths/maths.h"
 #include "engine/maths/random.h"
@@ -54,4 +56,15 @@
 #include "engine/services/sharing.h"
 #include "engine/services/start_up.h"
 
+#include "engine/text/unicode.h"
+#include "engine/text/world_text.h"
+#include "engine/text/xml_document.h"
+
 #include "engine/time/time.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"

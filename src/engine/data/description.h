@@ -101,6 +101,7 @@ struct Description {
     struct Need {
         const std::type_info* type;
         bool (*isMet)(const Object&);
+        bool implied = false;
     };
 
     std::string name;

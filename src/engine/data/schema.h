@@ -87,6 +87,13 @@ public:
             {&typeid(Other), [](const Object& o) { return o.Get<Other>() != nullptr; }});
     }
 
+    // The same, but data that leaves the component out gets one with its defaults.
+    template <class Other>
+    void Implies() {
+        Needs<Other>();
+        description_.needs.back().implied = true;
+    }
+
     // Takes over the description of the first base class.
     template <class Base>
     void Inherit() {

@@ -39,6 +39,8 @@ public:
     virtual const Mesh* BatchedMesh() const { return nullptr; }
 
 protected:
+    std::uint64_t Serial() const { return serial_; }
+
     // An override must call these: they enter the drawable in the picture and take it out.
     void OnEnable() override;
     void OnDisable() override;

@@ -15,6 +15,7 @@ namespace {
 constexpr float kLevelSlack = 0.3f;
 // Past this side a picture is never made finer than the screen: a camera's zoom would stall on it.
 constexpr float kLargeSide = 512;
+constexpr float kProbeSide = 64;
 constexpr int kTile = 16;
 constexpr int kSmallestTrimmedSide = 192;
 constexpr float kMostInkWorthTrimming = 0.7f;
@@ -24,7 +25,9 @@ struct Staples {
     Asset<Picture> glow = Asset<Picture>::Named("glow");
 };
 
-int Level(float magnification) { return int(std::ceil(std::log2(Clamp(magnification, 1e-3f, 1e3f)) - kLevelSlack)); }
+int Level(float magnification) {
+    return int(std::ceil(std::log2(Clamp(magnification, 1e-3f, 1e3f)) - kLevelSlack));
+}
 
 // Looks one pixel beyond the tile, as filtering does.
 bool TileHasInk(const Bitmap& bitmap, int left, int top) {
@@ -39,7 +42,9 @@ bool TileHasInk(const Bitmap& bitmap, int left, int top) {
 std::vector<Rect> InkedParts(const Bitmap& bitmap) {
     if (std::min(bitmap.width, bitmap.height) < kSmallestTrimmedSide) return {};
     const Vec2 size(bitmap.width, bitmap.height);
-    const auto fraction = [&](int x, int y) { return glm::clamp(Vec2(x, bitmap.height - y) / size, 0.0f, 1.0f); };
+    const auto fraction = [&](int x, int y) {
+        return glm::clamp(Vec2(x, bitmap.height - y) / size, 0.0f, 1.0f);
+    };
 
     std::vector<Rect> runs;
     float share = 0;
@@ -71,6 +76,14 @@ Picture Picture::Load(const Node& name) {
 
 const Picture& Picture::White() { return *Shared<Staples>().white; }
 const Picture& Picture::Glow() { return *Shared<Staples>().glow; }
+
+float Picture::OpacityAt(Vec2 point) const {
+    const glm::ivec2 pixels(glm::ceil(size_ * std::min(1.0f, kProbeSide / std::max(size_.x, size_.y))));
+    const Bitmap bitmap = painter_(pixels.x, pixels.y);
+    const int x = std::clamp(int(point.x * bitmap.width), 0, bitmap.width - 1);
+    const int y = std::clamp(int((1 - point.y) * bitmap.height), 0, bitmap.height - 1);
+    return bitmap.At(x, y).a / 255.0f;
+}
 
 int Picture::LevelFor(float magnification) const {
     if (!resampled_ || std::isnan(magnification)) return 0;

@@ -37,6 +37,9 @@ public:
     // In pixels of the 1080×1920 reference screen.
     Vec2 Size() const { return size_; }
 
+    // Roughly, at a point given in fractions from the bottom left. Slow: meant for a touch, not a frame.
+    float OpacityAt(Vec2 point) const;
+
     // The rasterisation that suits drawing the picture `magnification` times its size.
     const Raster& RasterFor(float magnification) const;
 

@@ -44,7 +44,13 @@ enum class Key {
     PadSelect
 };
 
-// The enumerator's name in any case, or "1" to "3" for the digits.
+inline constexpr int kKeyCount = static_cast<int>(Key::PadSelect) + 1;
+
+constexpr auto NamesOf(Key) {
+    return "none escape space enter shift backquote left right up down a d e s w 1 2 3 padselect";
+}
+
+// One of the names above, in any case.
 std::optional<Key> KeyNamed(std::string_view name);
 
 class Input {

@@ -50,8 +50,9 @@ private:
     struct AxisKeys {
         std::string name;
         Key positive, negative;
+        bool operator==(const AxisKeys&) const = default;
     };
-    using Keys = std::bitset<static_cast<size_t>(Key::PadSelect) + 1>;
+    using Keys = std::bitset<kKeyCount>;
 
     // Each returns false if the report has to wait for another frame.
     bool Apply(const Touch& report);

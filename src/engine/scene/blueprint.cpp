@@ -98,6 +98,9 @@ void Blueprint::ApplyPart(const Node& partKey, const Node& fields) {
         if (old == parts.end()) partKey.Fail("there is no {} here to remove", partKey.Text());
         parts.erase(old);
     } else if (old == parts.end()) {
+        for (const Description::Need& need : type->describe().needs) {
+            if (need.implied) ApplyPart(partKey.WithText(TypeName(*need.type)), fields.WithEntries({}));
+        }
         parts.push_back({partKey, type, type->describe().AsFields(fields)});
     } else {
         old->fields = Merged(old->fields, type->describe().AsFields(fields));

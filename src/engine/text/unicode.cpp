@@ -1,0 +1,90 @@
+#include "engine/text/unicode.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+constexpr char32_t kMalformed = 0xFFFD;
+constexpr int kBitsPerTrailByte = 6;
+constexpr unsigned kTrailBits = 0x3F;
+constexpr unsigned kTrailMark = 0x80;
+
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．・：；？！ー〜…‥）」』】〉》”’々ゝゞぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)%";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《“‘(";
+
+bool Within(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
+
+// Chinese and Japanese are written without spaces. Korean has them, and wraps by words.
+bool BreaksAnywhere(char32_t code) {
+    return !IsHangul(code) && (Within(code, 0x2E80, 0x9FFF) || Within(code, 0xFF00, 0xFFEF));
+}
+
+}  // namespace
+
+char32_t TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kMalformed;
+
+    char32_t code = lead & (0x7FU >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty()) return kMalformed;
+        const auto trail = static_cast<unsigned char>(text.front());
+        if ((trail & ~kTrailBits) != kTrailMark) return kMalformed;
+        code = code << kBitsPerTrailByte | (trail & kTrailBits);
+        text.remove_prefix(1);
+    }
+    return code;
+}
+
+std::string ToUtf8(char32_t code) {
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    const size_t length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    std::string bytes(length, 0);
+    for (size_t i = length - 1; i > 0; --i, code >>= kBitsPerTrailByte) {
+        bytes[i] = static_cast<char>(kTrailMark | (code & kTrailBits));
+    }
+    bytes[0] = static_cast<char>(0xFF00U >> length | code);
+    return bytes;
+}
+
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (; !text.empty(); ++count) TakeCodePoint(text);
+    return count;
+}
+
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) TakeCodePoint(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
+char32_t ToCapital(char32_t code) {
+    const bool western = Within(code, U'a', U'z') || (Within(code, U'à', U'þ') && code != U'÷');
+    if (western || Within(code, U'а', U'я')) return code - (U'a' - U'A');
+    switch (code) {
+        case U'ё': return U'Ё';
+        case U'œ': return U'Œ';
+        case U'ÿ': return U'Ÿ';
+        default: return code;
+    }
+}
+
+bool IsKana(char32_t code) { return Within(code, 0x3040, 0x30FF); }
+
+bool IsHangul(char32_t code) { return Within(code, 0xAC00, 0xD7AF) || Within(code, 0x3130, 0x318F); }
+
+bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000'; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsBlank(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
+    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+    return IsBlank(before) || before == U'-' || BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// What text needs to know about characters, for the scripts the fonts cover: Latin, Cyrillic, Chinese,
+// Japanese and Korean. Strings are UTF-8 everywhere.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Removes the first character of a non-empty string and returns it; U+FFFD for a malformed one.
+char32_t TakeCodePoint(std::string_view& text);
+std::string ToUtf8(char32_t code);
+
+// Counting and cutting by characters, for text that is typed out.
+size_t CharacterCount(std::string_view text);
+std::string_view FirstCharacters(std::string_view text, size_t count);
+
+char32_t ToCapital(char32_t code);
+bool IsKana(char32_t code);
+bool IsHangul(char32_t code);
+
+// A space that a line may end at; the no-break spaces are not.
+bool IsBlank(char32_t code);
+bool MayBreakBetween(char32_t before, char32_t after);
+
+}  // namespace engine
