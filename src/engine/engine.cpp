@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/data/files.h"
 #include "engine/input/input_feed.h"
@@ -46,7 +47,9 @@ void Engine::Frame(float seconds) {
     routines.Resume(Moment::Frame);
 
     Shared<physics::Simulation>().Glide();  // again, for bodies that have just been made to jump
+    Shared<AnimationSystem>().Advance();
     world.CallLateFrames();
+    Shared<AnimationSystem>().PoseNewcomers();
 
     if (draw) draw();
 

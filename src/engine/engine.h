@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/curve.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 

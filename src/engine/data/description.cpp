@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/base/strings.h"
 #include "engine/data/field_path.h"
 #include "engine/scene/object.h"
 
@@ -39,10 +40,16 @@ Object* Scope::Find(std::string_view path, const Node& where) const {
 }
 
 std::vector<Object*> Scope::FindAll(std::string_view path, const Node& where) const {
-    const bool wildcard = path.ends_with('*');
-    Object* found = Find(wildcard ? path.substr(0, path.size() - 1) : path, where);
+    const auto [before, after] = Split(path, '*');
+    Object* found = Find(before, where);
     if (!found) return {};
-    return wildcard ? found->Children() : std::vector{found};
+    if (before.size() == path.size()) return {found};
+    const std::string below = format(".{}", after);
+    std::vector<Object*> all;
+    for (Object* child : found->Children()) {
+        std::ranges::copy(Scope{child}.FindAll(below, where), std::back_inserter(all));
+    }
+    return all;
 }
 
 void Field::Read(const void* owner, Visit visit) const {

@@ -32,7 +32,7 @@ struct Scope {
 
     // The object at a path. Fails at `where` if there is none, unless the path is left open.
     Object* Find(std::string_view path, const Node& where) const;
-    // The same, but a path that ends in "*" gives all the children there.
+    // The same, but a "*" in the path stands for all the children there.
     std::vector<Object*> FindAll(std::string_view path, const Node& where) const;
 };
 

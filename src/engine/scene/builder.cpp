@@ -80,6 +80,10 @@ void Builder::Finish() {
         ReadFields(part->type->describe(), *component, part->fields,
                    {&component->Self(), variables, standalone_});
     }
+    for (const Pending& pending : pending_) {
+        const Scope scope{&pending.component->Self(), pending.variables, standalone_};
+        Attempt(pending.part->key, [&] { pending.component->Link(scope); });
+    }
     // A field that failed would only be reported again as missing.
     if (errors_.empty()) {
         for (const Pending& pending : pending_) Attempt(pending.part->key, [&] { Check(pending); });

@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 struct Contact;
+struct Scope;
 
 // One behaviour of an object. Scene data makes it and fills its described fields; the engine then calls
 // the On... functions. Constructors and destructors do nothing but hold defaults.
@@ -43,6 +44,8 @@ public:
     void Stop(std::string_view name);
     void StopRoutines();
 
+    // When every field has been read, for data that names other objects in a syntax of its own.
+    virtual void Link(const Scope&) {}
     // Once the scene's data has been read, before anything wakes: Reject() what cannot work.
     virtual void Validate() {}
     // When the scene has loaded, even on an inactive object.
@@ -58,6 +61,8 @@ public:
     // After animation, before drawing.
     virtual void OnLateFrame() { Ignore(kLateFrame); }
     virtual void OnDisable() {}
+    // As the object is hidden, even if this component is disabled. Only for forgetting its own state.
+    virtual void OnHidden() {}
     virtual void OnDestroy() {}
 
     // These reach running components only.

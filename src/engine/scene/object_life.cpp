@@ -49,7 +49,10 @@ void Object::CollectActivityChanges(std::vector<Component*>& changed) {
     if (active == active_) return;
     active_ = active;
     for (const auto& component : components_) {
-        if (!active) component->StopRoutines();
+        if (!active) {
+            component->StopRoutines();
+            component->OnHidden();
+        }
         changed.push_back(component.get());
     }
     for (const auto& child : children_) child->CollectActivityChanges(changed);

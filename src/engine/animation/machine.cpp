@@ -1,0 +1,159 @@
+#include "engine/animation/machine.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "engine/data/values.h"
+
+namespace engine::animation {
+namespace {
+
+constexpr float kShortestLoop = 0.001f;
+constexpr std::string_view kSettings[] = {"length", "speed",   "loop",   "ease", "stagger", "fade",
+                                          "clip",   "reverse", "events", "when", "then"};
+
+bool IsBehaviour(const Node& key) {
+    return !Contains(key.Text(), ".") && Types::Find(Split(key.Text(), '#').first);
+}
+
+bool IsSetting(const Node& key) { return std::ranges::count(kSettings, key.Text()) > 0; }
+
+float Amount(const Node& node, float otherwise) {
+    if (!node) return otherwise;
+    if (node.Float() < 0 || std::isinf(node.Float())) node.Expected("a number, zero or more");
+    return node.Float();
+}
+
+// The latest time that the state's own keys and events give in seconds.
+float LastTime(const Node& state) {
+    float last = 0;
+    for (const auto& [key, value] : state.Entries()) {
+        if (!value.IsMap() || key.Text() == "when" || IsBehaviour(key)) continue;
+        for (const Node::Entry& timed : value.Entries()) {
+            if (ParseNumber<float>(timed.key.Text())) last = std::max(last, Amount(timed.key, 0));
+        }
+    }
+    return last;
+}
+
+class LayerReader {
+public:
+    LayerReader(const Node& layer, std::span<const Parameter> parameters)
+        : layer_(layer), states_(layer.Required("states")), parameters_(parameters) {}
+
+    Layer Read() const {
+        Layer layer;
+        for (const Node::Entry& entry : states_.Entries()) layer.states.push_back(ReadState(entry));
+        if (layer.states.empty()) states_.Expected("at least one state");
+        if (const Node start = layer_["start"]) layer.start = IndexOf(start);
+        layer.any = ReadTransitions(layer_["any"]);
+        for (const Transition& transition : layer.any) {
+            if (transition.condition.atEnd) layer_["any"].Fail("'end' belongs in a state's own 'when'");
+        }
+        return layer;
+    }
+
+private:
+    size_t IndexOf(const Node& name) const {
+        const auto states = states_.Entries();
+        for (size_t i = 0; i < states.size(); ++i) {
+            if (states[i].key.Text() == name.Text()) return i;
+        }
+        name.Fail("there is no state '{}'", name.Text());
+    }
+
+    State ReadState(const Node::Entry& entry) const {
+        const Node& node = entry.value;
+        State state = ReadClip(node, 0);
+        state.name = entry.key.Text();
+        state.speed = Amount(node["speed"], 1);
+        for (const Node::Entry& part : node.Entries()) {
+            if (IsBehaviour(part.key)) state.behaviours.push_back(part);
+        }
+        const Node events = node["events"];
+        for (const auto& [time, action] : events.Entries()) {
+            state.events.push_back({ReadTime(time, state.length), action});
+        }
+        std::ranges::stable_sort(state.events, {}, &State::Event::time);
+        state.transitions = ReadTransitions(node["when"]);
+        if (const Node next = node["then"]) state.transitions.push_back(To(next, {.atEnd = true}));
+        return state;
+    }
+
+    // A state with only its tracks, length and looping.
+    State ReadClip(const Node& node, size_t depth) const {
+        State state = BorrowedClip(node, depth);
+        const float borrowedLength = state.length;
+        state.length = Amount(node["length"], std::max(borrowedLength, LastTime(node)));
+        if (node["length"] && borrowedLength > 0) Stretch(state, borrowedLength);
+        if (const Node loop = node["loop"]) state.loop = loop.Bool();
+        if (state.loop && state.length < kShortestLoop) node.Fail("a loop needs a length");
+
+        const Ease ease = node["ease"] ? engine::Read<Ease>(node["ease"]) : Ease::Linear;
+        for (const Node::Entry& part : node.Entries()) {
+            if (IsSetting(part.key) || IsBehaviour(part.key)) continue;
+            Track& track = state.tracks.emplace_back(Track::Read(part, parameters_, state.length, ease));
+            track.stagger = Amount(node["stagger"], 0);
+        }
+        return state;
+    }
+
+    State BorrowedClip(const Node& node, size_t depth) const {
+        const Node reverse = node["reverse"];
+        const Node lender = reverse ? reverse : node["clip"];
+        if (!lender) return {};
+        if (reverse && node["clip"]) reverse.Fail("a state takes 'clip' or 'reverse', not both");
+        if (depth == states_.Entries().size())
+            lender.Fail("'{}' borrows its clip from itself", lender.Text());
+        State state = ReadClip(states_.Entries()[IndexOf(lender)].value, depth + 1);
+        for (Track& track : state.tracks) track.reversed = track.reversed != bool(reverse);
+        return state;
+    }
+
+    static void Stretch(State& state, float oldLength) {
+        for (Track& track : state.tracks) {
+            track.stagger *= state.length / oldLength;
+            for (Key& key : track.keys) key.time = key.time / oldLength * state.length;
+        }
+    }
+
+    std::vector<Transition> ReadTransitions(const Node& rules) const {
+        std::vector<Transition> transitions;
+        for (const auto& [text, target] : rules.Entries()) {
+            for (const Condition& condition : Condition::Read(text, parameters_)) {
+                transitions.push_back(To(target, condition));
+            }
+        }
+        return transitions;
+    }
+
+    // `Idle`, or `Idle over 0.2`.
+    Transition To(const Node& target, const Condition& condition) const {
+        const std::vector<Node> words = SplitText(target, " over ");
+        const size_t to = IndexOf(words.front());
+        return {condition, to,
+                Amount(words.size() > 1 ? words.back() : states_.Entries()[to].value["fade"], 0)};
+    }
+
+    Node layer_;
+    Node states_;
+    std::span<const Parameter> parameters_;
+};
+
+}  // namespace
+
+Machine Machine::Read(const Node& description) {
+    Machine machine;
+    const Node parameters = description["parameters"];
+    for (const Node::Entry& entry : parameters.Entries())
+        machine.parameters.push_back(Parameter::Read(entry));
+    machine.layers.push_back(LayerReader(description, machine.parameters).Read());
+    const Node layers = description["layers"];
+    for (const Node::Entry& layer : layers.Entries()) {
+        layer.value.AllowOnly({"start", "states", "any"});
+        machine.layers.push_back(LayerReader(layer.value, machine.parameters).Read());
+    }
+    return machine;
+}
+
+}  // namespace engine::animation
