@@ -4,10 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/run.h"
+#include "hand/hand.h"
 
 namespace test {
 
 using namespace engine;
+using drive::At;
+using drive::Finger;
 
 // A run of the real engine with no devices, on the game's data and the fixtures in tests/data.
 class Stage {
@@ -44,7 +47,12 @@ public:
     // One line of an Action, such as "Menu/Panel.Open".
     void Call(const std::string& action);
 
+    // A real touch at the centre of the object with this name or path; throws if it cannot be reached.
+    void Tap(std::string_view path) { hand.Tap(drive::RequireObject(path)); }
+
     Engine engine;
+    // Touches and keys, with the frames they take: `hand.Swipe(At(0.2, 0.5), At(0.8, 0.5))`.
+    drive::Hand hand{kFrame, [this] { Frames(); }};
 };
 
 // Counts how often an event is raised while this lives.

@@ -50,6 +50,8 @@ public:
     virtual void Remap(void* value, const Counterparts& counterparts) const = 0;
     // False for an empty reference, asset, text or list.
     virtual bool IsSet(const void* value) const = 0;
+    // On one line, for people and scripts to read.
+    virtual std::string Show(const void* value) const = 0;
 
     // Numbers, vectors and colours have 1 to 4 channels and can be blended; everything else has none.
     virtual int ChannelCount() const = 0;
@@ -67,6 +69,7 @@ protected:
     static std::shared_ptr<void> Own(void* value, void (*release)(void*));
     void RemapParts(void* value, const Counterparts& counterparts) const;
     bool AllItemsSet(const void* list) const;
+    std::string ShowParts(const void* value) const;
 };
 
 struct Field {

@@ -70,6 +70,8 @@ concept Reference = std::is_base_of_v<AnyRef, T>;
 int ReadEnum(const Node& node, std::string_view names);
 Entity* ReadReference(const Node& node, const Scope& scope, const std::type_info& type,
                       bool (*isOfType)(Entity&));
+std::string ShowEnum(int value, std::string_view names);
+std::string ShowReference(const AnyRef& reference);
 // A list's items, with each path that ends in "*" spelt out.
 std::vector<Node> ExpandPaths(const Node& node, const Scope& scope);
 
@@ -168,6 +170,27 @@ class TypedValue final : public ValueType {
             return static_cast<bool>(Cast(value));
         } else {
             return true;
+        }
+    }
+
+    std::string Show(const void* value) const override {
+        const T& shown = Cast(value);
+        if constexpr (std::is_same_v<T, std::string>) {
+            return shown;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return shown ? "true" : "false";
+        } else if constexpr (requires { NamesOf(shown); }) {
+            return ShowEnum(static_cast<int>(shown), NamesOf(shown));
+        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            return std::to_string(static_cast<int64_t>(shown));
+        } else if constexpr (Reference<T>) {
+            return ShowReference(shown);
+        } else if constexpr (Optional<T>) {
+            return shown ? ValueTypeOf<typename T::value_type>().Show(&*shown) : "none";
+        } else if constexpr (requires { shown.Name(); }) {
+            return std::string(shown.Name());
+        } else {
+            return ShowParts(value);
         }
     }
 

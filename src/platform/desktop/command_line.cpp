@@ -1,0 +1,76 @@
+#include "platform/desktop/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/strings.h"
+#include "platform/desktop/installation.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+constexpr int kShortestSide = 160;
+constexpr int kLongestSide = 8192;
+
+Resolution ParseSize(const std::string& text) {
+    const auto side = [](std::string_view digits) {
+        const int pixels = ParseNumber<int>(digits).value_or(0);
+        if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
+        throw CLI::ValidationError("--size",
+                                   format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
+    };
+    const auto [width, height] = Split(text, 'x');
+    return {side(width), side(height)};
+}
+
+}  // namespace
+
+void LaunchOptions::AddTo(CLI::App& app) {
+    app.add_option_function<std::string>(
+           "--size", [this](const std::string& text) { size = ParseSize(text); }, "Size of the screen")
+        ->type_name("WxH");
+    app.add_option("--save-dir", saveFolder, "Keep progress in this folder")->type_name("DIR");
+    app.add_option("--data", dataFolders,
+                   "Use this folder's data; of several, the first that has a file wins")
+        ->type_name("DIR")
+        ->allow_extra_args(false);
+    app.add_option("--scene", scene, "Start in this scene")->type_name("NAME|INDEX|FILE");
+}
+
+SceneLoader::Scene FindScene(const std::string& name) {
+    const SceneLoader& loader = Shared<SceneLoader>();
+    const int index =
+        name.empty() ? loader.StartIndex() : ParseNumber<int>(name).value_or(Scenes::IndexOf(name));
+    if (index >= 0 && index < Scenes::Count()) return loader.Listed()[index];
+
+    const std::filesystem::path path = name;
+    const std::ifstream file(path);
+    if (path.extension() != ".yaml" || !file)
+        throw std::runtime_error(format("there is no scene '{}'", name));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return {.name = path.stem().string(), .description = Node::Parse(text.str(), name)};
+}
+
+int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
+    app.set_version_flag("--version", format("{} {}", app.get_name(), Version()));
+    try {
+        app.parse(argc, argv);
+        run();
+        return 0;
+    } catch (const CLI::ParseError& usage) {
+        return app.exit(usage) == 0 ? 0 : kBadUsage;
+    } catch (const std::exception& failure) {
+        LogLine(failure.what());
+        return kFailed;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/window/game_loop.h"
+
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/services/device.h"
+#include "engine/time/time.h"
+#include "platform/sound/speakers.h"
+#include "platform/window/desktop_services.h"
+#include "platform/window/frame_pacer.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+// Some fades count frames, so a faster display must not mean a faster game.
+int PacedRate() { return std::clamp(Time::FrameRate(), 30, 60); }
+
+}  // namespace
+
+GameLoop::GameLoop(Engine& engine, Window& window, const std::filesystem::path& screenshotFolder)
+    : engine_(engine), window_(window), speakers_(OpenSpeakers()), gamepad_(Haptics::Provide<Gamepad>()) {
+    ProvideDesktopServices(renderer_, screenshotFolder);
+    Shared<Audio>().SetOutput(speakers_.get());
+    engine_.draw = [this] { Draw(); };
+}
+
+GameLoop::~GameLoop() {
+    engine_.draw = nullptr;
+    Shared<Audio>().SetOutput(nullptr);
+}
+
+void GameLoop::Run() {
+    FramePacer pacer(FramePacer::Clock::now());
+    const Device& device = Device::Get();
+    while (!device.quitRequested) {
+        const auto [start, seconds] = pacer.Next(FramePacer::Clock::now(), PacedRate());
+        std::this_thread::sleep_until(start);
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (inBackground_) continue;
+
+        sensors_.Read(seconds);
+        engine_.Frame(seconds);
+    }
+    engine_.AnnounceQuit();
+}
+
+void GameLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Device::Get().Quit();
+        case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: return gamepad_.Reconnect();
+        default: return controls_.Handle(event, Letterbox(window_.SizeInPoints()));
+    }
+}
+
+void GameLoop::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocus(false);
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return SetInBackground(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return SetInBackground(false);
+    }
+}
+
+void GameLoop::SetFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) controls_.ReleaseAll();
+    engine_.SetFocus(focused);
+}
+
+void GameLoop::SetInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    // The next real frame takes the voices up again where they stopped.
+    if (inBackground && speakers_) speakers_->Play({});
+    engine_.SetInBackground(inBackground);
+}
+
+void GameLoop::Draw() {
+    const Resolution pixels = window_.SizeInPixels();
+    Screen::SetDisplaySize(pixels.width, pixels.height);
+    renderer_.Render();
+    renderer_.Present(pixels.width, pixels.height);
+    window_.Swap();
+}
+
+}  // namespace platform

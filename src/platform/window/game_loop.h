@@ -1,0 +1,44 @@
+// Runs an engine in a window: events in, a frame, picture and sound out, until the player or the game
+// quits. While the window is minimised nothing runs, as on a phone.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/sound_output.h"
+#include "engine/run.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/window/controls.h"
+#include "platform/window/gamepad.h"
+#include "platform/window/motion_sensors.h"
+#include "platform/window/window.h"
+
+namespace platform {
+
+class GameLoop {
+public:
+    // Connects the devices and services; open the first scene afterwards.
+    GameLoop(engine::Engine& engine, Window& window, const std::filesystem::path& screenshotFolder);
+    ~GameLoop();
+
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void SetFocus(bool focused);
+    void SetInBackground(bool inBackground);
+    void Draw();
+
+    engine::Engine& engine_;
+    Window& window_;
+    GlRenderer renderer_;
+    std::unique_ptr<engine::SoundOutput> speakers_;
+    Controls controls_;
+    MotionSensors sensors_;
+    Gamepad& gamepad_;
+    bool focused_ = true;
+    bool inBackground_ = false;
+};
+
+}  // namespace platform

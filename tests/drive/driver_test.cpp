@@ -1,0 +1,143 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "drive/script.h"
+#include "drive/survey.h"
+#include "hand/failure.h"
+#include "support/folders.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// A small game of its own, in a folder laid over the real data.
+class Driver : public testing::Test {
+protected:
+    Driver() {
+        options.dataFolders = DataFolders();
+        options.dataFolders.insert(options.dataFolders.begin(), folder.Path());
+        Write("scenes.yaml", "scenes: {First: scenes/first, The Second: {children: {}}, Later: not made}");
+        Write("scenes/first.yaml", R"(
+children:
+  Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {background: "#204060"}}
+  Lamp 2: {position: [1.5, -2], Camera: {enabled: false}, Line: {points: [[0, 1], [2, 3]]}}
+  Speaker: {AudioSource: {clip: test/drone, loop: true, autoplay: true}}
+)");
+    }
+
+    void Write(const std::string& name, std::string_view text) {
+        std::filesystem::create_directories((folder.Path() / name).parent_path());
+        std::ofstream(folder.Path() / name) << text;
+    }
+
+    // What it printed, then why it failed.
+    static std::string Outcome(const std::function<void(std::ostream&)>& command) {
+        std::ostringstream out;
+        try {
+            command(out);
+        } catch (const drive::Failure& failure) {
+            out << "failed " << failure.what();
+        }
+        return out.str();
+    }
+
+    static std::string Play(drive::Session& session, const std::string& text) {
+        std::istringstream script(text);
+        return Outcome([&](std::ostream& out) { RunScript(session, script, "script", out); });
+    }
+
+    platform::TemporaryFolder folder;
+    drive::Options options;
+};
+
+TEST_F(Driver, ScriptsFollowScenesOnTheSimulatedClock) {
+    options.framesPerSecond = 30;
+    drive::Session session(options);
+    session.Start();
+    EXPECT_EQ(Play(session, "wait 2\r\nframes 3\nprint position Lamp 2\nprint field \"Lamp 2\" Line.points"),
+              "1.5 -2 0\n[0 1 0, 2 3 0]\n");
+    EXPECT_EQ(Time::Frame(), 63);
+
+    Scenes::Load(1);
+    EXPECT_EQ(Play(session, "until scene The Second 1\nuntil scene 1\nprint scene"), "The Second\n");
+
+    Device::Get().Quit();
+    EXPECT_EQ(Play(session, "wait 1"), "failed script:1: the game has quit");
+}
+
+TEST_F(Driver, AScriptStopsAtTheLineThatCannotBeDone) {
+    drive::Session session(options);
+    session.Start();
+    const std::pair<std::string, std::string> kCases[] = {
+        {"jump", "not 'jump'"},
+        {"wait", "expected seconds"},
+        {"wait nan", "not 'nan'"},
+        {"wait 1 2", "unexpected '2'"},
+        {"down 540 960", "expected X from 0 to 1"},
+        {"up", "not down"},
+        {"key F13", "no key 'F13'"},
+        {"until scene Later 0.5", "no sign of 'Later' after 0.5 s"},
+        {"print position Nobody", "no object 'Nobody'"},
+        {"print field Speaker Camera.size", "Speaker has no Camera"},
+        {"print field Camera Camera.colour", "no field 'colour'"},
+        {"print field Lamp 2 Line.points.3", "no such item"},
+    };
+    for (const auto& [line, reason] : kCases) {
+        EXPECT_THAT(Play(session, "# a comment\n\n" + line + "\nprint scene"),
+                    AllOf(testing::StartsWith("failed script:3: "), HasSubstr(reason)));
+    }
+}
+
+TEST_F(Driver, TakesPicturesAndRecordingsAndStartsGraphicsOnlyForAPicture) {
+    const std::string picture = folder.Path() / "new/shot.png";
+    const std::string sound = folder.Path() / "sound.wav";
+    options.size = Resolution{200, 300};
+    drive::Session session(options);
+    session.Start();
+
+    EXPECT_EQ(Play(session, format("wait 0.1\nrecord {} 0.5", sound)), "");
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    std::ifstream wave(sound, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(wave), {});
+    EXPECT_NEAR(bytes.size(), 0.5 * 44100 * 4, 100);
+    EXPECT_LT(std::ranges::count(bytes, 0), bytes.size() / 2) << "it is silent";
+
+    EXPECT_EQ(Play(session, "shot " + picture), "");
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(picture.c_str()),
+                                                                    SDL_FreeSurface);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(std::pair(shot->w, shot->h), std::pair(200, 300));
+    EXPECT_THAT(std::vector(static_cast<Uint8*>(shot->pixels), static_cast<Uint8*>(shot->pixels) + 3),
+                testing::ElementsAre(0x20, 0x40, 0x60));
+}
+
+TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
+    Write("scenes.yaml", "scenes: {A: scenes/a, B: {children: {X: faulty}}, C: {children: {X: faulty}}}");
+    Write("scenes/a.yaml", "children:\n  X: {Gizmo: }");
+    Write("prefabs/faulty.yaml", "Camera:\n  size: 1\n  sighs: 2");
+    Write("prefabs/unused.yaml", "base: absent");
+    Write("LocalizationFiles/Runic.xml", "<Text>\n\tПривет 日本\n\tᚠ\n</Text>");
+    const drive::Session session(options);
+
+    const std::string report = Outcome(drive::CheckData);
+    EXPECT_THAT(report, AllOf(HasSubstr("scenes/a.yaml:2: "), HasSubstr("prefabs/faulty.yaml:3: "),
+                              HasSubstr("prefabs/unused.yaml:1: "), HasSubstr("Runic.xml:3: no font has 'ᚠ'"),
+                              Not(HasSubstr("Runic.xml:2")), HasSubstr("failed ")));
+    EXPECT_EQ(report.find("sighs"), report.rfind("sighs"));
+}
+
+TEST_F(Driver, ComponentsCountsScenesNotObjects) {
+    const drive::Session session(options);
+    EXPECT_THAT(Outcome(drive::ListComponents),
+                AllOf(HasSubstr("\nCamera\t1\n"), HasSubstr("\nSprite\t0\n")));
+}
+
+}  // namespace
+}  // namespace test

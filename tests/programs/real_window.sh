@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Plays a small scene in a real window with real mouse and key events, and watches the screen.
+# Usage: real_window.sh BUILD-FOLDER, from the top of the checkout.
+set -euo pipefail
+build=$1
+source tests/programs/window_helpers.sh
+
+start_game --scene tests/data/scenes/switchboard.yaml
+await_pixel 270 100 ff0000 "the lamp at the start"
+
+xdotool mousemove 135 480 click 1
+await_pixel 270 100 00ff00 "the lamp after a click"
+
+xdotool key space
+await_pixel 270 100 0000ff "the lamp after a key"
+
+# The picture is now 270 by 480, between bars 365 wide.
+xdotool windowsize "$window" 1000 480
+await_pixel 500 50 0000ff "the lamp in the resized window"
+await_pixel 270 50 000000 "the bar"
+xdotool mousemove 470 360 mousedown 1 mousemove 530 360 mouseup 1
+await_pixel 500 50 ffffff "the lamp after a drag in the resized window"
+
+second=$(timeout 60 "$build/calvorinth" --save-dir "$work/saves" 2>&1) && fail "a second copy ran"
+[[ $second == *"already running"* ]] || fail "a second copy said: $second"
+
+stop_game

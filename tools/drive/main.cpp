@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "drive/script.h"
+#include "drive/survey.h"
+#include "hand/failure.h"
+#include "platform/desktop/installation.h"
+
+namespace {
+
+using namespace drive;
+
+// 12 is an integer, 1.5 a float, and anything else a string.
+Preferences::Value ParseValue(std::string_view text) {
+    if (const auto integer = ParseNumber<int>(text)) return *integer;
+    if (const auto number = ParseNumber<float>(text)) return *number;
+    return std::string(text);
+}
+
+void AddOptions(CLI::App& app, Options& options) {
+    options.AddTo(app);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers")->capture_default_str();
+    app.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")
+        ->check(CLI::Range(10, 1000))
+        ->capture_default_str();
+
+    const auto store = [&](const std::vector<std::string>& settings) {
+        for (const std::string& setting : settings) {
+            const auto [key, value] = Split(setting, '=');
+            if (key.empty() || key == setting) throw CLI::ValidationError("--set", "expected KEY=VALUE");
+            options.preferences[std::string(key)] = ParseValue(value);
+        }
+    };
+    app.add_option_function<std::vector<std::string>>("--set", store, "Store a preference first; repeatable")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+}
+
+void PlayScript(Session& session, const std::string& name) {
+    std::ifstream file(name);
+    if (name != "-" && (!file || std::filesystem::is_directory(name))) throw Failure("cannot read {}", name);
+    session.Start();
+    RunScript(session, name == "-" ? std::cin : file, name, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays, checks and photographs the game without a player; see docs/driving.md.",
+                 "calvorinth-drive");
+    app.require_subcommand(1)->fallthrough();
+    Options options;
+    AddOptions(app, options);
+
+    std::function<void(Session&)> chosen;
+    const auto addCommand = [&](const char* name, const char* help, std::function<void(Session&)> run) {
+        return app.add_subcommand(name, help)->callback([&chosen, run] { chosen = run; });
+    };
+
+    std::string script;
+    addCommand("script", "Play a script", [&](Session& session) { PlayScript(session, script); })
+        ->add_option("file", script, "The script; - for standard input")
+        ->required();
+    addCommand("check", "Report what is wrong with the data", [](Session&) { CheckData(std::cout); });
+    addCommand("components", "Count the scenes that hold each type",
+               [](Session&) { ListComponents(std::cout); });
+
+    return platform::RunProgram(app, argc, argv, [&] {
+        options.dataFolders = platform::DataFolders(options.dataFolders);
+        Session session(options);
+        chosen(session);
+    });
+}

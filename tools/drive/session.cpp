@@ -1,0 +1,72 @@
+#include "drive/session.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/on_exit.h"
+#include "hand/failure.h"
+#include "platform/desktop/installation.h"
+#include "platform/desktop/save_folder.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sound/sound_recorder.h"
+#include "platform/window/window.h"
+
+namespace drive {
+namespace {
+
+void MakeFolderFor(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : options_(options),
+      engine_({.dataFolders = options.dataFolders, .seed = options.seed}),
+      hand_(FrameSeconds(), [this] { Frames(); }) {
+    platform::KeepFilesIn(options.saveFolder.empty() ? temporaryFolder_.emplace().Path()
+                                                     : options.saveFolder);
+    Device::Get().version = platform::Version();
+    if (options.size) Screen::SetLogicalSize(options.size->width, options.size->height);
+}
+
+Session::~Session() { engine_.AnnounceQuit(); }
+
+void Session::Start() {
+    SceneLoader::Scene scene = platform::FindScene(options_.scene);
+    for (const auto& [key, value] : options_.preferences) Preferences::Set(key, value);
+    Shared<SceneLoader>().Open(std::move(scene));
+}
+
+void Session::Frames(int count) {
+    for (int i = 0; i < count && !HasQuit(); ++i) engine_.Frame(FrameSeconds());
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames();
+    }
+    return true;
+}
+
+platform::GlRenderer& Session::Renderer() {
+    if (!context_) context_ = std::make_unique<platform::Window>(platform::Window::Offscreen());
+    if (!renderer_) renderer_ = std::make_unique<platform::GlRenderer>();
+    return *renderer_;
+}
+
+void Session::SaveShot(const std::filesystem::path& file) {
+    Renderer().Render();
+    MakeFolderFor(file);
+    if (!Renderer().ReadPixels().SavePng(file)) throw Failure("cannot write {}", file.string());
+}
+
+void Session::Record(const std::filesystem::path& file, float seconds) {
+    platform::SoundRecorder recorder;
+    Shared<Audio>().SetOutput(&recorder);
+    const OnExit detach([] { Shared<Audio>().SetOutput(nullptr); });
+    Wait(seconds);
+    MakeFolderFor(file);
+    recorder.SaveWav(file);
+}
+
+}  // namespace drive

@@ -1,0 +1,65 @@
+// One run of the real game with no display or sound card, on a simulated clock. Nothing is drawn or
+// mixed unless a picture or a recording is asked for, and the game cannot tell when one is.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/run.h"
+#include "hand/hand.h"
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/temporary_folder.h"
+
+namespace platform {
+class GlRenderer;
+class Window;
+}  // namespace platform
+
+namespace drive {
+
+// With no save folder, a fresh temporary one. The data folders are used just as given.
+struct Options : platform::LaunchOptions {
+    uint64_t seed = 1;
+    int framesPerSecond = 60;
+    Preferences::Table preferences;
+};
+
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    // Opens the scene that the options name.
+    void Start();
+
+    // Once the game has quit, frames do nothing.
+    bool HasQuit() const { return Device::Get().quitRequested; }
+    void Frames(int count = 1);
+    // Real seconds.
+    void Wait(float seconds) { Frames(FramesIn(seconds)); }
+    // False if the time runs out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    Hand& GetHand() { return hand_; }
+
+    // The first call makes the graphics context.
+    platform::GlRenderer& Renderer();
+    void SaveShot(const std::filesystem::path& file);
+    // Lets that many seconds pass.
+    void Record(const std::filesystem::path& file, float seconds);
+
+private:
+    float FrameSeconds() const { return 1.0f / float(options_.framesPerSecond); }
+    int FramesIn(float seconds) const { return int(std::lround(seconds / FrameSeconds())); }
+
+    Options options_;
+    std::optional<platform::TemporaryFolder> temporaryFolder_;
+    Engine engine_;
+    Hand hand_;
+    std::unique_ptr<platform::Window> context_;
+    std::unique_ptr<platform::GlRenderer> renderer_;
+};
+
+}  // namespace drive

@@ -1,0 +1,88 @@
+#include "drive/survey.h"
+
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "engine/data/files.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "hand/failure.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kFilesWithText[] = {
+    {"scenes", ".yaml"}, {"prefabs", ".yaml"}, {"animations", ".yaml"}, {"LocalizationFiles", ".xml"}};
+
+// A set, because a mistake in a prefab comes up again in every scene that uses it.
+using Problems = std::set<std::string>;
+
+void Collect(Problems& problems, FunctionRef<void()> check) {
+    try {
+        check();
+    } catch (const DataError& error) {
+        std::istringstream lines(error.what());
+        for (std::string line; std::getline(lines, line);) problems.insert(line);
+    }
+}
+
+void CheckGlyphs(const std::string& file, Problems& problems) {
+    std::istringstream lines(Shared<DataFiles>().ReadText(file).value_or(""));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        // Every font has ASCII, and the file's own syntax goes with it.
+        std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });
+        const std::string missing = line.empty() ? "" : Lettering::MissingGlyphs(line);
+        if (!missing.empty()) problems.insert(format("{}:{}: no font has '{}'", file, number, missing));
+    }
+}
+
+std::set<std::string> TypesIn(Object& scene) {
+    std::set<std::string> names;
+    for (const Component* component : scene.GetAllInChildren<Component>(/*includeInactive=*/true)) {
+        names.insert(component->Described().name);
+    }
+    return names;
+}
+
+}  // namespace
+
+void CheckData(std::ostream& out) {
+    Problems problems;
+    int scenes = 0;
+    for (const auto& scene : Shared<SceneLoader>().Listed()) {
+        if (!scene.description) continue;
+        ++scenes;
+        Collect(problems, [&] { CheckScene(scene); });
+    }
+    const auto prefabs = Shared<DataFiles>().List("prefabs", ".yaml");
+    for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
+    for (const auto& [folder, extension] : kFilesWithText) {
+        for (auto& name : Shared<DataFiles>().List(folder, extension))
+            CheckGlyphs(name.append(extension), problems);
+    }
+
+    for (const std::string& problem : problems) out << problem << std::endl;
+    const std::string summary =
+        format("{} scenes and {} prefabs checked, {} scenes not made yet; problems: {}", scenes,
+               prefabs.size(), Scenes::Count() - scenes, problems.size());
+    if (!problems.empty()) throw Failure("{}", summary);
+    out << summary << std::endl;
+}
+
+void ListComponents(std::ostream& out) {
+    std::map<std::string, int> scenesHolding;
+    for (const auto& scene : Shared<SceneLoader>().Listed()) {
+        if (!scene.description) continue;
+        for (const std::string& name : TypesIn(*CheckScene(scene))) ++scenesHolding[name];
+    }
+    for (const EntityType* type : Types::All()) {
+        if (*type->type != typeid(Object)) out << type->name << '\t' << scenesHolding[type->name] << '\n';
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,14 @@
+// The commands that look at the data without playing it. They need a running engine.
+#pragma once
+
+#include <iosfwd>
+
+namespace drive {
+
+// Builds every scene and prefab and writes each distinct problem on a line. A Failure if there is any.
+void CheckData(std::ostream& out);
+
+// A line per registered type: its name, a tab, and the number of listed scenes that hold it.
+void ListComponents(std::ostream& out);
+
+}  // namespace drive
