@@ -82,7 +82,8 @@ void Playhead::Advance(Player& player, Animator& animator, double seconds) {
     const unsigned interruptions = player.Interruptions();
     const auto interrupted = [&] { return player.Interruptions() != interruptions; };
     StartIfNeeded(player, animator);
-    for (int turns = 0; turns < kMostTurnsAtOneMoment && !interrupted(); ++turns) {
+    for (int turns = 0; !interrupted(); ++turns) {
+        if (turns == kMostTurnsAtOneMoment) return ReportCircling(animator);
         // Taken first: an event still fires if the pose of its moment hides the object.
         const Action* event = TakeDueEvent();
         if (!posed_) Pose(player);
@@ -94,6 +95,11 @@ void Playhead::Advance(Player& player, Animator& animator, double seconds) {
         seconds = MoveOn(seconds, rate);
         turns = 0;
     }
+}
+
+void Playhead::ReportCircling(const Animator& animator) {
+    if (std::exchange(reportedCircling_, true)) return;
+    Log("the animator of '{}' goes round in circles at '{}'", animator.Self().Path(), StateName());
 }
 
 const Action* Playhead::TakeDueEvent() {

@@ -26,6 +26,7 @@ public:
 private:
     const BoundState& Current() const { return states_[current_]; }
     void StartIfNeeded(Player& player, Animator& animator);
+    void ReportCircling(const Animator& animator);
     const Action* TakeDueEvent();
     void Pose(Player& player);
     bool TakeTransition(Player& player, Animator& animator);
@@ -43,6 +44,7 @@ private:
     size_t current_;
     bool started_ = false;
     bool posed_ = false;
+    bool reportedCircling_ = false;
     double laps_ = 0;
     // Within the lap; in a clip that does not loop it runs on past the end.
     double time_ = 0;
