@@ -13,6 +13,15 @@ public:
     static inline Event<> DontRestartFormEvent;
     static inline Event<> DontRestartBFLifesEvent;
     static inline Event<> RotateFormEvent;
+
+    Ref<Animator> animator;
+    std::string IntName;
+    int curNum = 1;
+
+    static void Describe(Schema<SetDeathNumToAnimator>& s);
+
+private:
+    void OnEnable() override;
 };
 
 // The three ways out of the death panel.
@@ -21,6 +30,8 @@ public:
     static inline Event<> RessurectionEvent;
     static inline Event<> DontRessurectionEvent;
     static inline Event<> DisableLaserEvent;
+
+    static void Describe(Schema<Ressurection>& s);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class DebugString final : public Component {
 public:
-    static void AddText(std::string_view line);
+    static void AddText(std::string_view /*line*/) {}
 };
 
 }  // namespace game

@@ -59,6 +59,8 @@ public:
 
     float GlitchSpeed = 5.8f;
     float CrazyGlitchSpeed = 50;
+    bool GlitchControled = false;
+    float GlitchForceFactor = 100;
 
     // The wave that a contact sends through the form, and how modules grow.
     float WaweHitRadius = 1.5f, WaweExtensionSpeed = 0.3f, WaweStrength = 0.4f;
@@ -102,6 +104,8 @@ public:
     int CoreLaserModuleWin = 0;
     float WinLaserTime = 1;
 
+    static void Describe(Schema<GameManager>& s);
+
     GameStates GetGameState() const { return GameState; }
     // The main avatar's object; none in a scene without an avatar.
     Object* OriginalGlitch();
@@ -111,7 +115,7 @@ public:
     bool GetNormalMode() const;
     // Over all attempts since the scene was loaded.
     int GetDeathCount() const;
-    // Whole seconds of the attempt that ended last; already right when its death or win is announced.
+    // Whole seconds of the latest attempt, so already right while its death or win is being announced.
     int LastDuration() const;
 
     // These numbers come from the scene's name. None of them is its build index.
@@ -123,7 +127,7 @@ public:
     static SaveLoadStats::LevelStats& GetLevelStats();
 
     // Pausing slows time to a crawl. Resuming keeps a winning shot's slow motion, and waits for the
-    // ability menu to close.
+    // ability menu to close. While the pause menu holds time, both only choose what it will return to.
     void Pause(bool pause);
     // Slows time to the given scale, or returns it to GlobalTimeScale. Does nothing in the ability menu.
     void WinHitPause(bool pause, float timeScale);
@@ -132,6 +136,8 @@ public:
     Object* InstanciateExplode(Object* module, Color color);
     Object* InstanciateEasyExplode(Object* module, Color color);
     Object* InstanciateFlare(Object& module);
+    // By the shape that the module's name gives, if any.
+    Asset<Mesh> ExplodeMeshFor(const Object& module) const;
 
     void InstanciateEdgeExplode(Vec3 position, float angle, Color color);
     void InstanciateTriggerLaserField(Object& module);
@@ -140,6 +146,95 @@ public:
     void IncrementDataDestroyed(int modules);
     // How far out the avatar is: 0 in the middle of the field, 1 at its border.
     void RefreshMaxGlitchPos(float percent);
+
+    // The next loss, or the next closing of the ability menu, leaves the time scale alone.
+    void StopTime_CloseBonuseMenuEvent() { bStopTime_CloseBonuseMenu = true; }
+
+private:
+    static constexpr int kPoolSize = 15;
+    using Pool = std::array<Ref<Object>, kPoolSize>;
+
+    void Validate() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnStep() override;
+    void OnFrame() override;
+
+    // game_manager.cpp
+    void ReadDifficulty();
+    void RecordEntry();
+    void FitToScreen();
+    void SetInputActive(bool active);
+    void ApplyState();
+    void Announce(Asset<SoundClip> clip, Event<>& event);
+
+    // hub/attempts.cpp
+    void OnLaunched();
+    void OnDied();
+    void OnLose();
+    void OnWin();
+    void EndAttempt();
+    void StoreKeys();
+    Routine CountPlaySeconds();
+    Routine CalculateWin();
+
+    // hub/time_control.cpp
+    void ListenForTimeControl();
+    void RequestTimeScale(float scale);
+    void ResumeUnlessHeld();
+    Routine SlowTimeToStop();
+    Routine ReturnTime();
+
+    // hub/effects.cpp
+    void ListenForPoolLimit();
+    void PrepareEffects();
+    Object* Explode(std::span<const Ref<Object>> pool, Object* module, Color color) const;
+
+    // hub/laser_win.cpp
+    void ListenForLasers();
+    void OnLaserHolds(Component& emitter);
+    void OnLaserLetsGo(Component& emitter);
+    Routine CountDownToLaserWin();
+
+    // hub/avatar_zoom.cpp
+    void ListenForZoomPermission();
+    Routine ZoomOnAvatar();
+
+    int incrementUnlocedLevel = 1;
+    Ref<AudioSource> AS;
+    Asset<SoundClip> ClipLounch, ClipRun, ClipLose, ClipWin, ClipBonuse, ClipCenterHit;
+    Ref<Object> meshExplode, MeshEasyExplode, FlareExplode, edgesExplode, MeshTriggerLaserField, MeshLaserRay;
+    Asset<Mesh> BoxExplodeMesh, SphereExplodeMesh, PyramidExplodeMesh;
+    int CoreLaserModuleActivatedForSlow = 0;
+
+    GameStates PrevGameState = GameStates::Lounch;
+    Ref<Object> originalGlitch, CoreTransform;
+    int levelNumber = 0, partNumber = 0;
+    bool bNormalMode = false;
+
+    int DeathCount = 0, DataDestroyed = 0;
+    float playSeconds = 0;
+    std::optional<int> lastDuration;  // none while an attempt is under way
+    bool DontRestartForm = false;
+    RoutineHandle IEPlaySeconds;
+
+    bool WinHit = false, bStopTime_CloseBonuseMenu = false;
+    bool bMenuHoldsTime = false;
+    float TimeScale = 1;  // what the pause menu returns to
+    RoutineHandle IEMenuTime;
+
+    Pool MeshExplodeMass, MeshEasyExplodeMass, Flares;
+    int MaxExplodesNum = kPoolSize;
+    bool bGlirchElectric = false;
+
+    std::vector<Ref<Component>> LaserModules;  // those holding the core
+    int CoreLaserModuleNow = 0, CoreLaserModuleActivated = 0;
+    RoutineHandle IEWinLaserTimer;
+
+    float PercentMaxGlitchPos = 1;
+    bool bZoomedMaxGlitchPos = false, bCanEnableGlitchPosZoom = true;
+    RoutineHandle IEGlitchPosZoom;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace NotificationManager {
 
 void LocalNotification(std::string title, std::string body, DateTime triggerDate);
 void NotificationOff();
+// The usual reminder, a day from now, unless the player has switched reminders off.
+void RemindTomorrow();
 
 }  // namespace NotificationManager
 

@@ -11,7 +11,9 @@ namespace game {
 
 namespace ReportAchievement {
 
-void Report(std::string_view achievementID);
+inline constexpr std::string_view kLeaderboard = "ModulesDestroyed";
+
+void Report(std::string_view achievementID, Reply<bool> done = {});
 void ReportScore(int64_t score);
 
 }  // namespace ReportAchievement

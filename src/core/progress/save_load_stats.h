@@ -41,6 +41,8 @@ struct SaveLoadStats {
 
     // The level's one record, freshly read. It stays at its address for the whole run.
     static LevelStats& GetLevelStat(int levelNum);
+    // Adds a won attempt, its time in milliseconds. Keys are never taken away.
+    static void SetStat(int levelNum, int deaths, int destroyed, int64_t time, std::array<bool, 3> keys);
     static PartStats GetPartStat(int partNum);
     // Grants the chapter's first missing key.
     static void AddKey(int partNum);

@@ -70,7 +70,11 @@ struct UpgradeManager {
     static void ResetUpgradesVector();
 
     static bool GetAdditionalUpgradeFlag(AdditionalUpgrades setting);
+    static bool GetAdditionalUpgradeFlag_DontRefresh(AdditionalUpgrades setting);
     static void SetAdditionalUpgradesVector(AdditionalUpgrades setting, bool value);
+    static void ResetAdditionalUpgradesVector();
+
+    static bool IsSoundOff() { return GetAdditionalUpgradeFlag(AdditionalUpgrades::SoundOff); }
 };
 
 // The menus' switch between normal and hardcore.
@@ -78,6 +82,12 @@ class ChangeDifficulty final : public Component {
 public:
     // After every choice, even of the difficulty already set.
     static inline Event<> DifficulryChangedEvent;
+
+    static void Describe(Schema<ChangeDifficulty>& s);
+
+    static void Change();
+    static void SetHard();
+    static void SetNormal();
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class InputManager;
+
 class SlowTime final : public Component {
 public:
     // Raised as an ease begins, by components that ask for it.
@@ -16,8 +18,23 @@ public:
     static inline Event<> GlitchFocusSlowTimeEvent;
     static inline Event<> GlitchFocusReturnTimeEvent;
 
+    Ref<InputManager> inputManager;
+    bool DeactiveInput = true;
+    bool SendEvents = false;
+    bool GlitchFocusEvent = false;
+    float SlowScale = 0;
+
+    static void Describe(Schema<SlowTime>& s);
+
     void SlowTime_();
     void ReturnTime_();
+
+private:
+    InputManager* GetInputManager();
+    Routine SlowDown();
+    Routine Return();
+
+    RoutineHandle IEnumeratorSetTime_;
 };
 
 }  // namespace game

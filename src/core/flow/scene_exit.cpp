@@ -1,0 +1,63 @@
+#include "core/flow/scene_exit.h"
+
+#include "core/easing.h"
+#include "core/progress/upgrade_manager.h"
+#include "core/time/time_scale.h"
+
+namespace game {
+namespace {
+
+constexpr float kBlackTolerance = 0.005f;
+constexpr float kHoldSeconds = 0.1f;
+// Steep, so that the sound lasts almost until the picture has gone.
+constexpr float kSilencePower = 4;
+
+}  // namespace
+
+void SceneExit::Describe(Schema<SceneExit>& s) {
+    s.Field("BlackScreen", &SceneExit::BlackScreen);
+    s.Field("BlackScreenSVG", &SceneExit::BlackScreenSVG);
+    s.Field("ExpDeltaTime", &SceneExit::ExpDeltaTime);
+    s.Field("SilenceMixer", &SceneExit::SilenceMixer);
+    s.Field("SilenceStart", &SceneExit::SilenceStart);
+    s.Field("FinalDelay", &SceneExit::FinalDelay);
+}
+
+void SceneExit::LeaveOnce(std::function<void()> load, Event<>* fading) {
+    if (!std::exchange(Presed, true)) Start(BlackScreen_(std::move(load), fading));
+}
+
+Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
+    if (BlackScreen || BlackScreenSVG) {
+        if (fading) fading->Raise();
+        co_await FadeToBlack();
+    }
+    co_await RealSeconds(FinalDelay);
+    SetTimeScale(1);
+    load();
+}
+
+Routine SceneExit::FadeToBlack() {
+    const bool silence = SilenceMixer && !UpgradeManager::IsSoundOff();
+    const auto darken = [this, silence](float opacity) {
+        ShowOverlay(opacity);
+        if (silence && opacity > SilenceStart)
+            Mixer::SetLevel(Mixer::kSilentLevel *
+                            std::pow(InverseLerp(SilenceStart, 1, opacity), kSilencePower));
+    };
+    co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackTolerance);
+    co_await RealSeconds(kHoldSeconds);
+}
+
+void SceneExit::ShowOverlay(float opacity) {
+    const auto show = [opacity](auto& overlay) {
+        overlay.color.a = opacity;
+        overlay.Self().SetActive(true);
+    };
+    if (BlackScreen)
+        show(*BlackScreen);
+    else if (BlackScreenSVG)
+        show(*BlackScreenSVG);
+}
+
+}  // namespace game

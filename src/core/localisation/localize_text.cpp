@@ -1,0 +1,113 @@
+#include "core/localisation/localize_text.h"
+
+#include <cctype>
+
+#include "engine/text/xml_document.h"
+
+namespace game {
+namespace {
+
+struct Texts {
+    std::map<std::string, std::optional<XmlDocument>, std::less<>> documents;
+    std::string language;  // empty until the first lookup
+};
+
+std::optional<XmlDocument> ReadDocument(std::string_view language) {
+    // The name comes from the store and goes into a path.
+    if (!std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); })) return std::nullopt;
+    try {
+        return XmlDocument::Load(format("LocalizationFiles/{}.xml", language));
+    } catch (const DataError& error) {
+        LogLine(error.what());
+        return std::nullopt;
+    }
+}
+
+const std::optional<XmlDocument>& DocumentOf(std::string_view language) {
+    auto& documents = Shared<Texts>().documents;
+    auto found = documents.find(language);
+    if (found == documents.end()) found = documents.emplace(language, ReadDocument(language)).first;
+    return found->second;
+}
+
+void Use(std::string_view language) {
+    Shared<Texts>().language = language;
+    Lettering::SetLanguage(language);
+}
+
+const Registered<LocalizeText> types;
+
+}  // namespace
+
+std::string LocalizeTextAsset::GetText(std::string_view classId, std::string_view groupId,
+                                       std::string_view stringId) {
+    if (Shared<Texts>().language.empty()) Use(PreferredLanguage());
+    return GetTextIn(Shared<Texts>().language, classId, groupId, stringId);
+}
+
+std::string LocalizeTextAsset::GetTextIn(std::string_view language, std::string_view classId,
+                                         std::string_view groupId, std::string_view stringId) {
+    const auto& document = DocumentOf(IsAvailable(language) ? language : kFallbackLanguage);
+    std::optional<std::string> text;
+    if (document)
+        text = document->Find({{"Text"}, {"group", classId}, {"group", groupId}, {"string", stringId}});
+    return text.value_or(std::string(kMissingText));
+}
+
+std::string LocalizeTextAsset::PreferredLanguage() {
+    return Preferences::GetString(kLanguageKey, Device::Get().language);
+}
+
+bool LocalizeTextAsset::IsAvailable(std::string_view language) { return DocumentOf(language).has_value(); }
+
+void LocalizeTextAsset::LanguageChoosed(std::string_view language) {
+    if (!IsAvailable(language)) return;
+    Use(language);
+    LanguageChoosedEvent.Raise();
+}
+
+Routine LocalizeTextAsset::LanguageChoosed_IE(std::string language) {
+    co_await FrameEnd();
+    LanguageChoosed(language);
+}
+
+void LocalizeText::Describe(Schema<LocalizeText>& s) {
+    s.Property("id", &LocalizeText::Id, &LocalizeText::SetId);
+    s.Shorthand("id");
+    s.Field("AddToText", &LocalizeText::AddToText);
+    s.Field("text", &LocalizeText::text);
+    s.Field("textMesh", &LocalizeText::textMesh);
+    s.Field("ClassId", &LocalizeText::ClassId);
+    s.Field("GroupId", &LocalizeText::GroupId);
+    s.Field("StringId", &LocalizeText::StringId);
+    s.Hook("SetText", &LocalizeText::SetText);
+}
+
+std::string LocalizeText::Id() const { return format("{}/{}/{}", ClassId, GroupId, StringId); }
+
+void LocalizeText::SetId(std::string id) {
+    const auto [classId, rest] = Split(id, '/');
+    const auto [groupId, stringId] = Split(rest, '/');
+    ClassId = classId;
+    GroupId = groupId;
+    StringId = stringId;
+}
+
+void LocalizeText::OnCreate() {
+    ListenUntilDestroyed(LocalizeTextAsset::LanguageChoosedEvent, &LocalizeText::SetText);
+    SetText();
+}
+
+void LocalizeText::SetText() {
+    if (!text && !textMesh && !StringId.empty()) {
+        text = Self().Get<Text>();
+        textMesh = Self().Get<WorldText>();
+    }
+    for (Lettering* target : std::array<Lettering*, 2>{text.Get(), textMesh.Get()}) {
+        if (!target) continue;
+        if (!AddToText) target->text.clear();
+        target->text += GetText(ClassId, GroupId, StringId);
+    }
+}
+
+}  // namespace game
