@@ -43,7 +43,8 @@ Birthplace Pick(Particles::Source source, float radius, Dice& dice) {
     const Vec3 outward = source == Particles::Source::Sphere ? dice.OnSphere() : dice.OnCircle();
     switch (source) {
         case Particles::Source::Disc: return {outward * radius * std::sqrt(dice.Share()), outward};
-        case Particles::Source::Box: return {Vec3{dice.Signed(), dice.Signed(), dice.Signed()} / 2.0f, outward};
+        case Particles::Source::Box:
+            return {Vec3{dice.Signed(), dice.Signed(), dice.Signed()} / 2.0f, outward};
         default: return {outward * radius, outward};
     }
 }
@@ -101,6 +102,7 @@ void Particles::Describe(Schema<Particles>& s) {
 }
 
 void Particles::Play() {
+    Begin();  // even while hidden: it then starts when shown
     ForEachBelow<Particles>(Self(), [](Particles& emitter) { emitter.Begin(); });
 }
 
@@ -208,7 +210,8 @@ void Particles::Move(Particle& particle, float seconds) const {
 void Particles::Draw(DrawList& list, const Camera* camera) {
     if (live_.empty()) return;
     Mat4 toScreen = camera->WorldToScreenMatrix();
-    if (!worldSpace) toScreen = glm::translate(toScreen, Self().DrawnPosition()) * glm::mat4_cast(Self().Rotation());
+    if (!worldSpace)
+        toScreen = glm::translate(toScreen, Self().DrawnPosition()) * glm::mat4_cast(Self().Rotation());
 
     for (const Particle& particle : live_) {
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
@@ -216,8 +219,10 @@ void Particles::Draw(DrawList& list, const Camera* camera) {
         Paint paint(Tinted(particle.color * Sample(tintOverLife, life, kWhite)), additive);
         paint.color.a *= Sample(opacityOverLife, life, 1.0f);
         if (mesh) {
-            const Mat4 pose = glm::rotate(glm::translate(toScreen, particle.position), particle.angle, particle.axis);
-            MeshLook{.mesh = *mesh, .material = material.Get(), .paint = paint}.Draw(list, glm::scale(pose, Vec3(extent)));
+            const Mat4 pose =
+                glm::rotate(glm::translate(toScreen, particle.position), particle.angle, particle.axis);
+            MeshLook{.mesh = *mesh, .material = material.Get(), .paint = paint}.Draw(
+                list, glm::scale(pose, Vec3(extent)));
         } else {
             DrawPicture(list, particle, toScreen, extent * camera->PixelsPerUnit(), paint);
         }
@@ -232,7 +237,8 @@ void Particles::DrawPicture(DrawList& list, const Particle& particle, const Mat4
     const Vec2 right = length > 0 ? smear / length : Vec2(std::cos(particle.angle), std::sin(particle.angle));
     const Vec2 half = Vec2(1, shown.Size().y / shown.Size().x) * pixels / 2.0f;
 
-    list.SetTransform({Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(0), toScreen * Vec4(particle.position, 1)});
+    list.SetTransform(
+        {Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(0), toScreen * Vec4(particle.position, 1)});
     list.Quad(shown, {-half - Vec2(length, 0), half}, paint);
 }
 

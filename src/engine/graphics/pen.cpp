@@ -30,11 +30,13 @@ Pen& Pen::Begin() {
 }
 
 void Pen::Add(const Point& point) {
-    if (points_.empty() || glm::distance(points_.back().at, point.at) > kShortestSegment) points_.push_back(point);
+    if (points_.empty() || glm::distance(points_.back().at, point.at) > kShortestSegment)
+        points_.push_back(point);
 }
 
 void Pen::Close() {
-    if (HasSegments() && glm::distance(points_.front().at, points_.back().at) <= kShortestSegment) points_.pop_back();
+    if (HasSegments() && glm::distance(points_.front().at, points_.back().at) <= kShortestSegment)
+        points_.pop_back();
     closed_ = points_.size() >= 3;
 }
 
@@ -62,8 +64,7 @@ float Pen::LeftIsOutside() const { return Cross(Heading(0), Heading(1)) < 0 ? 1.
 void Pen::BuildRibs(float side, bool rounded) {
     ribs_.clear();
     const auto fan = [&](const Point& point, Vec2 from, Vec2 to) {
-        for (const Vec2& across : {from, Normalized(from + to), to})
-            ribs_.push_back({&point, across});
+        for (const Vec2& across : {from, Normalized(from + to), to}) ribs_.push_back({&point, across});
     };
 
     const int count = int(points_.size());
@@ -72,7 +73,8 @@ void Pen::BuildRibs(float side, bool rounded) {
     for (int i = 0; i < count; ++i) {
         const Vec2 before = LeftOf(Heading(i - 1)) * side;
         const Vec2 after = LeftOf(Heading(i)) * side;
-        const bool outerCorner = Cross(before, after) * side < 0 && glm::dot(before, after) < kRoundedBelowCosine;
+        const bool outerCorner =
+            Cross(before, after) * side < 0 && glm::dot(before, after) < kRoundedBelowCosine;
         if (rounded && outerCorner)
             fan(points_[i], before, after);
         else
@@ -107,11 +109,13 @@ void Pen::Stroke(DrawList& list, bool additive, float widthScale, float whitenes
         const float offset = (std::max(width, pixel) + (rim ? pixel : -pixel)) / (rail < 2 ? -2.0f : 2.0f);
         const Color color = Lerp(point.color, Color{1, 1, 1, point.color.a}, whiteness);
         const float coverage = rim ? 0 : std::clamp(width / pixel, 0.0f, 1.0f);
-        return FlatVertex{point.at + rib.across * offset, uv, Paint(color, additive).Premultiplied() * coverage};
+        return FlatVertex{point.at + rib.across * offset, uv,
+                          Paint(color, additive).Premultiplied() * coverage};
     };
     BuildRibs(1, false);
     for (int rail = 0; rail < 3; ++rail)
-        Band(list, white.page, [&](const Rib& rib) { return std::pair(vertex(rib, rail), vertex(rib, rail + 1)); });
+        Band(list, white.page,
+             [&](const Rib& rib) { return std::pair(vertex(rib, rail), vertex(rib, rail + 1)); });
 }
 
 void Pen::Fill(DrawList& list, Paint paint) {
@@ -119,8 +123,12 @@ void Pen::Fill(DrawList& list, Paint paint) {
     const AtlasRegion& white = Picture::White().RasterFor(1).region;
     const Vec2 uv = white.At(Vec2(0.5f));
     const float halfPixel = 0.5f / list.RenderScale();
-    const Vec4 color = paint.Premultiplied();
-    const auto inside = [&](const Rib& rib) { return FlatVertex{rib.point->at - rib.across * halfPixel, uv, color}; };
+    // A sliver thinner than a pixel fades, as a stroke does.
+    const float inset = std::min(halfPixel, Inradius());
+    const Vec4 color = paint.Premultiplied() * (inset / halfPixel);
+    const auto inside = [&](const Rib& rib) {
+        return FlatVertex{rib.point->at - rib.across * inset, uv, color};
+    };
 
     BuildRibs(LeftIsOutside(), false);
     std::transform(ribs_.begin(), ribs_.end() - 1, list.Fan(white.page, int(points_.size())).begin(), inside);
@@ -143,8 +151,9 @@ void Pen::Glow(DrawList& list, float reach, float inwardLimit) {
             const float full = point.width / 2 + reach * (widest > 0 ? point.width / widest : 1);
             const float share = inward && full > inwardLimit ? inwardLimit / full : 1;
             const Vec4 color = Paint(point.color, true).Premultiplied() * kGlowStrength;
-            return std::pair(FlatVertex{point.at, glow.At(Vec2(0.5f)), color},
-                             FlatVertex{point.at + rib.across * full * share, glow.At({0.5f + share / 2, 0.5f}), color});
+            return std::pair(
+                FlatVertex{point.at, glow.At(Vec2(0.5f)), color},
+                FlatVertex{point.at + rib.across * full * share, glow.At({0.5f + share / 2, 0.5f}), color});
         });
     }
 }

@@ -1,0 +1,83 @@
+#include "allocations.h"
+#include "engine/data/files.h"
+#include "engine/graphics/compositor.h"
+#include "engine/scene/scene_loader.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/window/window.h"
+#include "support/stage.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWarmUpFrames = 600;
+
+// 1,000 modules of three shapes in five looks.
+constexpr std::string_view kCrowd = R"(
+children:
+  Camera: {position: [0, 0, -10], Camera: {}}
+  Form:
+    scale: 0.22
+    layout:
+      shell: {count: 1000, radius: 11}
+      pattern: oosoo#oogp
+      legend:
+        o: {MeshRenderer: {mesh: box, color: $hue}}
+        s: {MeshRenderer: {mesh: box, color: $guardian, mark: marks/strengthened}}
+        "#": {MeshRenderer: {mesh: sphere, material: dark}}
+        g: {MeshRenderer: {mesh: box, material: glass}}
+        p: {MeshRenderer: {mesh: pyramid, color: $clone}}
+)";
+
+enum class Subject { Crowd, Gallery };
+
+// A scene in a 540×960 window whose form keeps turning.
+class Show : public test::Stage {
+public:
+    explicit Show(Subject subject) {
+        Screen::SetDisplaySize(540, 960);
+        if (subject == Subject::Crowd)
+            Open(kCrowd);
+        else
+            Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
+        for (int i = 0; i < kWarmUpFrames; ++i) TurnAndCompose();
+    }
+
+    void Turn() {
+        (*this)["Form"].Rotate(FromEuler({0.5f, 1, 1.5f}));
+        Frames();
+    }
+
+    void TurnAndCompose() {
+        Turn();
+        benchmark::DoNotOptimize(&Shared<Compositor>().Compose());
+    }
+};
+
+// The engine's share of a frame.
+void Compose(benchmark::State& state, Subject subject) {
+    Show show(subject);
+    const AllocationCounter counter(state);
+    for (auto _ : state) show.TurnAndCompose();
+}
+BENCHMARK_CAPTURE(Compose, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(Compose, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The whole frame, down to the last pixel.
+void Render(benchmark::State& state, Subject subject) {
+    Show show(subject);
+    const platform::Window context{platform::Window::Offscreen{}};
+    platform::GlRenderer renderer;
+    const auto frame = [&] {
+        show.Turn();
+        renderer.Render();
+        renderer.Finish();
+    };
+    frame();  // the driver compiles its shaders on first use
+    for (auto _ : state) frame();
+    state.counters["draw calls"] = renderer.DrawCalls();
+}
+BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(Render, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "engine/data/files.h"
+#include "engine/graphics/compositor.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+Rect InkBounds() {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const FlatVertex& vertex : Shared<Compositor>().Compose().Vertices())
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
+
+TEST(Camera, ConvertsBetweenWorldAndScreen) {
+    Stage stage("children: {Eye: {position: [1, 2, -10], rotation: 90, tag: MainCamera, Camera: {size: 4}}}");
+    const Camera& camera = *Camera::Main();
+    const Vec3 world(-3, 2, 0);  // four units along the camera's up
+    const Vec3 screen(540, 1920, 10);
+
+    EXPECT_LT(Distance(camera.WorldToScreen(world), screen), 0.01f);
+    EXPECT_LT(Distance(camera.ScreenToWorld(screen), world), 0.01f);
+    EXPECT_LT(Distance(camera.ScreenToRay(screen).At(10), world), 0.01f);
+    EXPECT_LT(Distance(Vec2(camera.WorldToScreenMatrix() * Vec4(world, 1)), Vec2(screen)), 0.01f);
+
+    stage["Eye"].SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST(Screen, ARequestedResolutionIsAShareOfTheDisplay) {
+    Stage stage;
+    Screen::SetDisplaySize(2000, 960);
+    EXPECT_EQ(Screen::RenderSize(), (Resolution{540, 960}));
+    Screen::SetResolution(540, 960);
+    EXPECT_EQ(Screen::RenderSize(), (Resolution{270, 480}));
+    EXPECT_EQ(Screen::Width(), 1080);
+    Screen::SetResolution(1920, 2560);
+    EXPECT_EQ(Screen::RenderSize(), (Resolution{540, 960}));
+}
+
+TEST(Trail, FollowsItsObjectForItsTimeAndIsErasedAtZero) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], Camera: {}}
+  Comet: {position: [0, -3], Trail: {time: 0.25}})");
+    for (int frame = 0; frame < 60; ++frame) {
+        stage["Comet"].Move({0, 6 * Stage::kFrame, 0});
+        stage.Frames();
+    }
+    EXPECT_NEAR(InkBounds().Size().y / Sprite::kPixelsPerUnit, 6 * 0.25f, 0.01f);
+
+    Trail& trail = stage.Get<Trail>("Comet");
+    trail.time = 0;
+    stage.Frames();
+    trail.time = 0.25f;
+    EXPECT_TRUE(Shared<Compositor>().Compose().Vertices().empty());
+}
+
+TEST(Compositor, DrawsEachMeshOnceWhateverItsLooksAndDepths) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], Camera: {}, ScreenOverlay: {}, Vignette: {}}
+  Form:
+    layout:
+      shell: {count: 90, radius: 2}
+      pattern: abc
+      legend:
+        a: {MeshRenderer: box, Sprite: glow}
+        b: {MeshRenderer: {mesh: box, material: dark, mark: marks/spring}}
+        c: {MeshRenderer: sphere, Flare: lens})");
+    const auto commands = Shared<Compositor>().Compose().Commands();
+    const auto count = [&]<class Command>(Command) {
+        return std::ranges::count_if(commands,
+                                     [](auto& command) { return std::holds_alternative<Command>(command); });
+    };
+    EXPECT_EQ(count(DrawMeshes{}), 2);
+    EXPECT_EQ(count(DrawTriangles{}), 1);
+    EXPECT_EQ(count(FilterScreen{}), 0);
+}
+
+TEST(Picture, EveryPieceOfArtRasterisesToSomethingVisible) {
+    Stage stage;
+    const auto files = Shared<DataFiles>().List("art", ".svg");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        Asset<Picture>::Named(file.substr(file.find('/') + 1))->RasterFor(0.125f);
+        const auto uploads = Shared<Atlas>().TakeUploads();
+        EXPECT_TRUE(std::ranges::any_of(uploads.at(0).bitmap.pixels, &Pixel::a)) << file;
+    }
+}
+
+TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
+    Atlas atlas;
+    for (int i = 0; i < 120; ++i) atlas.Add(Bitmap(20 + i * 37 % 500, 20 + i * 91 % 400));
+    EXPECT_GT(atlas.PageCount(), 1);
+
+    const auto uploads = atlas.TakeUploads();
+    for (const auto& a : uploads) {
+        EXPECT_LE(std::max(a.x + a.bitmap.width, a.y + a.bitmap.height), Atlas::kPageSize);
+        const auto overlaps = [&](const Atlas::Upload& b) {
+            return a.page == b.page && a.x < b.x + b.bitmap.width && b.x < a.x + a.bitmap.width &&
+                   a.y < b.y + b.bitmap.height && b.y < a.y + a.bitmap.height;
+        };
+        EXPECT_EQ(std::ranges::count_if(uploads, overlaps), 1);
+    }
+}
+
+TEST(GraphicsData, MistakesAreRefusedWithTheirPlace) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Sprite: nothing", "test.yaml:1: there is no picture art/nothing.svg"},
+        {"MeshRenderer: nothing", "test.yaml:1: there is no file meshes/nothing.yaml"},
+        {"MeshRenderer: torn", "meshes/torn.yaml:2: expected three or more corner numbers below 3"},
+        {"MeshRenderer: {material: odd}", "materials/odd.yaml:1:"},
+        {"Camera: {nearClip: 5, farClip: 5}", "test.yaml:1:"},
+    };
+    for (const auto& [component, error] : mistakes) {
+        Stage stage;
+        stage.AddFile("meshes/torn", "corners: [[0, 0], [1, 0], [0, 1]]\nfaces: [[0, 1, 3]]");
+        stage.AddFile("materials/odd", "shine: 1");
+        EXPECT_THAT(stage.ErrorOf(format("children: {{A: {{{}}}}}", component)), HasSubstr(error));
+    }
+}
+
+}  // namespace
+}  // namespace test

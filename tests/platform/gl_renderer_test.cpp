@@ -1,0 +1,134 @@
+#include "platform/gl/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/data/files.h"
+#include "engine/graphics/atlas.h"
+#include "engine/scene/scene_loader.h"
+#include "platform/window/window.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kYellow{1, 1, 0, 1};
+
+class Rendering : public testing::Test {
+protected:
+    Rendering() { Screen::SetDisplaySize(270, 480); }
+
+    // These objects before a camera of size 5.
+    Bitmap Shoot(std::string_view objects) {
+        stage.Open(
+            format("children: {{Camera: {{position: [0, 0, -10], tag: MainCamera, Camera: {{layers: "
+                   "[default]}}}}, {}}}",
+                   objects));
+        return Shoot();
+    }
+    Bitmap Shoot() {
+        renderer.Render();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        return renderer.ReadPixels();
+    }
+
+    static Color At(const Bitmap& picture, Vec2 world) {
+        const Vec3 share = Camera::Main()->WorldToViewport(Flat(world));
+        const Pixel pixel =
+            picture.At(int(share.x * float(picture.width)), int((1 - share.y) * float(picture.height)));
+        return Color::From(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f);
+    }
+
+    Stage stage;
+    platform::Window context{platform::Window::Offscreen{}};
+    platform::GlRenderer renderer;
+};
+
+TEST_F(Rendering, EachPointHasTheColourItShould) {
+    struct Probe {
+        const char* what;
+        const char* objects;
+        Color expected;
+        Vec2 at{0};
+    };
+    const Probe probes[] = {
+        {"y is up", "A: {position: [1, 3], Sprite: {color: '#ff0000'}}", kRed, {1, 3}},
+        {"nearer covers", "A: {position: [0, 0, -1], Sprite: {color: '#ff0000'}}, B: {Sprite: {}}", kRed},
+        {"order beats depth",
+         "A: {position: [0, 0, 1], Sprite: {color: '#ff0000', order: 1}}, B: {Sprite: {}}", kRed},
+        {"light adds", "A: {Sprite: {color: '#ff0000'}}, B: {Sprite: {color: '#00ff00', additive: true}}",
+         kYellow},
+        {"behind the camera", "A: {position: [0, 0, -11], Sprite: {}, MeshRenderer: box}", kBlack},
+        {"an unseen layer", "A: {layer: backdrop, Sprite: {}}", kBlack},
+        {"a later camera covers an earlier one",
+         "A: {position: [0, 0, 5], MeshRenderer: {mesh: box, material: flat, color: '#00ff00'}}, "
+         "B: {layer: backdrop, MeshRenderer: box}, Back: {position: [0, 0, -10], Camera: {depth: -1, layers: "
+         "[backdrop]}}",
+         kGreen},
+        {"the nearer solid wins across meshes",
+         "A: {position: [0, 0, -2], MeshRenderer: {mesh: box, material: flat, color: '#0000ff'}}, B: "
+         "{MeshRenderer: sphere}",
+         kBlue},
+        {"mirrored meshes show", "A: {scale: [-1, 1, 1], MeshRenderer: {mesh: box, material: flat}}", kWhite},
+        {"flattened meshes show", "A: {scale: [1, 1, 0], MeshRenderer: {mesh: box, material: flat}}", kWhite},
+        {"emission", "A: {MeshRenderer: {mesh: box, color: black, emission: '#00ff00'}}", kGreen},
+        {"tints nest",
+         "A: {Tint: {color: '#ffff00'}, children: {B: {Tint: {opacity: 0.5}, Sprite: {}}}}",
+         {0.5f, 0.5f, 0, 1}},
+        {"a mask's open quarter", "A: {SpriteMask: {cutoff: 0.75}, Sprite: {}}", kWhite, {0.4f, 0.4f}},
+        {"a mask's closed part", "A: {SpriteMask: {cutoff: 0.75}, Sprite: {}}", kBlack, {0.4f, -0.1f}},
+        {"a ring grows", "A: {scale: 4, Shape: {width: 0.2}}", kWhite, {2, 0}},
+        {"but its line does not", "A: {scale: 4, Shape: {width: 0.2}}", kBlack, {2.2f, 0}},
+        {"a line", "A: {position: [0, 1], Line: {points: [[0, 0], [2, 2]], width: 0.2}}", kWhite, {1, 2}},
+        {"a sheet's top left cell",
+         "A: {Sprite: {picture: quarters, size: 1, textureScale: 0.5, textureOffset: [0, 0.5]}}",
+         kRed,
+         {0.3f, -0.3f}},
+        {"a marking stands upright",
+         "A: {scale: 2, MeshRenderer: {mesh: box, mark: quarters}}",
+         kGreen,
+         {0.5f, 0.5f}},
+    };
+    for (const Probe& probe : probes) {
+        const Bitmap picture = Shoot(probe.objects);
+        const Color seen = At(picture, probe.at);
+        EXPECT_LT(Distance(seen.Channels(), probe.expected.Channels()), 0.02f)
+            << format("{}: {} {} {}", probe.what, seen.r, seen.g, seen.b);
+    }
+}
+
+TEST_F(Rendering, TrimmingABackdropLosesNoInk) {
+    const auto ink = [](const Bitmap& picture) {
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 8; });
+    };
+    Screen::SetDisplaySize(540, 960);
+    // Under a mask a sprite is drawn whole.
+    const auto whole = ink(Shoot("A: {Sprite: backdrops/oracle, SpriteMask: {cutoff: 0.00001}}"));
+    const auto trimmed = ink(Shoot("A: {Sprite: backdrops/oracle}"));
+    ASSERT_FALSE(Asset<Picture>::Named("backdrops/oracle")->RasterFor(0.5f).inked.empty());
+    EXPECT_GT(whole, 1000);
+    EXPECT_NEAR(trimmed, whole, whole / 200);
+}
+
+TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {
+    Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
+    stage.Wait(0.5f);
+    const Bitmap plain = Shoot();
+    Shared<Atlas>().Clear();
+    EXPECT_TRUE(Shoot().pixels == plain.pixels);
+
+    for (const char* field :
+         {"ScreenOverlay.intensity", "Vignette.intensity", "Vignette.aberration", "ScreenPass.intensity"}) {
+        stage.Call(format("Camera/{} = 5", field));
+        EXPECT_FALSE(Shoot().pixels == plain.pixels) << field;
+        stage.Call(format("Camera/{} = 0", field));
+    }
+
+    Screen::SetAntiAliasing(4);
+    Screen::SetResolution(540, 960);
+    const Bitmap coarse = Shoot();
+    EXPECT_EQ(coarse.height, 240);
+    EXPECT_GT(At(coarse, {0, 0}).r, 0.8f);  // the core
+}
+
+}  // namespace
+}  // namespace test
