@@ -50,6 +50,8 @@ bool InputFeed::Apply(const Touch& report) {
     if (touch->phase == TouchPhase::Began || touch->Lifted()) return false;
 
     if (report.Lifted()) {
+        // Or a flick that fits into one frame would never be seen to move.
+        if (touch->phase == TouchPhase::Moved) return false;
         touch->phase = report.phase;
     } else if (report.position != touch->position) {
         touch->phase = TouchPhase::Moved;
