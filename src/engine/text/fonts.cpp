@@ -72,16 +72,15 @@ public:
         return ToEms(advance);
     }
 
-    // Only shaping reads this font's kerning tables, so shape the pair with and without them.
+    // Only shaping reads this font's kerning tables. The bars keep overhanging ink out of the measure.
     float Kerning(char32_t left, char32_t right) {
-        const std::string pair = ToUtf8(left) + ToUtf8(right);
-        const auto width = [&](bool kerned) {
+        const auto width = [&](const std::string& letters) {
             int units = 0;
-            TTF_SetFontKerning(font_, kerned);
-            TTF_SizeUTF8(AtSize(kMeasuringSize), pair.c_str(), &units, nullptr);
+            TTF_SizeUTF8(AtSize(kMeasuringSize), ("|" + letters + "|").c_str(), &units, nullptr);
             return units;
         };
-        return ToEms(width(true) - width(false));
+        const std::string first = ToUtf8(left), second = ToUtf8(right);
+        return ToEms(width(first + second) - width(first) - width(second) + width(""));
     }
 
     GlyphBitmap Rasterize(char32_t code, int pixelsPerEm) {

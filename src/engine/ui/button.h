@@ -34,6 +34,7 @@ public:
 private:
     void OnEnable() override { Show(1); }
     void OnLateFrame() override;
+    void OnDisable() override { Own<Widget>().feedback.scale = 1; }
     void OnClick() override;
 
     bool IsPressed() const;

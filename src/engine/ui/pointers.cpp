@@ -2,6 +2,7 @@
 
 #include "engine/base/shared.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -17,6 +18,13 @@ void Tell(Object* object, Call call, Args... args) {
         auto* handler = dynamic_cast<PointerHandler*>(object->Components()[i].get());
         if (handler && handler->IsRunning()) (handler->*call)(args...);
     }
+}
+
+void PressCollider(Vec2 screenPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const auto hit = Physics::Raycast(camera->ScreenToRay(screenPoint), camera->farClip - camera->nearClip);
+    if (hit) hit->object->Tell(&Component::OnPress);
 }
 
 }  // namespace
@@ -45,6 +53,9 @@ void Pointers::Dispatch() {
         FollowKeys();
     } else {
         for (Press& press : presses_) Cancel(press);
+    }
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) PressCollider(touch.position);
     }
     std::erase_if(presses_, [](const Press& press) { return press.finished; });
     hovered_ = enabled_ && Shared<InputFeed>().Hovering() ? ReceiverAt(Input::Pointer()) : nullptr;

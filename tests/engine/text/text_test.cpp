@@ -1,0 +1,131 @@
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class TextTest : public testing::Test {
+protected:
+    // The glyphs as they stand, with a bar between lines.
+    std::string Set(std::string_view markup, const TextStyle& style, Vec2 box = Vec2(0)) {
+        layout.Arrange(fonts, markup, style, box);
+        std::string lines;
+        const PlacedGlyph* before = nullptr;
+        for (const PlacedGlyph& placed : layout.Glyphs()) {
+            if (before && placed.pen.y != before->pen.y) lines += '|';
+            lines += ToUtf8(placed.glyph.code);
+            before = &placed;
+        }
+        return lines;
+    }
+
+    Fonts fonts;
+    TextLayout layout;
+};
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
+    const struct {
+        const char* text;
+        float ems;
+        const char* lines;
+        bool overflows = false;
+    } cases[] = {
+        {"one two three", 4, "onetwo|three"},
+        {"one\ntwo", 9, "one|two"},
+        {"a non\u00A0stop", 4.3f, "a|non\u00A0stop"},
+        {"ядро и щит", 3.5f, "ядрои|щит"},
+        {"一二三四五", 3, "一二三|四五"},
+        {"一二三。四", 3, "一二|三。四"},
+        {"一二「三」", 3, "一二|「三」"},
+        {"모든 코어는", 3.5f, "모든|코어는"},
+        {"mmmm", 2, "mm|mm", true},
+        {"mm", 0.1f, "m|m", true},
+    };
+    for (const auto& [text, ems, lines, overflows] : cases) {
+        EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines);
+        EXPECT_EQ(layout.Overflows(), overflows) << text;
+    }
+}
+
+TEST_F(TextTest, TagsNestAndAnythingElseIsPlainText) {
+    EXPECT_EQ(Set("<size=54><color=#FF000080>a<color=#00FF00>b</color>c</color></size>d", {.size = 20}),
+              "abcd");
+    const auto glyphs = layout.Glyphs();
+    EXPECT_EQ(glyphs[0].color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(glyphs[1].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(glyphs[2].color, glyphs[0].color);
+    EXPECT_EQ(glyphs[2].size, 54);
+    EXPECT_EQ(glyphs[3].color, std::nullopt);
+    EXPECT_EQ(glyphs[3].size, 20);
+
+    for (const char* plain : {"1<2>0", "</color>", "<color=#12>", "<size=big>", "<color=#FF"}) {
+        EXPECT_EQ(Set(plain, {}), plain);
+    }
+    EXPECT_EQ(Set("<b>größe</b>ёж\xE2\x82", {.capitals = true}), "GRÖSSEЁЖ\uFFFD");
+}
+
+TEST_F(TextTest, AnEmptyLineIsAsHighAsItsOwnSize) {
+    Set("<size=54>a</size>\n<size=32>\n</size>b", {.size = 40, .lineSpacing = 1});
+    EXPECT_EQ(layout.Size().y, 54 + 32 + 40);
+}
+
+TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndMay) {
+    const TextStyle style{.size = 100, .align = {1, 0}, .shrink = 0.5f};
+    Set("一二三四", style, {300, 100});
+    EXPECT_FALSE(layout.Overflows());
+    EXPECT_NEAR(layout.Size().x, 294, 6);
+    EXPECT_FLOAT_EQ(layout.Glyphs().back().pen.x + layout.Glyphs().back().size, 300);
+    EXPECT_EQ(layout.NaturalWidth(), 400);
+
+    Set("一二三四", style, {150, 100});
+    EXPECT_TRUE(layout.Overflows());
+    EXPECT_EQ(layout.Glyphs().front().size, 50);
+}
+
+TEST_F(TextTest, PairsAreKerned) {
+    const auto glyph = [&](char32_t code) { return fonts.Find(code, false, HanStyle::Chinese); };
+    EXPECT_LT(fonts.Kerning(glyph('A'), glyph('V')), -0.01f);
+    EXPECT_EQ(fonts.Kerning(glyph('H'), glyph('H')), 0);
+}
+
+TEST_F(TextTest, HanCharactersTakeTheShapeOfTheirLanguage) {
+    const auto firstShape = [&](const char* text) {
+        Set(text, {});
+        return fonts.Rasterize(layout.Glyphs().front().glyph, 48).coverage;
+    };
+    const auto chinese = firstShape("直");
+    const auto japanese = firstShape("直す");
+    EXPECT_NE(chinese, japanese);
+    fonts.preferredStyle = HanStyle::Japanese;
+    EXPECT_EQ(firstShape("直"), japanese);
+}
+
+TEST(Lettering, NamesTheCharactersThatNoFontHas) {
+    const Stage stage;
+    EXPECT_EQ(Lettering::MissingGlyphs("<b>Aя</b>\n語한א"), "א");
+    EXPECT_EQ(FirstCharacters("я語a", 2), "я語");
+}
+
+TEST(XmlDocument, FindsTheFirstMatchByLiteralIds) {
+    const auto document = XmlDocument::Parse(R"(<Text>
+        <group id="A"><string id="x">one</string></group>
+        <group id="A"><string id="it's"><i>a</i> &lt;b&gt;<![CDATA[<c>]]></string><string id="x">two</string></group>
+    </Text>)",
+                                             "texts.xml");
+    const auto find = [&](const char* id) {
+        return document.Find({{"Text"}, {"group", "A"}, {"string", id}});
+    };
+    EXPECT_EQ(find("x"), "one");
+    EXPECT_EQ(find("it's"), "a <b><c>");
+    EXPECT_EQ(find("X"), std::nullopt);
+    EXPECT_EQ(find("' or '1'='1"), std::nullopt);
+    EXPECT_THAT(document.FindAll({{"Text"}, {"group"}, {"string", "x"}}), ElementsAre("one", "two"));
+    EXPECT_THAT([] { XmlDocument::Parse("<a>\n<b>\n</a>", "bad.xml"); },
+                ThrowsMessage<DataError>(HasSubstr("bad.xml:3")));
+}
+
+}  // namespace
+}  // namespace test
