@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/player.h"
 #include "engine/data/schema.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

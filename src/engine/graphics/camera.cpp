@@ -5,6 +5,7 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/compositor.h"
 #include "engine/graphics/screen.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/tint.h"
 #include "engine/scene/scenes.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/compositor.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 

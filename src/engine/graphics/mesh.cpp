@@ -6,6 +6,7 @@
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/solids.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/data/schema.h"
 #include "engine/graphics/compositor.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

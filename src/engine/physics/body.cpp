@@ -2,6 +2,7 @@
 
 #include "engine/data/schema.h"
 #include "engine/physics/simulation.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

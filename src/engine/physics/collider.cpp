@@ -3,6 +3,7 @@
 #include "engine/data/schema.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider_index.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

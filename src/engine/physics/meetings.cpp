@@ -1,6 +1,7 @@
 #include "engine/physics/meetings.h"
 
 #include "engine/physics/body.h"
+#include "engine/base/shared.h"
 
 namespace engine::physics {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/shared.h"
 #include "engine/physics/collider_index.h"
 #include "engine/physics/layer_table.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/layer_table.h"
 #include "engine/physics/simulation.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/physics/surroundings.h"
 
+#include "engine/base/shared.h"
+
 namespace engine::physics {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/data/address.h"
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/base/strings.h"
 #include "platform/desktop/installation.h"
+#include "engine/base/shared.h"
 
 namespace platform {
 
