@@ -11,6 +11,20 @@ class SwitchForms final : public Component {
 public:
     // The old form is hidden and the new one not yet shown.
     static inline Event<> FormSwitchedEvent;
+
+    // Only the first is shown to begin with.
+    std::vector<Ref<Object>> Forms;
+
+    static void Describe(Schema<SwitchForms>& s);
+
+private:
+    void OnEnable() override;
+
+    void Advance();
+    void Rewind();
+    void ShowCurrent(bool shown);
+
+    size_t CurFormNum = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
+#include "engine/data/variables.h"
 #include "engine/graphics/solids.h"
 #include "engine/base/shared.h"
 
@@ -109,15 +110,32 @@ Polyhedron ReadSolid(const Node& data) {
     return solid;
 }
 
+Mesh ReadDressed(const Node& data) {
+    data.AllowOnly({"shape", "dress"});
+    const Node shape = data.Required("shape");
+    std::optional<Mesh> mesh = BuiltInMesh(shape.Text());
+    if (!mesh) shape.Expected("a built-in mesh");
+    mesh->dress = Read<Mesh::Dress>(Variables::Palette().Substitute(data["dress"]));
+    return std::move(*mesh);
+}
+
 }  // namespace
 
 Mesh::Mesh() : id_(++Shared<MeshCount>().made) {}
 
 Mesh Mesh::Load(const Node& name) {
     if (auto builtIn = BuiltInMesh(name.Text())) return std::move(*builtIn);
+    const Node data = Shared<DataFiles>().Document("meshes/" + name.Text(), name);
+    if (data["dress"]) return ReadDressed(data);
     Mesh mesh;
-    mesh.Add(ReadSolid(Shared<DataFiles>().Document("meshes/" + name.Text(), name)));
+    mesh.Add(ReadSolid(data));
     return mesh;
+}
+
+void Mesh::Dress::Describe(Schema<Dress>& s) {
+    s.Field("color", &Dress::color);
+    s.Field("material", &Dress::material);
+    s.Field("mark", &Dress::mark);
 }
 
 void Mesh::Add(const Polyhedron& solid, Vec3 centre) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/data/node.h"
+#include "engine/graphics/material.h"
 #include "engine/maths/maths.h"
 
 namespace engine {
@@ -27,6 +29,17 @@ struct Polyhedron {
 
 class Mesh {
 public:
+    // A look that a mesh brings along in place of its renderer's, so that swapping meshes swaps looks.
+    struct Dress {
+        Color color = kWhite;
+        Asset<Material> material;
+        Asset<Picture> mark;
+
+        static void Describe(Schema<Dress>& s);
+    };
+
+    std::optional<Dress> dress;
+
     Mesh();
     static Mesh Load(const Node& name);
 

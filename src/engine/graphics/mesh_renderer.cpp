@@ -26,6 +26,14 @@ Color Lifted(Color color, float amount) {
     return Lerp(color, Color{brightness, brightness, brightness, color.a}, amount);
 }
 
+// The renderer's opacity counts even where the mesh has a dress of its own.
+Mesh::Dress WornBy(const MeshRenderer& renderer) {
+    if (!renderer.mesh || !renderer.mesh->dress) return {renderer.color, renderer.material, renderer.mark};
+    Mesh::Dress dress = *renderer.mesh->dress;
+    dress.color.a *= renderer.color.a;
+    return dress;
+}
+
 }  // namespace
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& s) {
@@ -40,16 +48,18 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& s) {
 }
 
 Drawable::Pass MeshRenderer::DrawnIn() const {
-    return IsSolid(OrPlain(material.Get()), {Tinted(color), additive}) ? Pass::Solid : Pass::SeeThrough;
+    const Mesh::Dress worn = WornBy(*this);
+    return IsSolid(OrPlain(worn.material.Get()), {Tinted(worn.color), additive}) ? Pass::Solid : Pass::SeeThrough;
 }
 
 void MeshRenderer::Draw(DrawList& list, const Camera* camera) {
     if (!mesh) return;
+    const Mesh::Dress worn = WornBy(*this);
     const MeshLook look{.mesh = *mesh,
-                        .material = material.Get(),
-                        .mark = mark.Get(),
+                        .material = worn.material.Get(),
+                        .mark = worn.mark.Get(),
                         .markPart = TexturePart(),
-                        .paint = {Tinted(color), additive},
+                        .paint = {Tinted(worn.color), additive},
                         .emission = {emission.r, emission.g, emission.b},
                         .scatter = std::clamp(scatter, 0.0f, 1.0f)};
     look.Draw(list, glm::scale(ToScreen(*camera), size));

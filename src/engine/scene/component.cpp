@@ -27,7 +27,11 @@ void Component::Restart(RoutineHandle& handle, Routine routine) {
 
 void Component::Launch(Routine routine, std::string_view name, RoutineHandle& handle) {
     if (!object_->IsActive() || IsDestroyed()) return;
-    std::erase_if(routines_, [](const RoutineHandle& old) { return !old.IsRunning(); });
+    // Swept only when full, so that starting a thousand routines does not take a thousand sweeps.
+    if (routines_.size() == routines_.capacity()) {
+        std::erase_if(routines_, [](const RoutineHandle& old) { return !old.IsRunning(); });
+        routines_.reserve(2 * routines_.size());
+    }
     handle = routines_.emplace_back(Scheduler::Prepare(std::move(routine), name));
     Scheduler::Begin(handle);
 }

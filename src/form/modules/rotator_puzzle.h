@@ -3,32 +3,92 @@
 // The puzzle in which slices of the form are turned until its symbols line up. Its switches answer only to
 // a shot at the core and the bounces right after one; the avatar finds them by their tags.
 
-#include "core/game.h"
+#include "form/reactions.h"
 
 namespace game {
 
-// Turns one slice.
-class RotatorModule final : public Component {
+class AxisRotator;
+class RandomPlaySound;
+class SimbolModuleCheckTrigger;
+
+// Turns one slice. It is spent for as long as its animator runs.
+class RotatorModule final : public AnimatorDriver {
 public:
+    Ref<AxisRotator> axisRotator;
+    int TriggerNum = 0;
+    Ref<RandomPlaySound> randomPlaySound;
+
+    static void Describe(Schema<RotatorModule>& s);
+
     void Switch();
 };
 
-// Steps an animation to its next state.
+// Steps an animation to its next state, and is spent until the arrows are enabled again.
 class IncremenetAnimatorTrigger final : public Component {
 public:
+    Ref<Animator> SelfAnimator, SwitchedAnimator;
+    bool Increment = true;
+    bool Loop = false;
+    bool CanSwitch = true;
+    Ref<RandomPlaySound> randomPlaySound;
+    // Spent together with this one.
+    std::vector<Ref<IncremenetAnimatorTrigger>> IATs;
+
+    static void Describe(Schema<IncremenetAnimatorTrigger>& s);
+
     void Switch();
+    void Switch(bool increment, bool loop);
+
+private:
+    void OnEnable() override;
+
+    bool wasShown = false;
 };
 
 // Steps another module's trigger, in a direction of its own.
 class ColliderIncrementAnimator final : public Component {
 public:
-    void Switch();
+    Ref<IncremenetAnimatorTrigger> incremenetAnimatorTrigger;
+    bool Increment = true;
+    bool Loop = false;
+
+    static void Describe(Schema<ColliderIncrementAnimator>& s);
+
+    void Switch() { incremenetAnimatorTrigger->Switch(Increment, Loop); }
 };
 
-// Watches for the solution.
-class CheckAnimatorsAfterTriggerSwitch final : public Component {
+// Watches for the solution: every slot filled or, without slots, every animation in its wanted state.
+class CheckAnimatorsAfterTriggerSwitch final : public AnimatorDriver {
 public:
+    struct ChecedAnimator {
+        Ref<Animator> animator;
+        int AnimNum = 0;
+
+        static void Describe(Schema<ChecedAnimator>& s);
+    };
+
     static inline Event<> FormSwitched;  // the solved form has changed into its second phase
+
+    Ref<AxisRotator> axisRotator;
+    std::vector<ChecedAnimator> ChecedAnimators;
+    std::vector<Ref<SimbolModuleCheckTrigger>> SimbolModuleCheckTriggers;
+
+    static void Describe(Schema<CheckAnimatorsAfterTriggerSwitch>& s);
+
+private:
+    void OnEnable() override;
+
+    bool IsSolved() const;
+    void Check();
+
+    bool solved = false;
+};
+
+class PublicEnableArrowsEvent final : public Component {
+public:
+    static inline Event<> EnableArrowsEvent;
+
+    static void Describe(Schema<PublicEnableArrowsEvent>& s) { s.Hook("EnableArrows", EnableArrowsEvent); }
 };
 
 }  // namespace game

@@ -1,0 +1,136 @@
+// Modules that are not what they seem, and change as the avatar comes near.
+
+#include "core/game_manager.h"
+#include "form/motion.h"
+#include "form/reactions.h"
+
+namespace game {
+namespace {
+
+// A trigger that resizes a module, and lets it ease back once the avatar has gone.
+class Phantom : public PresenceTrigger<> {
+public:
+    Ref<Object> Module;
+    float Speed = 5;
+
+    static void Describe(Schema<Phantom>& s) {
+        s.Needs<SphereCollider>();
+        s.Field("Module", &Phantom::Module).Required();
+        s.Field("Speed", &Phantom::Speed);
+    }
+
+protected:
+    RoutineHandle IEnumeratorReturnScale;
+};
+
+// Shrinks out of the avatar's way.
+class FakeModule final : public Phantom {
+public:
+    static void Describe(Schema<FakeModule>& s) { s.Inherit<Phantom>(); }
+
+private:
+    void OnEnable() override {
+        if (IEnumeratorReturnScale.IsHeld()) OnVacated();
+    }
+    void OnOccupied() override { Stop(IEnumeratorReturnScale); }
+    void OnVacated() override { Restart(IEnumeratorReturnScale, SettleScale(Module, kOne, Speed)); }
+
+    void OnTriggerStay(Collider& other) override {
+        presence.Stay();
+        const float distance = Distance(Vec2(other.Self().Position()), Vec2(Self().Position()));
+        const Vec3 scale(distance / Own<SphereCollider>().Radius());
+        if (Length(scale) < Length(Module->LocalScale())) Module->SetLocalScale(scale);
+    }
+};
+
+// Unseen until the avatar is almost upon it.
+class AppearingModule final : public Phantom {
+public:
+    static void Describe(Schema<AppearingModule>& s) { s.Inherit<Phantom>(); }
+
+private:
+    void OnEnable() override {
+        if (!presence.IsEntered()) Module->SetActive(false);
+    }
+    void OnFirstFrame() override { Module->SetLocalScale(kZero); }
+
+    void OnOccupied() override {
+        Stop(IEnumeratorReturnScale);
+        Module->SetLocalScale(kOne);
+        Module->SetActive(true);
+    }
+    void OnVacated() override { Restart(IEnumeratorReturnScale, Vanish()); }
+
+    Routine Vanish() {
+        co_await SettleScale(Module, kZero, Speed);
+        Module->SetActive(false);
+    }
+};
+
+// See-through while the avatar is near, or anywhere while it is crazy.
+class TransparentModule final : public PresenceTrigger<> {
+public:
+    Ref<Object> opaqueMesh, transparentMesh;
+
+    static void Describe(Schema<TransparentModule>& s) {
+        s.Field("opaqueMesh", &TransparentModule::opaqueMesh).Required();
+        s.Field("transparentMesh", &TransparentModule::transparentMesh).Required();
+    }
+
+private:
+    void OnEnable() override {
+        Listen(GameManager::LoseEvent, &TransparentModule::Reset);
+        Listen(GameManager::WinEvent, [this] {
+            gameStateWin = true;
+            SetOpaque(false);
+        });
+        // Avatars announce themselves again and again during a clone wave.
+        Listen(Vureru::EnabledCrazyGlitchEvent, [this](Vureru& avatar) {
+            Forget(avatar);
+            CrazyGlithes.emplace_back(avatar);
+            SetOpaque(false);
+        });
+        Listen(Vureru::DisaledCrazyGlitchEvent, [this](Vureru& avatar) {
+            Forget(avatar);
+            SetOpaque(true);
+        });
+        Reset();
+    }
+
+    void OnTriggerEnter(Collider& other) override {
+        if (IsWatching()) PresenceTrigger::OnTriggerEnter(other);
+    }
+    void OnLateFrame() override {
+        if (IsWatching()) PresenceTrigger::OnLateFrame();
+    }
+    void OnOccupied() override { SetOpaque(false); }
+    void OnVacated() override { SetOpaque(true); }
+
+    bool IsWatching() const {
+        return GameManager::Instance && GameManager::Instance->GetGameState() == GameManager::GameStates::Run &&
+               std::ranges::none_of(CrazyGlithes, [](const Vureru* avatar) { return avatar != nullptr; });
+    }
+
+    void Forget(const Vureru& avatar) {
+        std::erase_if(CrazyGlithes, [&](const Vureru* known) { return known == &avatar; });
+    }
+
+    void Reset() {
+        presence = {};
+        CrazyGlithes.clear();
+        SetOpaque(true);
+    }
+
+    void SetOpaque(bool opaque) {
+        opaqueMesh->SetActive(opaque && !gameStateWin);
+        transparentMesh->SetActive(!opaque && !gameStateWin);
+    }
+
+    std::vector<Ref<Vureru>> CrazyGlithes;
+    bool gameStateWin = false;
+};
+
+const Registered<FakeModule, AppearingModule, TransparentModule> types;
+
+}  // namespace
+}  // namespace game
