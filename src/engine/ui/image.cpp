@@ -8,12 +8,16 @@ const Registered<Image> types;
 Vec2 FractionOf(const Rect& area, Vec2 point) { return (point - area.min) / area.Size(); }
 
 // Draws as much of a stretched part of a picture as lies within `shown`.
-void DrawCropped(DrawList& list, const Picture& picture, const Rect& area, const Rect& part,
-                 const Rect& shown, Paint paint) {
+void DrawSlice(DrawList& list, const AtlasRegion& region, const Rect& area, const Rect& part,
+               const Rect& shown, Paint paint) {
     const Rect crop{glm::max(area.min, shown.min), glm::min(area.max, shown.max)};
-    if (crop.Size().x <= 0 || crop.Size().y <= 0) return;
-    const auto source = [&](Vec2 point) { return part.min + part.Size() * FractionOf(area, point); };
-    list.Quad(picture, crop, paint, {source(crop.min), source(crop.max)});
+    if (crop.Size().x <= 0 || crop.Size().y <= 0 || paint.color.a <= 0) return;
+    auto vertex = list.Strip(region.page, 2).begin();
+    for (const Vec2& point :
+         {crop.min, Vec2(crop.min.x, crop.max.y), Vec2(crop.max.x, crop.min.y), crop.max}) {
+        *vertex++ = {list.ToScreen(point), region.At(part.min + part.Size() * FractionOf(area, point)),
+                     paint.Premultiplied()};
+    }
 }
 
 }  // namespace
@@ -39,7 +43,9 @@ void Image::Draw(DrawList& list, Color tint) const {
     if (towards == Towards::Clockwise || towards == Towards::Anticlockwise) {
         list.Sector(Shown(), area, paint, startAngle, fill_ * (towards == Towards::Clockwise ? 360 : -360));
     } else if (border == Vec2(0)) {
-        DrawCropped(list, Shown(), area, DrawList::kWholePicture, FilledPart(area), paint);
+        const Rect shown = FilledPart(area);
+        if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
+        list.Quad(Shown(), shown, paint, {FractionOf(area, shown.min), FractionOf(area, shown.max)});
     } else {
         DrawSlices(list, area, paint);
     }
@@ -61,12 +67,14 @@ void Image::DrawSlices(DrawList& list, const Rect& area, Paint paint) const {
     const std::array cuts{area.min, area.min + corner, area.max - corner, area.max};
     const std::array sourceCuts{Vec2(0), sourceCorner, 1.0f - sourceCorner, Vec2(1)};
     const Rect shown = FilledPart(area);
+    // One raster for all nine, or an outline would change its weight at the corners.
+    const AtlasRegion& region = Shown().RasterFor(list.PixelSize()).region;
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto slice = [&](const std::array<Vec2, 4>& lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            DrawCropped(list, Shown(), slice(cuts), slice(sourceCuts), shown, paint);
+            DrawSlice(list, region, slice(cuts), slice(sourceCuts), shown, paint);
         }
     }
 }
