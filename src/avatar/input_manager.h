@@ -28,8 +28,13 @@ public:
 
     bool InputIsActive = true;
 
+    static void Describe(Schema<InputManager>& s);
+
     void SetInputIsActiveTrue() { InputIsActive = true; }
     void SetInputIsActiveFalse() { InputIsActive = false; }
+
+private:
+    void OnFrame() override;
 };
 
 }  // namespace game

@@ -11,6 +11,48 @@ class StartZone final : public Component {
 public:
     static inline Event<> GlitchStartLounchEvent;  // the press
     static inline Event<> GlitchLounchedEvent;     // the release, just before the avatar has its velocity
+
+    Ref<Image> image;  // what takes the press
+    Ref<Animator> animator;
+    Ref<Animator> AnimatorStartZone;  // the hint's
+
+    // The beam to the finger, and the marker of the starting point with its arrow.
+    Ref<Particles> PS;
+    Ref<Line> LR;
+    Ref<Object> GlitchPoint, GlitchPointInterface;
+    Ref<Animator> GlitchPointAnimator;
+
+    Ref<AudioSource> AS;
+    Asset<SoundClip> Lvl_start_loop, Lvl_start;
+    float Lvl_start_pitch = 1;
+    // The loop's pitch with the finger on the avatar, and what it gains for each unit between them.
+    float StartPitch = 0.5f, FactorPitch = 0.1f;
+
+    bool CanLounch = false;
+    bool StartLounch = false;  // a finger is aiming
+
+    static void Describe(Schema<StartZone>& s);
+
+    void SetCanLounch() { CanLounch = true; }
+    void GlitchStartLounch();
+    void GlitchLounched();
+    void SVGGlitchAnimationEnd();
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void PlaceGlitch();
+    void LaunchGlitch();
+    void CancelAim();
+    void StopAiming();
+    void HideIfFinished();
+    Routine StopHint();
+
+    Ref<Object> _Glitch;
+    bool bGlitchLounched = false;
+    bool bSVGGlitchAnimationEnd = false;
 };
 
 }  // namespace game

@@ -97,13 +97,13 @@ Entity* detail::ReadReference(const Node& node, const Scope& scope, const std::t
 std::vector<Node> detail::ExpandPaths(const Node& node, const Scope& scope) {
     std::vector<Node> paths;
     for (const Node& item : node.OneOrMany()) {
-        if (!item.IsScalar() || !item.Text().ends_with('*')) {
+        if (!item.IsScalar() || !Contains(item.Text(), "*")) {
             paths.push_back(item);
             continue;
         }
-        const std::string parent = item.Text().substr(0, item.Text().size() - 1);
-        for (const Object* child : scope.FindAll(item.Text(), item))
-            paths.push_back(item.WithText(parent + child->Key()));
+        const auto [parent, below] = Split(item.Text(), '*');
+        for (const Object* child : scope.FindAll(format("{}*", parent), item))
+            paths.push_back(item.WithText(format("{}{}{}", parent, child->Key(), below)));
     }
     return paths;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The dotted beam that shows where the avatar will fly: from the pad to the finger, or on to the core.
+
+#include "core/game.h"
+
+namespace game {
+
+// The emitter must be born in a Box and stand under no turned or scaled parent.
+inline void StretchStream(Particles& stream, Vec3 from, Vec3 to) {
+    constexpr float kRatePerUnit = 200;
+    const Vec2 span = to - from;
+    Object& emitter = stream.Self();
+    emitter.SetLocalRotation(AboutZ(Heading(span)));
+    emitter.SetPosition((from + to) / 2.0f);
+    emitter.SetLocalScale({Length(span), 0, 0});
+    stream.rate = Length(span) * kRatePerUnit;
+}
+
+}  // namespace game
