@@ -27,12 +27,12 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     const auto saveFolder = options.saveFolder.empty() ? DefaultSaveFolder("calvorinth") : options.saveFolder;
     const Resolution size = options.size.value_or(kDefaultWindow);
 
-    Window window(
-        {.title = "Calvorinth", .size = size, .shrinkToFit = !options.size, .fullscreen = fullscreen});
     Engine engine({.dataFolders = DataFolders(options.dataFolders), .seed = std::random_device()()});
     KeepFilesIn(saveFolder);
     FixLogicalScreen(size);
 
+    Window window(
+        {.title = "Calvorinth", .size = size, .shrinkToFit = !options.size, .fullscreen = fullscreen});
     GameLoop loop(engine, window, saveFolder);
     Shared<SceneLoader>().Open(FindScene(options.scene));
     loop.Run();

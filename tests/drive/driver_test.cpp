@@ -17,6 +17,11 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+struct Herald final : StateBehaviour {
+    static void Describe(Schema<Herald>&) {}
+};
+const Registered<Herald> types;
+
 // A small game of its own, in a folder laid over the real data.
 class Driver : public testing::Test {
 protected:
@@ -28,6 +33,7 @@ protected:
 children:
   Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {background: "#204060"}}
   Lamp 2: {position: [1.5, -2], Camera: {enabled: false}, Line: {points: [[0, 1], [2, 3]]}}
+  Stage: {Animator: {states: {Idle: {Herald: }}}}
   Speaker: {AudioSource: {clip: test/drone, loop: true, autoplay: true}}
 )");
     }
@@ -136,7 +142,7 @@ TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {
     const drive::Session session(options);
     EXPECT_THAT(Outcome(drive::ListComponents),
-                AllOf(HasSubstr("\nCamera\t1\n"), HasSubstr("\nSprite\t0\n")));
+                AllOf(HasSubstr("\nCamera\t1\n"), HasSubstr("\nHerald\t1\n"), HasSubstr("\nSprite\t0\n")));
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ std::set<std::string> TypesIn(Object& scene) {
     for (const Component* component : scene.GetAllInChildren<Component>(/*includeInactive=*/true)) {
         names.insert(component->Described().name);
     }
+    for (const Animator* animator : scene.GetAllInChildren<Animator>(/*includeInactive=*/true)) {
+        for (const StateBehaviour* behaviour : animator->Behaviours())
+            names.insert(behaviour->Described().name);
+    }
     return names;
 }
 

@@ -77,6 +77,17 @@ bool Animator::HasState(std::string_view name) const {
     return binding_.player && binding_.player->LayerWith(name);
 }
 
+std::vector<const StateBehaviour*> Animator::Behaviours() const {
+    std::vector<const StateBehaviour*> all;
+    if (!binding_.player) return all;
+    for (animation::Playhead& layer : binding_.player->Layers()) {
+        for (const animation::BoundState& state : layer.States()) {
+            for (const auto& behaviour : state.behaviours) all.push_back(behaviour.get());
+        }
+    }
+    return all;
+}
+
 void Animator::Set(std::string_view name, double value) {
     if (!IsInitialised()) return;
     if (const auto parameter = binding_.player->FindParameter(name)) binding_.player->Set(*parameter, value);

@@ -47,6 +47,8 @@ public:
 
     bool HasParameter(std::string_view name) const;
     bool HasState(std::string_view name) const;
+    // Those of all its states.
+    std::vector<const StateBehaviour*> Behaviours() const;
     // Whether it takes commands, enabled or not.
     bool IsInitialised() const;
 

@@ -19,6 +19,7 @@ public:
     bool Meets(const Condition& condition) const { return condition.Holds(values_); }
     void UseTriggers(const Condition& condition);
 
+    std::span<Playhead> Layers() { return playheads_; }
     Playhead& Main() { return playheads_.front(); }
     // The first layer that has such a state.
     Playhead* LayerWith(std::string_view state);
