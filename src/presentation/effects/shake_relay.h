@@ -16,13 +16,32 @@ public:
     static inline Event<> ShakeForm1Event;
     static inline Event<> ShakeForm2Event;
 
-    void ShakeBack0();
-    void ShakeBack1();
-    void ShakeBack2();
-    void ShakeBack3();
-    void ShakeForm0();
-    void ShakeForm1();
-    void ShakeForm2();
+    static void Describe(Schema<PublicShakeEvent>& s);
+
+    static void ShakeBack0() { ShakeBack0Event.Raise(); }
+    static void ShakeBack1() { ShakeBack1Event.Raise(); }
+    static void ShakeBack2() { ShakeBack2Event.Raise(); }
+    static void ShakeBack3() { ShakeBack3Event.Raise(); }
+    static void ShakeForm0() { ShakeForm0Event.Raise(); }
+    static void ShakeForm1() { ShakeForm1Event.Raise(); }
+    static void ShakeForm2() { ShakeForm2Event.Raise(); }
+};
+
+// The cue of the fourth death animation for a full-screen flash.
+class TheFotrhDeath final : public Component {
+public:
+    static inline Event<> The4DeathGlowEvent;
+
+    static void Describe(Schema<TheFotrhDeath>& s);
+};
+
+// The collapse animation's cues for the camera that draws effects behind the form.
+class CollapseGlow final : public Component {
+public:
+    static inline Event<> BehindCameraEnableEvent;
+    static inline Event<> BehindCameraDisableEvent;
+
+    static void Describe(Schema<CollapseGlow>& s);
 };
 
 }  // namespace game

@@ -10,8 +10,10 @@ public:
     static inline Event<> SoundOnEvent;
     static inline Event<> SoundOffEvent;
 
-    void SoundOn();
-    void SoundOff();
+    static void Describe(Schema<EnableSoundsEvent>& s);
+
+    static void SoundOn() { SoundOnEvent.Raise(); }
+    static void SoundOff() { SoundOffEvent.Raise(); }
 };
 
 }  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+// The base of the many small components that steer one animator. In data, `Type: path` names that animator.
+// Once it has been destroyed, writes are dropped and reads give zero.
+
+#include "presentation/if_present.h"
+
+namespace game {
+
+inline constexpr std::string_view kAnimNum = "AnimNum";
+
+class AnimatorDriver : public Component {
+public:
+    Ref<Animator> animator;
+
+    template <class T>
+    static void Describe(Schema<T>& s) {
+        s.Field("animator", &AnimatorDriver::animator).Required();
+        s.Shorthand("animator");
+    }
+
+protected:
+    void Run() { EnableIfPresent(animator); }
+    void Freeze() { EnableIfPresent(animator, false); }
+
+    bool GetBool(std::string_view name) const { return animator && animator->GetBool(name); }
+    int GetInt(std::string_view name) const { return animator ? animator->GetInt(name) : 0; }
+    void Set(std::string_view name, bool value) {
+        if (animator) animator->SetBool(name, value);
+    }
+    void Set(std::string_view name, int value) {
+        if (animator) animator->SetInt(name, value);
+    }
+};
+
+}  // namespace game

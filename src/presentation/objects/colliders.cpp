@@ -1,0 +1,102 @@
+// Components that switch colliders, and triggers that pass on what enters them.
+
+#include "core/game_manager.h"
+#include "core/trigger_presence.h"
+#include "presentation/if_present.h"
+
+namespace game {
+namespace {
+
+class ColliderSwitch : public Component {
+public:
+    Ref<Collider> collider;
+
+    template <class T>
+    static void Describe(Schema<T>& s) {
+        s.Field("collider", &ColliderSwitch::collider).Required();
+        s.Shorthand("collider");
+    }
+
+    void EnableCollider() { EnableIfPresent(collider); }
+    void DisableCollider() { EnableIfPresent(collider, false); }
+};
+
+class ColliderEnableDisable final : public ColliderSwitch {
+public:
+    static void Describe(Schema<ColliderEnableDisable>& s) {
+        ColliderSwitch::Describe(s);
+        s.Hook("EnableCollider", &ColliderEnableDisable::EnableCollider);
+        s.Hook("DisableCollider", &ColliderEnableDisable::DisableCollider);
+    }
+};
+
+class EnableColliderAfterLose final : public ColliderSwitch {
+    void OnEnable() override { Listen(GameManager::LoseEvent, &EnableColliderAfterLose::EnableCollider); }
+};
+
+class EnableOnTriggerEnter final : public Component {
+public:
+    Ref<Object> gameobject;
+
+    static void Describe(Schema<EnableOnTriggerEnter>& s) {
+        s.Field("gameobject", &EnableOnTriggerEnter::gameobject).Required();
+        s.Shorthand("gameobject");
+    }
+
+private:
+    void OnTriggerEnter(Collider&) override { ShowIfPresent(gameobject); }
+};
+
+// Shows an object from any entry until any exit.
+class EnableObjeckGlitchInTrigger final : public Component {
+public:
+    Ref<Object> object;
+
+    static void Describe(Schema<EnableObjeckGlitchInTrigger>& s) {
+        s.Field("Object", &EnableObjeckGlitchInTrigger::object).Required();
+        s.Shorthand("Object");
+    }
+
+private:
+    void OnTriggerEnter(Collider&) override { ShowIfPresent(object); }
+    void OnTriggerExit(Collider&) override { HideIfPresent(object); }
+};
+
+// Announces the avatar's coming and going.
+class CheckGlitctTrigger final : public Component {
+public:
+    static inline Event<> GlitchEnterTriggerEvent;
+    static inline Event<> GlitchExitTriggerEvent;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Self().Layer() == Layers::kAvatar) GlitchEnterTriggerEvent.Raise();
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (other.Self().Layer() == Layers::kAvatar) GlitchExitTriggerEvent.Raise();
+    }
+};
+
+class ChekHasInsideTrigger final : public Component {
+public:
+    static void Describe(Schema<ChekHasInsideTrigger>& s) {
+        s.Property("_isTriggered", &ChekHasInsideTrigger::GetIsTriggered, [](auto&, bool) {});
+    }
+
+    bool GetIsTriggered() const { return presence.IsEntered(); }
+
+private:
+    void OnTriggerEnter(Collider&) override { presence.Enter(); }
+    void OnTriggerStay(Collider&) override { presence.Stay(); }
+    void OnStep() override { presence.Step(); }
+    void OnLateFrame() override { presence.JustLeft(); }
+
+    TriggerPresence presence;
+};
+
+const Registered<ColliderEnableDisable, EnableColliderAfterLose, EnableOnTriggerEnter,
+                 EnableObjeckGlitchInTrigger, CheckGlitctTrigger, ChekHasInsideTrigger>
+    types;
+
+}  // namespace
+}  // namespace game
