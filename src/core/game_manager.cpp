@@ -8,6 +8,7 @@
 #include "core/death_hooks.h"
 #include "core/hub/challenges.h"
 #include "core/hub/level_mix.h"
+#include "core/progress/chapter_parts.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
 #include "core/scene_name.h"
@@ -21,11 +22,6 @@ namespace game {
 namespace {
 
 using enum GameManager::GameStates;
-using Parts = SaveLoadStats::Parts;
-
-constexpr std::array<Parts, kChapters.size()> kPartOfChapter{
-    Parts::Oracle, Parts::Guard,   Parts::Ghost,    Parts::JokerPrincess, Parts::Cage,
-    Parts::Joker,  Parts::Warrior, Parts::Princess, Parts::Mother};
 
 constexpr int kMostCoreLasers = 10;
 
@@ -38,16 +34,12 @@ constexpr float kWideZoomThreshold = 0.4f;
 }  // namespace
 
 void GameManager::Validate() {
-    const std::string& scene = Scenes::ActiveName();
-    if (LevelNumberOf(scene) >= std::ssize(kChallenges))
-        Reject("the name '{}' makes this level {}, and the last is {}", scene, LevelNumberOf(scene),
-               kChallenges.size() - 1);
     if (CoreLaserModuleWin > kMostCoreLasers) Reject("CoreLaserModuleWin is at most {}", kMostCoreLasers);
 }
 
 void GameManager::OnCreate() {
     ReadDifficulty();
-    levelNumber = LevelNumberOf(Scenes::ActiveName());
+    levelNumber = std::min<int>(LevelNumberOf(Scenes::ActiveName()), kChallenges.size() - 1);
     if (const std::optional<int> chapter = ChapterOf(Scenes::ActiveName())) {
         partNumber = *chapter;
         SaveLoadStats::SetCurrentPart(kPartOfChapter[partNumber]);

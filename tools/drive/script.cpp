@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/game_manager.h"
 #include "drive/words.h"
 #include "engine/data/address.h"
 #include "engine/data/field_path.h"
@@ -31,6 +32,12 @@ Vec2 Point(Words& words) {
     return At(x, words.Number("Y", 0, 1));
 }
 
+// Of the level's hub, as last assigned.
+std::string StateName() {
+    const game::GameManager* hub = game::GameManager::Instance;
+    return hub ? ValueTypeOf<game::GameManager::GameStates>().Show(&hub->GameState) : "none";
+}
+
 // What `until` can wait for.
 
 bool SceneIs(const std::string& name) {
@@ -44,6 +51,7 @@ bool ObjectIsShown(const std::string& path) {
 
 const std::map<std::string, bool (*)(const std::string&)> kConditions = {
     {"scene", SceneIs},
+    {"state", [](const std::string& name) { return StateName() == name; }},
     {"shown", ObjectIsShown},
 };
 
@@ -78,6 +86,7 @@ std::string FieldText(Words& words) {
 
 const std::map<std::string, std::string (*)(Words&)> kReadings = {
     {"scene", [](Words&) { return Scenes::ActiveName(); }},
+    {"state", [](Words&) { return StateName(); }},
     {"timescale", [](Words&) { return format("{:g}", Time::Scale()); }},
     {"pref", PreferenceText},
     {"position", PositionText},

@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include "drive/arrival.h"
 #include "engine/audio/audio.h"
 #include "engine/base/on_exit.h"
 #include "hand/failure.h"
@@ -32,6 +33,7 @@ Session::~Session() { engine_.AnnounceQuit(); }
 
 void Session::Start() {
     SceneLoader::Scene scene = platform::FindScene(options_.scene);
+    if (scene.index > 0 && Preferences::All().empty()) StoreArrivalAt(scene.index);
     for (const auto& [key, value] : options_.preferences) Preferences::Set(key, value);
     Shared<SceneLoader>().Open(std::move(scene));
 }

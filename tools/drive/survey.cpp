@@ -1,12 +1,17 @@
 #include "drive/survey.h"
 
 #include <ostream>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
+#include "core/hub/challenges.h"
+#include "core/localisation/localize_text.h"
+#include "core/scene_name.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/text/xml_document.h"
 #include "hand/failure.h"
 
 namespace drive {
@@ -41,6 +46,37 @@ void CheckGlyphs(const std::string& file, Problems& problems) {
     }
 }
 
+// A hub finds its challenges by the scene's name.
+void CheckListedScene(const SceneLoader::Scene& scene) {
+    const bool hasHub = CheckScene(scene)->GetInChildren<game::GameManager>(/*includeInactive=*/true);
+    const int level = game::LevelNumberOf(scene.name);
+    if (hasHub && level >= std::ssize(game::kChallenges))
+        scene.description.Fail("the name '{}' makes this level {}, which has no challenges", scene.name,
+                               level);
+}
+
+// As "Class/Group/String".
+std::set<std::string> TextIdsIn(const std::string& file) {
+    const std::string xml = Shared<DataFiles>().ReadText(file).value_or("");
+    pugi::xml_document document;
+    if (!document.load_string(xml.c_str())) XmlDocument::Parse(xml, file);  // says what is wrong, and where
+    std::set<std::string> ids;
+    const auto id = [](pugi::xml_node node) { return node.attribute("id").value(); };
+    for (const auto& found : document.select_nodes("Text/group/group/string")) {
+        const pugi::xml_node text = found.node();
+        ids.insert(format("{}/{}/{}", id(text.parent().parent()), id(text.parent()), id(text)));
+    }
+    return ids;
+}
+
+void CheckTranslation(const std::string& file, Problems& problems) {
+    const std::set<std::string> translated = TextIdsIn(file);
+    for (const std::string& id :
+         TextIdsIn(format("LocalizationFiles/{}.xml", game::LocalizeTextAsset::kFallbackLanguage))) {
+        if (!translated.contains(id)) problems.insert(format("{}: there is no text {}", file, id));
+    }
+}
+
 std::set<std::string> TypesIn(Object& scene) {
     std::set<std::string> names;
     for (const Component* component : scene.GetAllInChildren<Component>(/*includeInactive=*/true)) {
@@ -56,15 +92,18 @@ std::set<std::string> TypesIn(Object& scene) {
 }  // namespace
 
 void CheckData(std::ostream& out) {
+    game::LocalizeTextAsset::RefuseMissingTexts();
     Problems problems;
     int scenes = 0;
     for (const auto& scene : Shared<SceneLoader>().Listed()) {
         if (!scene.description) continue;
         ++scenes;
-        Collect(problems, [&] { CheckScene(scene); });
+        Collect(problems, [&] { CheckListedScene(scene); });
     }
     const auto prefabs = Shared<DataFiles>().List("prefabs", ".yaml");
     for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
+    for (const std::string& language : Shared<DataFiles>().List("LocalizationFiles", ".xml"))
+        Collect(problems, [&] { CheckTranslation(language + ".xml", problems); });
     for (const auto& [folder, extension] : kFilesWithText) {
         for (auto& name : Shared<DataFiles>().List(folder, extension))
             CheckGlyphs(name.append(extension), problems);

@@ -10,6 +10,7 @@ namespace {
 struct Texts {
     std::map<std::string, std::optional<XmlDocument>, std::less<>> documents;
     std::string language;  // empty until the first lookup
+    bool refuseMissing = false;
 };
 
 std::optional<XmlDocument> ReadDocument(std::string_view language) {
@@ -54,6 +55,15 @@ std::string LocalizeTextAsset::GetTextIn(std::string_view language, std::string_
     return text.value_or(std::string(kMissingText));
 }
 
+void LocalizeTextAsset::Verify(std::string_view classId, std::string_view groupId,
+                               std::string_view stringId) {
+    if (Shared<Texts>().refuseMissing &&
+        GetTextIn(kFallbackLanguage, classId, groupId, stringId) == kMissingText)
+        Reject("there is no text {}/{}/{}", classId, groupId, stringId);
+}
+
+void LocalizeTextAsset::RefuseMissingTexts() { Shared<Texts>().refuseMissing = true; }
+
 std::string LocalizeTextAsset::PreferredLanguage() {
     return Preferences::GetString(kLanguageKey, Device::Get().language);
 }
@@ -91,6 +101,10 @@ void LocalizeText::SetId(std::string id) {
     ClassId = classId;
     GroupId = groupId;
     StringId = stringId;
+}
+
+void LocalizeText::Validate() {
+    if (!StringId.empty()) LocalizeTextAsset::Verify(ClassId, GroupId, StringId);
 }
 
 void LocalizeText::OnCreate() {

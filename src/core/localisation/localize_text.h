@@ -19,6 +19,10 @@ struct LocalizeTextAsset {
     static std::string GetTextIn(std::string_view language, std::string_view classId,
                                  std::string_view groupId, std::string_view stringId);
 
+    // For a component's Validate. Play shows a missing text as such, but a check of the data refuses it.
+    static void Verify(std::string_view classId, std::string_view groupId, std::string_view stringId);
+    static void RefuseMissingTexts();
+
     // The player's stored choice, or else the device's language. There may be no document for it.
     static std::string PreferredLanguage();
     // Whether the language has a sound document.
@@ -53,6 +57,7 @@ public:
     void SetText();
 
 private:
+    void Validate() override;
     void OnCreate() override;
 };
 
