@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -118,6 +119,24 @@ TEST_F(SavedFiles, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
 
     StartGame();
     EXPECT_EQ(Preferences::All(), (Preferences::Table{{"while full", 1}, {"afterwards", 2}}));
+}
+
+TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
+    StartGame();
+    Preferences::SetInt("level", 5);
+    stage.reset();
+    fs::permissions(store, fs::perms(0444));
+    fs::permissions(folder.Path(), fs::perms(0555));
+
+    const auto play = [&] {
+        constexpr uid_t kNobody = 65534;  // root can write anywhere
+        if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+        StartGame();
+        Preferences::SetInt("level", Preferences::GetInt("level") + 1);
+        std::_Exit(Preferences::GetInt("level"));
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
 }
 
 TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/services/sharing.h"
 
 namespace platform {
 
@@ -78,6 +79,7 @@ PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
     }
     if (result != SQLITE_OK) {
         Log("progress will not be saved: {}: {}", file_.string(), sqlite3_errstr(result));
+        if (values_.empty()) ReadWithoutWriting();
     }
 }
 
@@ -93,6 +95,16 @@ int PreferenceFile::Open() {
     if (result == SQLITE_OK) result = Execute(kSetUp);
     if (result == SQLITE_OK) result = Prepare("REPLACE INTO preferences VALUES (?, ?)", upsert_);
     return result;
+}
+
+// An ordinary open needs to write a log beside the file, which a read-only or full disk refuses.
+void PreferenceFile::ReadWithoutWriting() {
+    const std::string address = "file:" + engine::Sharing::EscapeUrl(file_.string()) + "?immutable=1";
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database_.reset(opened);
+    if (result == SQLITE_OK) ReadAll();
 }
 
 int PreferenceFile::ReadAll() {

@@ -42,6 +42,7 @@ private:
     int Execute(const char* sql);
     int Prepare(const char* sql, Statement& statement);
 
+    void ReadWithoutWriting();
     void SetAside();
     void WriteUnsaved();
 
