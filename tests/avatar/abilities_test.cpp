@@ -1,0 +1,136 @@
+#include "arena.h"
+#include "core/progress/exp_manager.h"
+
+namespace test {
+namespace {
+
+template <class... Args>
+void ExpectTwoTakingsToGiveTwoHits(Event<>& button, Event<Args...>& hit, const std::string& look) {
+    SCOPED_TRACE(look);
+    Arena arena(Block("Box", "regular", {1.5f, -1, 0}));
+    const Tally hits(hit);
+    arena.Launch();
+    button.Raise();
+    button.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return hits.count == 1; }));
+    arena.Wait(0.3f);
+    EXPECT_TRUE(arena["Vureru/" + look].IsActive());
+    EXPECT_TRUE(arena["Box"].IsActive()) << "the damage is the form's business";
+    ASSERT_TRUE(arena.WaitUntil([&] { return hits.count == 2; }));
+    arena.Wait(1.1f);
+    EXPECT_EQ(arena.Avatar().BonusGlitch, Bonus::Non);
+    EXPECT_FALSE(arena["Vureru/" + look].IsActive());
+    EXPECT_TRUE(arena["Vureru/Normal"].IsActive());
+}
+
+TEST(Abilities, WithoutADurationEachTakingIsOneHit) {
+    ExpectTwoTakingsToGiveTwoHits(InterfaceCanvas::ElectricBonuseEvent, Vureru::ElectricHitEvent, "Electric");
+    ExpectTwoTakingsToGiveTwoHits(InterfaceCanvas::InformationBonuseEvent, Vureru::InformationHitEvent,
+                                  "Information");
+    ExpectTwoTakingsToGiveTwoHits(InterfaceCanvas::SuperBonuseEvent, Vureru::SuperHitEvent, "Super");
+}
+
+TEST(Abilities, FireBurnsThroughAndReportsWhenItGoesOut) {
+    Arena arena(Block("First", "regular", {1.5f, -2, 2}) + Block("Second", "regular", {1.5f, 0, 0}));
+    const Tally hits(Vureru::FireHitEvent);
+    arena.Launch();
+    InterfaceCanvas::FireBonuseEvent.Raise();
+    arena.Wait(0.9f);
+    EXPECT_FALSE(arena["First"].IsActive() || arena["Second"].IsActive());
+    EXPECT_GT(arena.Position().y, 1);
+    EXPECT_EQ(hits.count, 1);
+    EXPECT_EQ(ExpManager::GetRecExp(), 0);
+    arena.Wait(0.3f);
+    EXPECT_EQ(ExpManager::GetRecExp(), 2);
+    EXPECT_TRUE(Physics::LayersMeet(Layers::kAvatar, Layers::kRegular));
+}
+
+TEST(Abilities, CrazyGivesWayToFireAndToElectricWithoutTheUpgrade) {
+    const struct {
+        Event<>& second;
+        bool upgraded, stillCrazy;
+        float speed;
+    } cases[] = {{InterfaceCanvas::ElectricBonuseEvent, false, false, 50},
+                 {InterfaceCanvas::ElectricBonuseEvent, true, true, 50},
+                 {InterfaceCanvas::FireBonuseEvent, true, false, kSpeed},
+                 {InterfaceCanvas::InformationBonuseEvent, false, true, 50}};
+    for (const auto& expected : cases) {
+        Arena arena;
+        UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::Speed_ElectroCompatibility,
+                                          expected.upgraded);
+        arena.Launch();
+        InterfaceCanvas::CrazyBonuseEvent.Raise();
+        expected.second.Raise();
+        EXPECT_EQ(arena.Avatar().IsCrazy(), expected.stillCrazy);
+        EXPECT_EQ(arena.Avatar().bShield, expected.stillCrazy);
+        EXPECT_NEAR(Length(arena.Velocity()), expected.speed, 0.01f);
+    }
+}
+
+TEST(Clones, TheAttemptGoesOnUntilTheLastOfAWaveHasDied) {
+    Arena arena;
+    const int objectsBefore = Object::Top().ChildCount();
+    const Tally deaths(Vureru::GlitchDiedEvent);
+    arena.Launch();
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    Vureru &first = arena.Avatar(), &clone = *arena.Avatars()[1];
+    EXPECT_NEAR(SignedAngle(arena.Velocity(), clone.Own<Body>().Velocity()), 2 * 58.31f, 0.1f);
+    EXPECT_EQ(arena.Hub().Clones, 2);
+
+    first.BonusGlitch = Bonus::Death;
+    arena.Frames(3);
+    // Nothing may revive the dead one while it lingers.
+    InterfaceCanvas::ElectricBonuseEvent.Raise();
+    EXPECT_EQ(first.BonusGlitch, Bonus::Death);
+    EXPECT_EQ(&arena.Avatar(), &clone);
+    EXPECT_EQ(clone.ClassGlitch, Class::Original);
+    EXPECT_EQ(arena.Hub().Clones, 0);
+    EXPECT_EQ(deaths.count, 0);
+
+    arena.Wait(1.5f);
+    EXPECT_EQ(arena.Avatars().size(), 1u);
+    // The pad's marker is the one thing left out.
+    EXPECT_EQ(Object::Top().ChildCount(), objectsBefore + 1);
+    clone.BonusGlitch = Bonus::Death;
+    arena.Frames(3);
+    EXPECT_EQ(deaths.count, 1);
+}
+
+TEST(Clones, AWholeWaveDyingAtOnceIsOneDeath) {
+    Arena arena;
+    UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::Clone_Triple, true);
+    const Tally deaths(Vureru::GlitchDiedEvent);
+    arena.Launch();
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    arena.Frames(3);
+    ASSERT_EQ(arena.Avatars().size(), 3u);
+    for (Vureru* avatar : arena.Avatars()) avatar->BonusGlitch = Bonus::Death;
+    arena.BringBackPad();
+    arena.Launch();
+    arena.Wait(1.2f);
+    EXPECT_EQ(deaths.count, 1);
+    EXPECT_EQ(arena.Avatars().size(), 1u);
+    EXPECT_EQ(arena.Hub().Clones, 0);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
+}
+
+TEST(Clones, DecoysFadeAndNeverTakeTheAvatarsPlace) {
+    Arena arena(Zone("Maker", "special", {1.5f, -2}, "tag: CloneGlitchModule"));
+    const Tally deaths(Vureru::GlitchDiedEvent);
+    arena.Launch();
+    arena.Wait(0.5f);
+    arena["Maker"].SetActive(false);
+    ASSERT_EQ(arena.Avatars().size(), 3u);
+
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    const Vureru* clone = arena.Avatars().back();
+    arena.Avatar().BonusGlitch = Bonus::Death;
+    arena.Wait(3);
+    EXPECT_THAT(arena.Avatars(), testing::ElementsAre(clone));
+    EXPECT_EQ(&arena.Avatar(), clone);
+    EXPECT_EQ(deaths.count, 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,196 @@
+#include "arena.h"
+#include "avatar/aiming_button.h"
+#include "avatar/input_manager.h"
+#include "core/progress/exp_manager.h"
+
+namespace test {
+namespace {
+
+constexpr Vec3 kAhead{1.5f, -1, 0};
+
+TEST(Contacts, EachKindOfModuleTakesAHitInItsOwnWay) {
+    const struct {
+        const char* layer;
+        bool survives;
+        int layerAfter;
+        float experience;
+    } cases[] = {{"regular", false, Layers::kRegular, 1},
+                 {"strengthened", true, Layers::kRegular, 1},
+                 {"indestructible", true, Layers::kIndestructible, 0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.layer);
+        Arena arena(Block("Box", expected.layer, kAhead + Vec3(0, 0, 3)));
+        arena.Launch();
+        arena.Wait(0.8f);
+        EXPECT_LT(Distance(arena.Velocity(), {0, -kSpeed}), 0.01f);
+        EXPECT_EQ(arena["Box"].IsActive(), expected.survives);
+        EXPECT_EQ(arena["Box"].Layer(), expected.layerAfter);
+        EXPECT_EQ(ExpManager::GetRecExp(), expected.experience);
+    }
+}
+
+TEST(Contacts, OnlyTheNearestOfAColumnBreaks) {
+    Arena arena(Block("Far", "regular", {1.5f, -1, 1}) + Block("Near", "regular", {1.5f, -1, -1}) +
+                Block("Middle", "regular", kAhead));
+    arena.Launch();
+    arena.Wait(0.8f);
+    EXPECT_FALSE(arena["Near"].IsActive());
+    EXPECT_TRUE(arena["Middle"].IsActive() && arena["Far"].IsActive());
+}
+
+TEST(Contacts, ABackAndForthBetweenTwoWallsIsBentAtTheThirdHit) {
+    Arena arena;
+    const Tally hits(Vureru::HitScreenEdgeEvent);
+    arena.Launch(kStart, {1, 0});
+    ASSERT_TRUE(arena.WaitUntil([&] { return hits.count == 2; }));
+    EXPECT_NEAR(arena.Velocity().y, 0, 0.01f);
+    ASSERT_TRUE(arena.WaitUntil([&] { return hits.count == 3; }));
+    EXPECT_GT(arena.Velocity().y, 1);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
+}
+
+TEST(Contacts, LethalThingsKillOnceTheLaunchShieldIsGone) {
+    Arena arena(Zone("Early", "lethal", {1.5f, -2}) +
+                Block("Laser", "lethal", {1.5f, 2, 0}, "tag: ScreenLaser"));
+    std::optional<Vureru::DeathType> cause;
+    const Connection died = Vureru::GlitchDiedEvent.Connect([&](Vureru::DeathType type) { cause = type; });
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return cause.has_value(); }));
+    EXPECT_EQ(cause, Vureru::DeathType::Laser);
+    EXPECT_GT(arena.Position().y, 1);
+}
+
+TEST(Flight, GravityBendsThePathButNotTheSpeed) {
+    Arena arena(
+        "  Well: {tag: GravityModule, position: [0, -1], GravityModuleScript: {GravitiForce: 5, "
+        "GravitiRadius: 3}}");
+    arena.Launch();
+    arena.Wait(0.5f);
+    EXPECT_LT(arena.Velocity().x, -1);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.4f);
+}
+
+TEST(Flight, AWrappingFieldBringsTheAvatarInOnTheOtherSide) {
+    Arena arena("  Wrap: {SetTPGlitch: {glitch: Vureru, DisableObjects: Walls}}");
+    arena.Launch(kStart, {1, 0});
+    arena.Wait(0.4f);
+    EXPECT_LT(arena.Position().x, -1);
+    EXPECT_GT(arena.Velocity().x, 0);
+}
+
+TEST(SpecialModules, EveryKindIsAnnouncedOnce) {
+    const std::pair<const char*, Event<Vureru&, Object&>&> kinds[] = {
+        {"ReturnSecureModule", Vureru::HitReturnSecureEvent},
+        {"GrowingModule", Vureru::HitGrowingEvent},
+        {"GravityModule", Vureru::HitGravityEvent},
+        {"RamifyingModule", Vureru::HitRamifyingEvent},
+        {"RamifyingRegularModule", Vureru::HitRamifyingRegularEvent},
+        {"LaserFieldModule", Vureru::HitLaserFieldEvent},
+        {"LaserRayModule", Vureru::HitLaserRayEvent},
+        {"BlackHoleModule", Vureru::HitBlackHoleEvent}};
+    for (const auto& [tag, event] : kinds) {
+        SCOPED_TRACE(tag);
+        Arena arena(Block("Box", "special", {1.5f, 0, 0}, format("tag: {}", tag)));
+        const Tally hits(event);
+        arena.Launch();
+        arena.Wait(1.1f);
+        EXPECT_EQ(hits.count, 1);
+        EXPECT_EQ(arena["Box"].IsActive(), !Contains(tag, "Ramifying"));
+        EXPECT_EQ(arena.Hub().GameState == State::Lose, Contains(tag, "BlackHole"));
+    }
+}
+
+TEST(SpecialModules, APortalLeadsToTheOtherAndNotBack) {
+    Arena arena(Zone("In", "special", kAhead, "tag: PortalModule") +
+                Zone("Out", "special", {-1.5f, 1}, "tag: PortalModule"));
+    arena.Launch();
+    arena.Wait(0.7f);
+    EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
+    EXPECT_GT(arena.Position().y, 2);
+}
+
+TEST(SpecialModules, ASpringThrowsTheAvatarAtSomethingLethal) {
+    Arena arena(Zone("Spring", "special", {1.5f, 2}, "tag: SpringModule") +
+                "  Laser: {layer: lethal, position: [-2, 2], BoxCollider: [0.1, 1, 1]}");
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena["HintLine/Beam"].IsActive(); }, 2));
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Hub().GameState == State::Lose; }, 1));
+}
+
+TEST(SpecialModules, ACellKeepsTheAvatarUntilItOpens) {
+    Arena arena(Zone("Cell", "special", kAhead, "tag: CellExplodeModule"));
+    arena.Launch();
+    arena.Wait(1);
+    InterfaceCanvas::InCenterEvent.Raise();
+    arena.Wait(2);
+    EXPECT_EQ(arena.Position(), Vec2(kAhead));
+    arena.Get<SphereCollider>("Cell").SetEnabled(false);
+    arena.Frames(2);
+    EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
+}
+
+TEST(SpecialModules, AShieldEndsWithItsAnimationOrWithItsBearer) {
+    for (const bool hidden : {false, true}) {
+        Arena arena(Zone("Gift", "special", {1.5f, 1}, "tag: GlitchShieldModule") +
+                    Block("Laser", "lethal", {1.5f, 2, 0}));
+        arena.Launch();
+        arena.Wait(1.2f);
+        EXPECT_GT(arena.Position().y, 3);
+        arena["Gift"].SetActive(false);
+        arena["Laser"].SetActive(false);
+        hidden ? arena["Vureru"].SetActive(false) : arena.Wait(5);
+        EXPECT_TRUE(Physics::LayersMeet(Layers::kAvatar, Layers::kLethal));
+        EXPECT_FALSE(arena.Avatar().bShield);
+    }
+}
+
+class StopModule : public testing::Test {
+protected:
+    void SetUp() override {
+        arena.Launch();
+        ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bDeceleratedOfSpeed; }));
+        arena["Canvas/Stick"].SetActive(true);
+        const Vec2 centre = arena.Get<Widget>("Canvas/Stick").ScreenCentre();
+        arena.hand.Down(centre);
+        arena.hand.Move(centre - Vec2(500, 0), 0.2f);
+        ASSERT_FALSE(Swipes());
+    }
+    bool Swipes() const { return arena.Get<InputManager>("InputManager").InputIsActive; }
+
+    Arena arena{Zone("Stop", "special", kAhead, "tag: StopGlitchModule") +
+                "  Canvas: {base: ui/canvas, children: {Stick: avatar/aiming_stick}}"};
+};
+
+TEST_F(StopModule, TheStickFiresTheAvatarWhereItPoints) {
+    EXPECT_EQ(arena.Position(), Vec2(kAhead));
+    EXPECT_NEAR(arena.Get<Widget>("Canvas/Stick/Rest/Knob").At().x, -70, 0.1f);
+    arena.hand.Up();
+    arena.Frames(2);
+    EXPECT_LT(Distance(arena.Velocity(), {-kSpeed, 0}), 0.01f);
+    EXPECT_TRUE(Swipes());
+}
+
+TEST_F(StopModule, AStickHiddenUnderTheFingerGivesSwipesBack) {
+    arena["Stop"].SetActive(false);
+    arena["Canvas/Stick"].SetActive(false);
+    arena.Frames(2);
+    EXPECT_TRUE(Swipes());
+    EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
+}
+
+TEST(Flight, CrazyBouncingClosesASlowMotionThatIsUnderWay) {
+    Arena arena(Block("Box", "indestructible", kAhead) +
+                Block("Other", "indestructible", {1.5f, -2.4f, 0}, "active: false"));
+    arena.Avatar().MaxBounsingCount = 1;
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bBouncing; }));
+    EXPECT_EQ(Time::Scale(), 0.4f);
+    arena["Other"].SetActive(true);
+    InterfaceCanvas::CrazyBonuseEvent.Raise();
+    arena.Wait(0.3f);
+    EXPECT_FALSE(arena.Avatar().bBouncing);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,94 @@
+#include "arena.h"
+#include "avatar/input_manager.h"
+#include "avatar/start_zone.h"
+
+namespace test {
+namespace {
+
+using drive::Finger;
+using Tracks = InputManager::InputEventArgs;
+
+TEST(TouchInput, ASecondFingerTakesOverTheTrackAndTheGateSilencesAll) {
+    Stage stage("children: {InputManager: {InputManager: {}}}");
+    drive::Hand hand(Stage::kFrame, [&] { stage.Frames(); });
+    Tracks last;
+    const Connection moves =
+        InputManager::InputContinuesEvent.Connect([&](const Tracks& tracks) { last = tracks; });
+    const Tally began(InputManager::InputBeganEvent), ended(InputManager::InputEndedEvent);
+
+    hand.Down({100, 100});
+    hand.Move({100 + Screen::Size().x / 10, 100});
+    EXPECT_TRUE(Near(last.Swipe(), Vec3(0, -0.1f, 0)));
+
+    hand.Down({500, 500}, Finger::Second);
+    hand.Move({510, 500}, 0, Finger::Second);
+    EXPECT_TRUE(last.MultiTouch);
+    hand.Up();
+    hand.Move({530, 500}, 0, Finger::Second);
+    EXPECT_EQ(began.count, 3);
+    EXPECT_EQ(ended.count, 0);
+    EXPECT_EQ(last.StartPosition, Vec3(500, 500, 0));
+    EXPECT_EQ(last.OldPosition, Vec3(510, 500, 0));
+    EXPECT_FALSE(last.MultiTouch);
+    hand.Up(Finger::Second);
+    EXPECT_EQ(ended.count, 1);
+
+    stage.Call("InputManager/InputManager.SetInputIsActiveFalse");
+    hand.Tap(Vec2(100));
+    EXPECT_EQ(began.count + ended.count, 4);
+}
+
+TEST(TouchInput, SwipesWindTimeUpAndItRunsDownWithoutThem) {
+    Arena arena("  Clock: {MoweTimeWithSwipe: {}}");
+    arena.Launch();
+    arena.Frames(60);
+    EXPECT_NEAR(Time::Scale(), 0.55f, 0.02f);
+    arena.hand.Swipe(drive::At(0.4f, 0.7f), drive::At(0.5f, 0.7f));
+    EXPECT_GT(Time::Scale(), 1.3f);
+    arena.Hub().GameState = State::Win;
+    arena.Frames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(LaunchPad, HoldsTheAvatarUnderThePressAndSendsItTowardTheRelease) {
+    Arena arena;
+    EXPECT_FALSE(arena["Vureru"].IsActive());
+    arena.hand.Down(arena.OnScreen({-1, -3}));
+    arena.hand.Move(arena.OnScreen({2, -3}), 0.5f);
+    EXPECT_LT(Distance(arena.Position(), {-1, -3}), 0.01f);
+    EXPECT_NEAR(arena.Get<Particles>("Stream").rate, 600, 1);
+    EXPECT_NEAR(arena.Get<AudioSource>("PadSound").pitch, 0.8f, 0.01f);
+
+    arena.hand.Up();
+    EXPECT_LT(Distance(arena.Velocity(), {kSpeed, 0}), 0.01f);
+    EXPECT_EQ(arena.Hub().GameState, State::Run);
+    EXPECT_FALSE(arena["Pad"].IsActive());
+    EXPECT_TRUE(arena.Get<AudioSource>("PadSound").IsPlaying());
+    EXPECT_EQ(Analytics::Get().Recorded("Level_Start").size(), 1u);
+}
+
+TEST(LaunchPad, IgnoresASecondFingerAndSendsAPlainTapUpward) {
+    Arena arena;
+    arena.hand.Down(arena.OnScreen({0, 3}));
+    arena.hand.Tap(arena.OnScreen(kStart));
+    arena.hand.Up();
+    EXPECT_EQ(arena.Hub().GameState, State::Lounch);
+
+    arena.hand.Tap(arena.OnScreen(kStart));
+    EXPECT_NEAR(Heading(arena.Velocity()), 90, 45);
+}
+
+TEST(LaunchPad, ADeathWhileAimingTakesTheAimAway) {
+    Arena arena(Zone("Laser", "lethal", kStart));
+    const Tally launches(StartZone::GlitchLounchedEvent);
+    arena.hand.Down(arena.OnScreen(kStart));
+    arena.Wait(0.2f);
+    EXPECT_EQ(arena.Hub().GameState, State::Lose);
+    EXPECT_FALSE(Object::FindByName("Stream"));
+    EXPECT_FALSE(arena.Get<AudioSource>("PadSound").IsPlaying());
+    arena.hand.Up();
+    EXPECT_EQ(launches.count, 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,206 @@
+#include "arena.h"
+#include "avatar/input_manager.h"
+#include "avatar/super_in_center.h"
+#include "core/progress/exp_manager.h"
+#include "core/progress/load_save.h"
+#include "form/core.h"
+#include "form/switch_forms.h"
+
+namespace test {
+namespace {
+
+constexpr Vec2 kBelowCore{0, -3.5f};
+const std::string kStrike = "  Strike: avatar/super_strike\n";
+
+void LoadSuper(Arena& arena) {
+    InterfaceCanvas::StartLoadSuperInCenterEvent.Raise();
+    arena.Wait(0.6f);
+}
+
+TEST(Shots, OnlyABareShotHurtsTheCoreAndTheLastOneWinsForGood) {
+    Arena arena(Zone("Laser", "lethal", {0, 0}, "active: false, scale: 5"));
+    Core& core = arena.Get<Core>("Core");
+    core.HitLeft = 1;
+    const Tally touches(Vureru::SimpleBitCore), winHits(Vureru::StartWinHitEvent),
+        deaths(Vureru::GlitchDiedEvent);
+    arena.Launch(kBelowCore);
+    ASSERT_TRUE(arena.WaitUntil([&] { return touches.count == 1; }));
+    arena.Wait(0.3f);
+    EXPECT_EQ(core.HitLeft, 1);
+
+    InterfaceCanvas::InCenterEvent.Raise();
+    EXPECT_EQ(winHits.count, 1);
+    EXPECT_TRUE(arena["Vureru/Figure"].IsActive());
+    ASSERT_TRUE(arena.WaitUntil([&] { return core.HitLeft == 0; }));
+    EXPECT_NEAR(Length(arena.Velocity()), 1.5f * kSpeed, 0.01f);
+
+    InterfaceCanvas::InCenterEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Hub().GameState == State::Win; }));
+    arena["Laser"].SetActive(true);
+    InterfaceCanvas::FireBonuseEvent.Raise();
+    arena.Wait(1.2f);
+    EXPECT_EQ(arena.Hub().GameState, State::Win);
+    EXPECT_EQ(deaths.count, 0);
+    EXPECT_TRUE(arena.Avatars().empty());
+}
+
+TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
+    Arena arena(Block("Box", "indestructible", {0, -1.5f, 4}));
+    const Tally winHits(Vureru::StartWinHitEvent), simpleHits(Vureru::StartSimpleHitEvent);
+    arena.Launch(kBelowCore);
+    InterfaceCanvas::InCenterEvent.Raise();
+    EXPECT_TRUE(arena["HintLine/Beam"].IsActive());
+    InterfaceCanvas::InCenterEvent.Raise();
+    InterfaceCanvas::InCenterEvent.Raise();
+    EXPECT_EQ(winHits.count, 0);
+    EXPECT_EQ(simpleHits.count, 1);
+    EXPECT_EQ(Time::Scale(), 0.8f);
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().bGlitchStoped; }));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(arena.Velocity().y, 40, 0.01f);
+    EXPECT_FALSE(arena["HintLine/Beam"].IsActive());
+}
+
+TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
+    Arena arena(kStrike + Block("East", "regular", {1, 0, 0}) + Block("North", "strengthened", {0, 1, 2}) +
+                Block("OnPath", "regular", {1.5f * 0.85f, -3.5f * 0.85f, 0}));
+    const Connection show = Vureru::ShowSuperInCenterEvent.Connect([&] { arena["Strike"].SetActive(true); });
+    const Tally hits(PseudoGlitch::HitEvent), ends(SuperInCenter::SuperInCenterEndEvent);
+    arena["OnPath"].SetActive(false);
+    arena.Launch();
+    LoadSuper(arena);
+    EXPECT_TRUE(arena["Vureru/LoadFigure"].IsActive());
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    EXPECT_TRUE(arena.Avatar().Berserk && arena.Avatar().bShield);
+
+    ASSERT_TRUE(arena.WaitUntil([&] { return hits.count > 0; }));
+    EXPECT_EQ(Time::Scale(), 0.2f);
+    ASSERT_TRUE(arena.WaitUntil([&] { return ends.count > 0; }));
+    EXPECT_EQ(hits.count, 16);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(arena["East"].IsActive());
+    EXPECT_EQ(arena["North"].Layer(), Layers::kRegular);
+
+    arena["OnPath"].SetActive(true);
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().Berserk; }));
+    EXPECT_FALSE(arena["OnPath"].IsActive());
+    EXPECT_EQ(ExpManager::GetRecExp(), 3);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kNeuroCount), 1);
+    EXPECT_EQ(arena.Hub().GameState, State::Run);
+}
+
+TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {
+    Arena arena;
+    const Tally deaths(Vureru::GlitchDiedEvent), strikes(Vureru::ShowSuperInCenterEvent);
+    arena.Launch();
+    LoadSuper(arena);
+    arena.Avatar().BonusGlitch = Bonus::Death;
+    arena.Wait(0.3f);
+    EXPECT_EQ(deaths.count, 0);
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    arena.Wait(0.3f);
+    EXPECT_EQ(deaths.count, 1);
+    EXPECT_EQ(strikes.count, 0);
+    EXPECT_FALSE(arena.Avatar().Berserk);
+}
+
+// Everything that an attempt can be in the middle of.
+const std::map<std::string, void (*)(Arena&)> kMoments = {
+    {"win hit", [](Arena&) { InterfaceCanvas::InCenterEvent.Raise(); }},
+    {"simple hit",
+     [](Arena& arena) {
+         arena["Screen"].SetActive(true);
+         while (Time::Scale() == 1) InterfaceCanvas::InCenterEvent.Raise();
+     }},
+    {"shot in flight",
+     [](Arena& arena) {
+         InterfaceCanvas::InCenterEvent.Raise();
+         ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bInCenterFlyNow; }));
+         arena.Avatar().Own<Body>().SetVelocity(kUp * kSpeed);
+     }},
+    {"berserk",
+     [](Arena& arena) {
+         LoadSuper(arena);
+         InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+     }},
+    {"stop hold",
+     [](Arena& arena) {
+         arena["Stop"].SetActive(true);
+         ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bDeceleratedOfSpeed; }));
+     }},
+    {"cell hold",
+     [](Arena& arena) {
+         arena["Cell"].SetActive(true);
+         ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().CellExplodeCatched; }));
+     }},
+    {"bouncing",
+     [](Arena& arena) {
+         arena["Bumper"].SetActive(true);
+         arena.Avatar().MaxBounsingCount = 1;
+         ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bBouncing; }));
+         arena.Avatar().MaxBounsingCount = 4;
+     }},
+    {"fire", [](Arena&) { InterfaceCanvas::FireBonuseEvent.Raise(); }},
+    {"crazy", [](Arena&) { InterfaceCanvas::CrazyBonuseEvent.Raise(); }},
+    {"clone wave", [](Arena&) { InterfaceCanvas::CloneGlitchBonuseEvent.Raise(); }},
+};
+
+Arena ArenaWithTraps() {
+    return Arena(Block("Screen", "indestructible", {0.75f, -1.75f, 0}, "active: false") +
+                 Block("Bumper", "regular", {1.5f, -2, 0}, "active: false") +
+                 Zone("Stop", "special", {1.5f, -2}, "active: false, tag: StopGlitchModule") +
+                 Zone("Cell", "special", {1.5f, -2}, "active: false, tag: CellExplodeModule") +
+                 Block("Target", "regular", {-1.5f, -2, 0}, "active: false"));
+}
+
+void ExpectANormalAttempt(Arena& arena) {
+    arena.BringBackPad();
+    arena["Target"].SetActive(true);
+    arena.Launch({-1.5f, -3.5f});
+    arena.Avatar().Own<Body>().SetVelocity(kUp);
+    arena.Wait(0.7f);
+    EXPECT_FALSE(arena["Target"].IsActive());
+    EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(arena.Get<InputManager>("InputManager").InputIsActive);
+    EXPECT_EQ(arena.Avatar().ClassGlitch, Class::Original);
+    EXPECT_FALSE(arena.Avatar().bShield || arena.Avatar().Berserk || arena.Avatar().bBouncing);
+    EXPECT_EQ(arena.Hub().Clones, 0);
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Avatars().size() == 1; }, 0.5f));
+}
+
+TEST(Interruptions, ADeathOrAFormSwitchLeavesTheNextAttemptNormal) {
+    for (const auto& [moment, begin] : kMoments) {
+        for (const bool death : {true, false}) {
+            SCOPED_TRACE(format("{} during {}", death ? "death" : "switch", moment));
+            Arena arena = ArenaWithTraps();
+            arena.Launch();
+            begin(arena);
+            arena.Frames();
+            if (death) {
+                for (Vureru* avatar : arena.Avatars()) avatar->BonusGlitch = Bonus::Death;
+            } else {
+                SwitchForms::FormSwitchedEvent.Raise();
+            }
+            ExpectANormalAttempt(arena);
+        }
+    }
+}
+
+TEST(Interruptions, AWinLeavesTimeRunning) {
+    for (const auto& [moment, begin] : kMoments) {
+        SCOPED_TRACE(moment);
+        Arena arena = ArenaWithTraps();
+        arena.Launch();
+        begin(arena);
+        arena.Frames();
+        arena.Hub().GameState = State::Win;
+        arena.Wait(1.5f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(arena.Avatars().empty());
+    }
+}
+
+}  // namespace
+}  // namespace test
