@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "drive/play.h"
 #include "drive/script.h"
 #include "drive/survey.h"
 #include "hand/failure.h"
@@ -24,6 +25,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")
         ->check(CLI::Range(10, 1000))
         ->capture_default_str();
+
+    app.add_flag("--hardcore", options.hardcore, "Play on the harder difficulty");
 
     const auto store = [&](const std::vector<std::string>& settings) {
         for (const std::string& setting : settings) {
@@ -65,6 +68,22 @@ int main(int argc, char** argv) {
     addCommand("check", "Report what is wrong with the data", [](Session&) { CheckData(std::cout); });
     addCommand("components", "Count the scenes that hold each type",
                [](Session&) { ListComponents(std::cout); });
+
+    int last = 0;
+    std::filesystem::path shots;
+    CLI::App* play = addCommand("play", "Let the bot play a run of scenes",
+                                [&](Session& session) { Play(session, last, shots, std::cout); });
+    play->add_option("--from", options.scene, "The first scene")->required();
+    play->add_option("--to", last, "The index of the last scene")->required();
+    play->add_option("--shots", shots, "A folder for a picture of each scene");
+
+    float seconds = 60;
+    addCommand("monkey", "Play at random, then let the bot finish",
+               [&](Session& session) { PlayLikeAMonkey(session, seconds, std::cout); })
+        ->add_option("--seconds", seconds, "How long the random play lasts")
+        ->capture_default_str();
+    addCommand("bench", "Measure a scene while the bot plays it",
+               [](Session& session) { Bench(session, std::cout); });
 
     return platform::RunProgram(app, argc, argv, [&] {
         options.dataFolders = platform::DataFolders(options.dataFolders);

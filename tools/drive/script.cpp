@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/game_manager.h"
+#include "drive/bot/bot.h"
 #include "drive/words.h"
 #include "engine/data/address.h"
 #include "engine/data/field_path.h"
@@ -122,6 +123,11 @@ void Until(Line line) {
     }
 }
 
+void PlayOn(Line line) {
+    const Outcome outcome = PlayScene(line.session);
+    if (!outcome.next) throw Failure("the bot is stuck in {}", outcome.name);
+}
+
 void Record(Line line) {
     const std::string file = line.words.Next("a file");
     line.session.Record(file, line.words.Seconds());
@@ -136,6 +142,7 @@ const std::map<std::string, void (*)(Line)> kVerbs = {
     {"key", PressKey},
     {"tap", [](Line line) { line.session.GetHand().Tap(NamedObject(line.words)); }},
     {"until", Until},
+    {"play", PlayOn},
     {"print", [](Line line) { line.out << Choose(kReadings, line.words)(line.words) << std::endl; }},
     {"shot", [](Line line) { line.session.SaveShot(line.words.Rest("a file")); }},
     {"record", Record},

@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include "core/progress/upgrade_manager.h"
 #include "drive/arrival.h"
 #include "engine/audio/audio.h"
 #include "engine/base/on_exit.h"
@@ -34,12 +35,15 @@ Session::~Session() { engine_.AnnounceQuit(); }
 void Session::Start() {
     SceneLoader::Scene scene = platform::FindScene(options_.scene);
     if (scene.index > 0 && Preferences::All().empty()) StoreArrivalAt(scene.index);
+    if (options_.hardcore)
+        game::UpgradeManager::SetUpgradesVector(game::UpgradeManager::Upgrades::NormalMod, false);
     for (const auto& [key, value] : options_.preferences) Preferences::Set(key, value);
     Shared<SceneLoader>().Open(std::move(scene));
 }
 
 void Session::Frames(int count) {
-    for (int i = 0; i < count && !HasQuit(); ++i) engine_.Frame(FrameSeconds());
+    const auto frame = [this] { engine_.Frame(FrameSeconds()); };
+    for (int i = 0; i < count && !HasQuit(); ++i) aroundFrame ? aroundFrame(frame) : frame();
 }
 
 bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {

@@ -24,6 +24,7 @@ struct Options : platform::LaunchOptions {
     uint64_t seed = 1;
     int framesPerSecond = 60;
     Preferences::Table preferences;
+    bool hardcore = false;
 };
 
 class Session {
@@ -43,12 +44,17 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
     Hand& GetHand() { return hand_; }
+    Engine& GetEngine() { return engine_; }
+    const Options& GetOptions() const { return options_; }
 
     // The first call makes the graphics context.
     platform::GlRenderer& Renderer();
     void SaveShot(const std::filesystem::path& file);
     // Lets that many seconds pass.
     void Record(const std::filesystem::path& file, float seconds);
+
+    // If set, it is handed each frame to run, for timing.
+    std::function<void(FunctionRef<void()>)> aroundFrame;
 
 private:
     float FrameSeconds() const { return 1.0f / float(options_.framesPerSecond); }

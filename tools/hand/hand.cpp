@@ -37,6 +37,12 @@ void Hand::Up(Finger finger) {
     Flip(state);
 }
 
+void Hand::LiftAll() {
+    for (const Finger finger : {Finger::Second, Finger::First}) {
+        if (IsDown(finger)) Up(finger);
+    }
+}
+
 void Hand::Swipe(Vec2 from, Vec2 to, float seconds) {
     Down(from);
     Move(to, seconds);

@@ -26,6 +26,7 @@ public:
     // In a straight line; it takes longer than `seconds` if that would be too fast.
     void Move(Vec2 position, float seconds = 0, Finger finger = Finger::First);
     void Up(Finger finger = Finger::First);
+    void LiftAll();
     bool IsDown(Finger finger = Finger::First) const { return fingers_[size_t(finger)].down; }
 
     void Swipe(Vec2 from, Vec2 to, float seconds = 0);

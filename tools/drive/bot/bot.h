@@ -1,0 +1,43 @@
+// A player that never tires. It may look at anything in the scene, but it acts only through the Hand:
+// it calls no hook, sets no field and never opens the test panel.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "drive/session.h"
+
+namespace drive {
+
+// One thing the bot knows how to play. Each scene gets a fresh set of them.
+class Tactic {
+public:
+    explicit Tactic(Session& session) : session_(session), hand_(session.GetHand()) {}
+    virtual ~Tactic() = default;
+
+    // Asked before every frame. False leaves the moment to the next tactic. Acting may take frames.
+    virtual bool Act() = 0;
+
+protected:
+    Session& session_;
+    Hand& hand_;
+};
+
+std::unique_ptr<Tactic> MakePromptTactic(Session& session);
+std::unique_ptr<Tactic> MakeLevelTactic(Session& session);
+
+struct Outcome {
+    int index = 0;
+    std::string name;
+    // The scene that it asked for, made yet or not; none if the bot got stuck.
+    std::optional<int> next;
+    float seconds = 0;
+    int deaths = 0;
+    int keys = 0;
+};
+
+// Plays until the scene has been left for another, or patience runs out. `onTurn` is called between the
+// bot's actions with the seconds played.
+Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn = {});
+
+}  // namespace drive

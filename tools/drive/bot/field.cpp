@@ -1,0 +1,88 @@
+#include "drive/bot/field.h"
+
+#include "core/game.h"
+
+namespace drive {
+namespace {
+
+constexpr float kAvatarRadius = 0.08f;
+// A box shows more than its width when it is turned.
+constexpr float kCornerAllowance = 1.3f;
+
+Vec3 WorldSize(const Collider& collider) {
+    const Vec3 scale = glm::abs(collider.Self().WorldScale());
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->Size() * scale;
+    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        const int axis = static_cast<int>(capsule->GetAxis());
+        Vec3 size(2 * capsule->Radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]));
+        size[axis] = std::max(size[axis], capsule->Height() * scale[axis]);
+        return size;
+    }
+    if (dynamic_cast<const SphereCollider*>(&collider))
+        return collider.WorldBounds().Size() / kCornerAllowance;
+    return scale;
+}
+
+Obstacle Outline(const Collider& collider, const Object* dial) {
+    const Object& object = collider.Self();
+    const Vec3 size = WorldSize(collider);
+    // Depth does not show, so each axis counts by its length on the screen.
+    std::array<Vec3, 3> axes = {object.Right() * size.x, object.Up() * size.y, object.Forward() * size.z};
+    std::ranges::sort(axes, std::greater(), [](Vec3 axis) { return Length(Vec2(axis)); });
+    const float thickness = Length(Vec2(axes[1]));
+    const Vec3 reach = Normalized(axes[0]) * std::max(Length(axes[0]) - thickness, 0.0f) / 2.0f;
+    const Vec3 centre = object.ToWorld(collider.Centre());
+    return {&object,
+            centre - reach,
+            centre + reach,
+            thickness / 2 * kCornerAllowance,
+            !collider.IsTrigger(),
+            dial && object.IsWithin(*dial)};
+}
+
+// With the flight along +x from the origin: how far it gets before it is within `width` of the segment.
+std::optional<float> FirstTouch(Vec2 a, Vec2 b, float width, float range) {
+    if (a.y > b.y) std::swap(a, b);
+    if (a.y > width || b.y < -width) return std::nullopt;
+    const float enters = Lerp(a.x, b.x, InverseLerp(a.y, b.y, -width));
+    const float leaves = a.y == b.y ? b.x : Lerp(a.x, b.x, InverseLerp(a.y, b.y, width));
+    const float aside = std::max({a.y, -b.y, 0.0f});
+    const float early = a.y < -width || b.y > width ? 0 : std::sqrt(width * width - aside * aside);
+    const float distance = std::min(enters, leaves) - early;
+    if (std::max(enters, leaves) < 0 || distance > range) return std::nullopt;
+    return std::max(distance, 0.0f);
+}
+
+}  // namespace
+
+bool Kills(const Obstacle& obstacle) {
+    return obstacle.object->Layer() == game::Layers::kLethal || obstacle.object->HasTag("BlackHoleModule");
+}
+
+FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZero) {
+    for (const Collider* collider : Object::FindComponents<Collider>()) {
+        const int layer = collider->Self().Layer();
+        const bool matters =
+            layer >= game::Layers::kEdges && Physics::LayersMeet(game::Layers::kAvatar, layer);
+        if (matters && collider->IsRunning()) obstacles_.push_back(Outline(*collider, dial));
+    }
+}
+
+std::vector<FieldView::Meeting> FieldView::Along(Vec2 from, Vec2 to, Quat turn) const {
+    const Vec2 ahead = Normalized(to - from);
+    const glm::mat3 turning = glm::mat3_cast(turn);
+    std::vector<Meeting> meetings;
+    for (const Obstacle& obstacle : obstacles_) {
+        const auto seen = [&](Vec3 point) {
+            const Vec2 offset = Vec2(obstacle.turns ? pivot_ + turning * (point - pivot_) : point) - from;
+            return Vec2(Dot(offset, ahead), ahead.x * offset.y - ahead.y * offset.x);
+        };
+        const auto distance = FirstTouch(seen(obstacle.from), seen(obstacle.to),
+                                         obstacle.radius + kAvatarRadius, Distance(from, to));
+        if (distance) meetings.push_back({&obstacle, *distance});
+    }
+    std::ranges::stable_sort(meetings, {}, &Meeting::distance);
+    return meetings;
+}
+
+}  // namespace drive

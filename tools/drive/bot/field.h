@@ -1,0 +1,42 @@
+// The playing field as a player sees it: flattened onto the screen, since the avatar meets things at any
+// depth.
+#pragma once
+
+#include <vector>
+
+#include "hand/sight.h"
+
+namespace drive {
+
+// A collider's outline, taken as a segment with a thickness.
+struct Obstacle {
+    const Object* object;
+    Vec3 from;
+    Vec3 to;
+    float radius;
+    bool solid;
+    // Whether a swipe turns it.
+    bool turns;
+};
+
+bool Kills(const Obstacle& obstacle);
+
+class FieldView {
+public:
+    struct Meeting {
+        const Obstacle* obstacle;
+        float distance;
+    };
+
+    // Everything that the avatar could meet now. `dial` is the object that swipes turn, if any.
+    explicit FieldView(const Object* dial);
+
+    // What an avatar flying from one point to another would meet, nearest first, after a turn of the dial.
+    std::vector<Meeting> Along(Vec2 from, Vec2 to, Quat turn = kNoRotation) const;
+
+private:
+    std::vector<Obstacle> obstacles_;
+    Vec3 pivot_ = kZero;
+};
+
+}  // namespace drive

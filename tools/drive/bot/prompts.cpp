@@ -1,0 +1,46 @@
+#include "drive/bot/bot.h"
+
+namespace drive {
+namespace {
+
+// Buttons that lead on, by name, the most wanted first.
+constexpr std::string_view kWaysOn[] = {"Confirm", "Next", "Continue"};
+
+// Answers whatever the screen asks for, after a moment's reading.
+class PromptTactic final : public Tactic {
+public:
+    using Tactic::Tactic;
+
+    bool Act() override {
+        if (Time::UnscaledNow() < nextLook_) return false;
+        nextLook_ = Time::UnscaledNow() + kLookEvery;
+        const Object* button = WayOn();
+        if (!button) return false;
+        hand_.LiftAll();
+        if (WayOn() == button) hand_.Tap(*button);
+        return true;
+    }
+
+private:
+    static constexpr float kLookEvery = 0.4f;
+
+    static const Object* WayOn() {
+        const std::vector<Button*> buttons = Object::FindComponents<Button>();
+        for (const std::string_view name : kWaysOn) {
+            for (const Button* button : buttons) {
+                const Object& object = button->Self();
+                if (object.Name() == name && button->interactable && ObstacleTo(object).empty())
+                    return &object;
+            }
+        }
+        return nullptr;
+    }
+
+    float nextLook_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Tactic> MakePromptTactic(Session& session) { return std::make_unique<PromptTactic>(session); }
+
+}  // namespace drive

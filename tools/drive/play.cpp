@@ -1,0 +1,45 @@
+#include "drive/play.h"
+
+#include <ostream>
+
+#include "drive/bot/bot.h"
+#include "hand/failure.h"
+
+namespace drive {
+namespace {
+
+// Late enough for a scene to have shown itself; one that is over sooner keeps an earlier picture.
+constexpr std::array kShotTimes = {0.8f, 2.0f, 5.0f};
+
+// The map lies off the road from one index to the next, and play passes through it.
+bool IsOnTheMap() { return Scenes::ActiveIndex() >= Scenes::IndexOf("MapLoader"); }
+
+Outcome PlayAndPhotograph(Session& session, const std::filesystem::path& shots) {
+    const std::string file = format("{:03}_{}.png", Scenes::ActiveIndex(), Scenes::ActiveName());
+    size_t taken = 0;
+    return PlayScene(session, [&](float seconds) {
+        if (shots.empty() || taken == kShotTimes.size() || seconds < kShotTimes[taken]) return;
+        session.SaveShot(shots / file);
+        ++taken;
+    });
+}
+
+}  // namespace
+
+void Play(Session& session, int last, const std::filesystem::path& shots, std::ostream& out) {
+    session.Start();
+    for (int played = 0; played <= Scenes::Count() * 2; ++played) {
+        const Outcome outcome = PlayAndPhotograph(session, shots);
+        out << format("{}\t{}\t{}\t{:.1f}\t{}\t{}", outcome.index, outcome.name,
+                      outcome.next ? "done" : "stuck", outcome.seconds, outcome.deaths, outcome.keys)
+            << std::endl;
+        if (!outcome.next) throw Failure("the bot is stuck in {}", outcome.name);
+        if (outcome.index == last) return;
+        if (!Scenes::IsMade(*outcome.next))
+            throw Failure("{} leads to scene {}, which is not made", outcome.name, *outcome.next);
+        if (*outcome.next > last && !IsOnTheMap()) return;
+    }
+    throw Failure("play goes round in circles");
+}
+
+}  // namespace drive
