@@ -221,6 +221,7 @@ private:
         for (Event<>* event : {&SwitcherModuleScript::SwitchEvent, &DisableRay::SwitchEvent,
                                &AnimatorSetAnimNum0OnLose::SwitchEvent})
             Listen(*event, [this] { Start(Remember()); });
+        Listen(PublicEnableArrowsEvent::EnableArrowsEvent, [this] { Start(Remember()); });
         if (!std::exchange(FirstEnable, false)) animator->SetInt(kAnimNum, PrevAnimNum);
     }
 
@@ -265,8 +266,8 @@ private:
     }
 };
 
-const Registered<ActivatorModuleScript, CheckActivatorModule, DiceModule, DisableRay, AnimatorSetAnimNum0OnLose,
-                 AnimatorSetPrevAnimNumOnEnable, SetBoolAnimatroTrigger>
+const Registered<ActivatorModuleScript, CheckActivatorModule, DiceModule, DisableRay,
+                 AnimatorSetAnimNum0OnLose, AnimatorSetPrevAnimNumOnEnable, SetBoolAnimatroTrigger>
     types;
 
 }  // namespace
