@@ -193,7 +193,10 @@ void Vureru::AnnounceDeath() {
 }
 
 void Vureru::EnterCore() {
+    // Lasers may win the level while a shot is still waiting in slow motion.
+    const bool waiting = bGlitchStoped;
     DropEverything();
+    if (waiting) Hub().Pause(false);
     PlayHit(ClipFinalHitCore);
     HitCoreEvent.Raise(*this);
     LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;

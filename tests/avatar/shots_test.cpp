@@ -82,9 +82,10 @@ TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
     EXPECT_EQ(arena["North"].Layer(), Layers::kRegular);
 
     arena["OnPath"].SetActive(true);
-    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().Berserk; }));
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena["Strike"].IsActive(); }));
     EXPECT_FALSE(arena["OnPath"].IsActive());
     EXPECT_EQ(ExpManager::GetRecExp(), 3);
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().Berserk; }));
     EXPECT_EQ(LoadSave::LoadInt(Keys::kNeuroCount), 1);
     EXPECT_EQ(arena.Hub().GameState, State::Run);
 }
@@ -117,6 +118,12 @@ const std::map<std::string, void (*)(Arena&)> kMoments = {
          InterfaceCanvas::InCenterEvent.Raise();
          ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bInCenterFlyNow; }));
          arena.Avatar().Own<Body>().SetVelocity(kUp * kSpeed);
+     }},
+    {"super load",
+     [](Arena& arena) {
+         LoadSuper(arena);
+         // A death would wait for this release.
+         InterfaceCanvas::ExitLoadSuperInCenterEvent.Raise();
      }},
     {"berserk",
      [](Arena& arena) {

@@ -24,6 +24,7 @@ void GameManager::ListenForTimeControl() {
     Listen(Vureru::StartSuperIncenterEvent, [this] { WinHit = true; });
     Listen(Vureru::EndWinHitEvent, [this] { WinHit = false; });
     Listen(Vureru::EndSuperIncenterEvent, [this] { WinHit = false; });
+    Listen(Vureru::ExitSuperIncenterEvent, [this] { WinHit = false; });
 
     Listen(MenuPanelScript::MenuPanelOpenEvent, [this] {
         // Reopened on its way back, the menu must not mistake its own slow motion for the level's.
