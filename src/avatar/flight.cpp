@@ -29,6 +29,8 @@ void Vureru::OnFrame() {
     if (IsLaunched() && !HasEnded()) KeepInField();
     ChangeBonus();
     UpdateCrazyLook();
+    LensFlareAnimator->SetBool("Crazy", IsCrazy());
+    LensFlareAnimator->SetBool("Copy", ClassGlitch != ClassesGlitch::Original);
     FollowHolders();
     ElectricCooldown -= Time::Delta();
 }
