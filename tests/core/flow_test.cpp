@@ -1,0 +1,82 @@
+#include "core/flow/public_next_level.h"
+#include "core/progress/load_save.h"
+#include "interface/map/map_level_button.h"
+#include "support/scene_requests.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr std::string_view kScene = "children: {Transition: flow/transition}";
+
+TEST(Transition, FadesPictureThenSoundInStoppedTimeAndHeedsOnlyTheFirstRequest) {
+    Stage stage;
+    stage.Open(kScene, "7_Tutorial_Oracle");
+    stage.Frames();
+    const Tally fades(PublicNextLevel::NextLevelEvent);
+    Time::SetScale(0);
+    stage.Call("Transition/PublicNextLevel.NextLevel");
+    stage.Call("Transition/PublicNextLevel.LoadMap");
+
+    const Image& black = stage.Get<Image>("Transition/Black");
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a > 0.5f; }));
+    EXPECT_EQ(Mixer::Level(), 0);
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a == 1; }));
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+
+    float scaleAtLoad = 0;
+    const Connection watch = Scenes::RequestedEvent.Connect([&] { scaleAtLoad = Time::Scale(); });
+    EXPECT_EQ(NextSceneAskedFor(stage), "8_Prologue_Mission");
+    EXPECT_EQ(scaleAtLoad, 1);
+    EXPECT_EQ(fades.count, 1);
+    EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), 8);
+    EXPECT_EQ(LoadSave::LoadInt("CurrentLevelMap"), 8);
+}
+
+TEST(Transition, EachVerbFindsItsScene) {
+    const struct {
+        std::string verb;
+        int part;
+        std::string scene;
+    } cases[] = {{"ReloadLevel", 0, "14_OracleV.0.3."}, {"LoadMap", 0, "MapLoader"},
+                 {"LoadMainMenu", 3, "PART_1_Menu"},    {"LoadMainMenu", 4, "PART_4_Menu"},
+                 {"LoadMainMenu", 9, "PART_9_Menu"},    {"LoadMainMenu", -7, "PART_1_Menu"}};
+    for (const auto& c : cases) {
+        Stage stage;
+        LoadSave::SaveInt("CurrentPart", c.part);
+        stage.Open(kScene, "14_OracleV.0.3.");
+        stage.Call("Transition/PublicNextLevel." + c.verb);
+        EXPECT_EQ(NextSceneAskedFor(stage), c.scene) << c.verb << c.part;
+    }
+}
+
+TEST(Transition, BranchesByAStoredChoice) {
+    for (const int choice : {-3, 0, 1}) {
+        Stage stage;
+        LoadSave::SaveInt("Choice", choice);
+        stage.Open(R"(
+children:
+  Way:
+    BranchPublicNextLevel: {BranchParameterName: Choice, ZeroParameterSceneName: 0_Gate, NonzeroParameterSceneName: 1_Logo}
+)");
+        stage.Call("Way/BranchPublicNextLevel.NextLevel");
+        EXPECT_EQ(NextSceneAskedFor(stage), choice > 0 ? "1_Logo" : "0_Gate");
+    }
+}
+
+TEST(MapRoad, TheLoaderAsksForTheMap) {
+    Stage stage;
+    stage.Open("base: scenes/start/map_loader", "MapLoader");
+    stage.Call("Loader/MapLoader.CheckLoad");
+    EXPECT_EQ(NextSceneAskedFor(stage), "188_Map");
+}
+
+TEST(MapRoad, TheChosenLevelLoadsEvenWithoutAnOverlay) {
+    Stage stage("children: {Map: {MapLVLLoader: }}");
+    MapLevelButton::LoadLVLEvent.Raise(12);
+    EXPECT_EQ(NextSceneAskedFor(stage), "12_OracleV.0.2.");
+}
+
+}  // namespace
+}  // namespace test

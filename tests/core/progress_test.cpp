@@ -1,0 +1,90 @@
+#include "core/progress/exp_manager.h"
+#include "core/progress/load_save.h"
+#include "core/progress/save_load_stats.h"
+#include "core/progress/upgrade_manager.h"
+#include "core/scene_name.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+
+TEST(SceneName, GivesLevelAndAnalyticsNumbers) {
+    const struct {
+        std::string_view name;
+        int level, analytics;
+    } cases[] = {{"11_OracleV.0.1.", 0, 1},       {"77_OracleRebornV.0.3.", 2, 36}, {"99_JokPrincessV.1.0.", 39, 48},
+                 {"134_JokerV.1.1.", 56, 66},     {"145_WarriorV.0.5.", 61, 71},    {"148_WarriorV.0.6.", 62, 73},
+                 {"160_PrincessV.0.1.", 67, 79},  {"180_CoreV.0.2.", 1, 91},        {"Nameless", 0, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelNumberOf(c.name), c.level) << c.name;
+        EXPECT_EQ(AnalyticsNumberOf(c.name), c.analytics) << c.name;
+    }
+}
+
+TEST(Statistics, ChaptersSumTheirOwnLevelsAndGrantKeysInOrder) {
+    Stage stage;
+    SaveLoadStats::SetStat(46, 1, 10, 1000, {true, true, false});
+    SaveLoadStats::SetStat(55, 2, 20, 2000, {false, false, true});
+    SaveLoadStats::SetStat(56, 4, 40, 4000, {true, true, true});
+    EXPECT_EQ(LoadSave::LoadInt("LVL_46_Discoverie"), 4);
+    EXPECT_EQ(LoadSave::LoadInt("LVL_55_Discoverie"), 3);
+
+    SaveLoadStats::AddKey(5);
+    SaveLoadStats::AddKey(5);
+    EXPECT_THAT(SaveLoadStats::GetLevelStat(47).Discoverie, ElementsAre(true, false, false));
+    const SaveLoadStats::PartStats joker = SaveLoadStats::GetPartStat(5);
+    EXPECT_EQ(std::tuple(joker.ConnectionTerminated, joker.DataDestroyed, joker.Time, joker.DiscoverieNum),
+              std::tuple(3, 30, 3000.0f, 5));
+
+    SaveLoadStats::ResetStats();
+    EXPECT_EQ(SaveLoadStats::GetPartStat(5).DiscoverieNum, 0);
+    EXPECT_EQ(SaveLoadStats::GetPartStat(5).ConnectionTerminated, 0);
+}
+
+TEST(Upgrades, EveryBitIsItsOwnTheHighestIncluded) {
+    using enum UpgradeManager::Upgrades;
+    Stage stage;
+    UpgradeManager::SetUpgradesVector(NormalMod, true);
+    UpgradeManager::SetUpgradesVector(Null, true);
+    EXPECT_TRUE(UpgradeManager::GetUpgradeFlag(Null));
+    UpgradeManager::SetUpgradesVector(Null, false);
+    EXPECT_EQ(LoadSave::LoadInt("UpgradesVector"), 1 << 29);
+}
+
+TEST(Experience, ALevelUpCarriesTheRestOver) {
+    Stage stage;
+    LoadSave::SaveInt("CurLVL", 3);
+    ExpManager::SetCurEXP(900);
+    EXPECT_EQ(ExpManager::LVLup(12.5f), 4);
+    EXPECT_EQ(ExpManager::GetCurExp(), 0);
+    EXPECT_EQ(ExpManager::GetRecExp(), 12.5f);
+    EXPECT_EQ(Analytics::Get().Recorded("player_level").at(0).value, Analytics::Value(4));
+}
+
+TEST(Progress, ADamagedStoreReadsAsSoundDefaults) {
+    Stage stage;
+    LoadSave::SaveInt("LVL_0_Discoverie", 8);
+    Preferences::SetString("LVL_0_Time", "long");
+    LoadSave::SaveInt("CurrentPart", 11);
+    LoadSave::SaveInt("CurLVL", -4);
+    EXPECT_EQ(SaveLoadStats::GetPartStat(-1).DiscoverieNum, 0);
+    EXPECT_EQ(SaveLoadStats::GetLevelStat(0).Time, 0);
+    EXPECT_EQ(SaveLoadStats::GetCurrentPart(), SaveLoadStats::Parts::Oracle);
+    EXPECT_EQ(ExpManager::GetCurLVL(), 0);
+}
+
+TEST(Progress, OnlyAFirstVisitToThePrologueChoosesNormal) {
+    for (const int unlocked : {3, 4}) {
+        Stage stage;
+        LoadSave::SaveInt("UnlokcedLevel", unlocked);
+        stage.Open("children: {Mark: {SetNormalModOnFirstRun: }}", "0_3_Citate");
+        stage.Frames();
+        EXPECT_EQ(UpgradeManager::GetUpgradeFlag(UpgradeManager::Upgrades::NormalMod), unlocked == 3);
+    }
+}
+
+}  // namespace
+}  // namespace test

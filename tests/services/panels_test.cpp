@@ -1,0 +1,84 @@
+#include "core/hub_stage.h"
+#include "core/progress/load_save.h"
+#include "services/qb/utilities.h"
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::string kLevel = "11_OracleV.0.1.";
+
+TEST(Rating, SendsThePleasedToTheStoreAndOthersToTheMailboxAndAsksNoMore) {
+    const std::pair<int, std::string> cases[] = {{3, "&subject=CALVORINTH%20"}, {4, "https://"}};
+    for (const auto& [stars, address] : cases) {
+        HubStage stage;
+        stage.OpenLevel(kLevel, "", "  Rate: services/rate_on_win");
+        stage.Win();
+        stage.Wait(0.5f);
+        stage.Tap("RateCanvas/Panel/Send");
+        stage.Tap(format("RateCanvas/Panel/Star{}", stars - 1));
+        stage.Tap("RateCanvas/Panel/Send");
+        EXPECT_THAT(Sharing::Get().recordedUrls, ElementsAre(HasSubstr(address)));
+        EXPECT_EQ(LoadSave::LoadInt("GameRated"), stars);
+
+        stage.Wait(0.5f);
+        stage.Call("Rate/RequestStoreReview.RequestStoreReview_");
+        EXPECT_EQ(Object::FindByName("RateCanvas"), nullptr);
+    }
+}
+
+TEST(Screenshot, HoldsTheGameUntilItsNoticeIsClosed) {
+    HubStage stage;
+    stage.OpenLevel(kLevel, "", "  Shot: {base: services/screenshot, PublicNativeShare: }");
+    stage.Call("Shot/SocialPanel.MakeScreenshot");
+    stage.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    stage.Tap("Shot/Notice/Panel/Continue");
+    stage.Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    stage.Call("Shot/PublicNativeShare.Share");
+    stage.Frames();
+    EXPECT_THAT(Sharing::Get().recordedScreenshots, ElementsAre("Screenshot.png", "screenshot.png"));
+    EXPECT_THAT(Sharing::Get().recordedPosts.at(0).text, HasSubstr("\nhttps://"));
+}
+
+TEST(TestPanel, WinsOnlyInFlightSwitchesSoundAndOpensChapters) {
+    using enum GameManager::GameStates;
+    HubStage stage;
+    stage.OpenLevel(kLevel, "", "  TestPanel: services/test_panel");
+    stage.hand.Press(Key::BackQuote);
+    stage.Wait(0.5f);
+    stage.Tap("TestWin");
+    EXPECT_EQ(stage.Hub().GetGameState(), Lounch);
+    stage.Launch();
+    stage.Tap("TestWin");
+    EXPECT_EQ(stage.Hub().GetGameState(), Win);
+
+    stage.Tap("TestSound");
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+    EXPECT_EQ(stage.Get<Text>("TestPanel/Commands/TestSound/Label").text, "Sound OFF");
+    stage.hand.Press(Key::Digit1);
+    EXPECT_EQ(Mixer::Level(), 0);
+
+    int asked = 0;
+    const Connection watch = Scenes::RequestedEvent.Connect([&](int scene) { asked = scene; });
+    stage.Tap("TestCage");
+    EXPECT_EQ(Scenes::NameOf(asked), "114_CageV.0.6.");
+    EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), 115);
+}
+
+TEST(Utilities, TolerateOrNameWhatIsAbsent) {
+    using namespace QB::CollectionExtensions;
+    Stage stage;
+    const std::vector<std::string> words{"a1", "b1", "a2"};
+    EXPECT_THAT(DistinctBy(words, [](const std::string& word) { return word[0]; }), ElementsAre("a1", "b1"));
+    EXPECT_THROW(ForEach(&words, nullptr), std::invalid_argument);
+    EXPECT_NO_THROW(QB::ActionExtension::InvokeSafe(std::function<void(int)>(), 1));
+    EXPECT_THROW(QB::ScriptableHelper::Load<Prefab>("nothing", ""), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,105 @@
+#include "core/progress/load_save.h"
+#include "core/progress/upgrade_manager.h"
+#include "support/scene_requests.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+TEST(Gate, WaitsForConsentAndRecordsNothingBeforeIt) {
+    Stage stage;
+    stage.Load("0_Gate");
+    stage.Wait(1);
+    stage.Tap("Gate/Consent/Confirm");
+    EXPECT_EQ(NextSceneAskedFor(stage, 3), "");
+    EXPECT_FALSE(Analytics::Get().Started());
+
+    stage.Tap("Gate/Consent/Agree");
+    stage.Tap("Gate/Consent/Confirm");
+    EXPECT_EQ(NextSceneAskedFor(stage), "1_Logo");
+    EXPECT_EQ(LoadSave::LoadInt("GDRP"), 1);
+    EXPECT_TRUE(Analytics::Get().Started());
+}
+
+TEST(Gate, AsksOnlyWhereAndWhileConsentIsWanting) {
+    const struct {
+        int stored;
+        Region region;
+        bool passes;
+    } cases[] = {{1, Region::Inside, true}, {0, Region::Outside, true}, {2, Region::Inside, false}};
+    for (const auto& c : cases) {
+        Stage stage;
+        LoadSave::SaveInt("GDRP", c.stored);
+        Consent::Get().region = c.region;
+        stage.Load("0_Gate");
+        EXPECT_EQ(NextSceneAskedFor(stage, 2), c.passes ? "1_Logo" : "") << c.stored;
+        EXPECT_EQ(LoadSave::LoadInt("GDRP"), c.stored);
+    }
+}
+
+TEST(Gate, ARefusedPermissionLeadsToTheSettingsAndMissingDataToARetry) {
+    Stage stage;
+    LoadSave::SaveInt("GDRP", 1);
+    Permissions::Get().granted = Permissions::Get().grantsRequests = false;
+    ExpansionFile::Get().mainFile.reset();
+    stage.Load("0_Gate");
+    stage.Wait(1);
+    stage.Tap("Gate/Permission/Allow");
+    stage.Wait(0.2f);
+    stage.Tap("Gate/Permission/Settings");
+    Permissions::Get().granted = true;
+    EXPECT_EQ(NextSceneAskedFor(stage, 3), "");
+    EXPECT_EQ(ExpansionFile::Get().fetches, 0);
+
+    Device::Get().internetReachable = true;
+    stage.Tap("Gate/Restart/Retry");
+    EXPECT_EQ(NextSceneAskedFor(stage, 3), "");
+    EXPECT_GT(ExpansionFile::Get().fetches, 1);
+    ExpansionFile::Get().mainFile = "data";
+    EXPECT_EQ(NextSceneAskedFor(stage), "1_Logo");
+}
+
+TEST(Logo, RoutesByProgressEvenFromADamagedStore) {
+    const std::pair<Preferences::Value, std::string> cases[] = {
+        {0, "0_3_Citate"},  {5, "5_Prologue_Angel"}, {8, "8_Prologue_Mission"}, {9, "2_Title"},
+        {-3, "0_3_Citate"}, {1, "0_3_Citate"},       {"far", "0_3_Citate"},     {9999, "2_Title"}};
+    for (const auto& [unlocked, scene] : cases) {
+        Stage stage;
+        Preferences::Set("UnlokcedLevel", unlocked);
+        stage.Load("1_Logo");
+        EXPECT_EQ(NextSceneAskedFor(stage), scene);
+        EXPECT_EQ(Analytics::Get().Recorded("Tutorial_Step_1_Start").size(), scene == "0_3_Citate" ? 1u : 0u);
+        EXPECT_LT(LoadSave::LoadInt("UnlokcedLevel"), Scenes::IndexOf("MapLoader"));
+    }
+}
+
+TEST(Logo, ATouchSkipsIt) {
+    Stage stage;
+    stage.Load("1_Logo");
+    stage.hand.Tap(At(0.5, 0.2));
+    EXPECT_EQ(NextSceneAskedFor(stage, 1), "0_3_Citate");
+}
+
+TEST(Reminder, BeginsInTheStoryAndIsPutOffAtEachStartUnlessSwitchedOff) {
+    using namespace std::chrono_literals;
+    for (const bool off : {false, true}) {
+        Stage stage;
+        UpgradeManager::SetAdditionalUpgradesVector(UpgradeManager::AdditionalUpgrades::NotificationOff, off);
+        stage.Open("children: {Mark: {EnableLocalNotification: }}");
+        stage.Frames();
+        EXPECT_EQ(Reminders::Get().Pending().has_value(), !off);
+        EXPECT_EQ(LoadSave::LoadInt("CanStartLocalNotification"), 1);
+
+        Clock::Get().SetLocalTime(Calendar::Now() + 5h);
+        stage.Load("1_Logo");
+        stage.Frames();
+        ASSERT_EQ(Reminders::Get().Pending().has_value(), !off);
+        if (!off) {
+            EXPECT_GT(Reminders::Get().Pending()->due, Calendar::Now() + 23h);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
