@@ -4,6 +4,7 @@
 #include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
+#include "core/time/time_scale.h"
 #include "interface/result/final_panel.h"
 #include "services/some_class.h"
 
@@ -39,11 +40,17 @@ constexpr std::array<Shortcut, 11> kShortcuts{{
     {"Core", 181, 181},
 }};
 
+// The panel may be used from a paused level, and only a scene with a hub would start time again.
+void JumpTo(int scene) {
+    SetTimeScale(1);
+    Scenes::Load(scene);
+}
+
 void Openchapter(const std::string& chapterName) {
     const auto shortcut = std::ranges::find(kShortcuts, chapterName, &Shortcut::chapter);
-    if (shortcut == kShortcuts.end()) return Scenes::Load(0);
+    if (shortcut == kShortcuts.end()) return JumpTo(0);
     LoadSave::RaiseInt(Keys::kUnlokcedLevel, shortcut->unlocked);
-    Scenes::Load(shortcut->scene);
+    JumpTo(shortcut->scene);
 }
 
 // Wins with just enough experience to pass the player level.
@@ -79,9 +86,9 @@ void QuillbernInterface::Describe(Schema<QuillbernInterface>& s) {
     s.Hook("SwitchSounds", &QuillbernInterface::SwitchSounds);
     s.Hook("SwitchMusic", &QuillbernInterface::SwitchMusic);
     s.Hook("SwitchInterface", &QuillbernInterface::SwitchInterface);
-    s.Hook("PrevLevel", [] { Scenes::Load(Scenes::ActiveIndex() - 1); });
-    s.Hook("ReloadLevel", [] { Scenes::Load(Scenes::ActiveIndex()); });
-    s.Hook("NextLevel", [] { Scenes::Load(Scenes::ActiveIndex() + 1); });
+    s.Hook("PrevLevel", [] { JumpTo(Scenes::ActiveIndex() - 1); });
+    s.Hook("ReloadLevel", [] { JumpTo(Scenes::ActiveIndex()); });
+    s.Hook("NextLevel", [] { JumpTo(Scenes::ActiveIndex() + 1); });
     s.Hook("Openchapter", &Openchapter);
     s.Hook("Win", WinEvent);
     s.Hook("Lose", LoseEvent);

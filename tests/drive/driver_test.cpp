@@ -139,6 +139,35 @@ TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
     EXPECT_EQ(report.find("sighs"), report.rfind("sighs"));
 }
 
+TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {
+    Write("scenes.yaml", "scenes:\n  MotherV.0.6.: {children: {Hub: {GameManager: }}}\n  Mute: scenes/mute");
+    Write("scenes/mute.yaml", "children:\n  Sign: {WorldText: , LocalizeText: No/Such/Text}");
+    const drive::Session session(options);
+    EXPECT_THAT(
+        Outcome(drive::CheckData),
+        AllOf(HasSubstr("scenes.yaml:2: the name 'MotherV.0.6.' makes this level 77"),
+              HasSubstr("scenes/mute.yaml:2: "), HasSubstr("no text No/Such/Text"),
+              HasSubstr("Dutch.xml: there is no text Google/Account/SignOut"), HasSubstr("Torn.xml:2: ")));
+}
+
+TEST_F(Driver, AnalyticsReachTheFileOnlyAfterConsent) {
+    options.dataFolders = DataFolders();
+    options.saveFolder = folder.Path();
+    options.scene = "0_Gate";
+    const auto logged = [&] {
+        std::ostringstream text;
+        text << std::ifstream(folder.Path() / "analytics.jsonl").rdbuf();
+        return text.str();
+    };
+    drive::Session session(options);
+    session.Start();
+    session.Wait(3);
+    EXPECT_EQ(logged(), "");
+    EXPECT_EQ(Play(session, "tap Agree\ntap Confirm\nuntil scene 1_Logo\nwait 4"), "");
+    EXPECT_THAT(logged(), AllOf(HasSubstr("\"Start_Session\""), HasSubstr("\"played_days\""),
+                                HasSubstr("\"Tutorial_Step_1_Start\"")));
+}
+
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {
     const drive::Session session(options);
     EXPECT_THAT(Outcome(drive::ListComponents),

@@ -23,7 +23,8 @@ protected:
     }
 
     std::vector<std::string> reported;
-    Connection watch = GameServices::Get().Reported.Connect([this](const std::string& name) { reported.push_back(name); });
+    Connection watch =
+        GameServices::Get().Reported.Connect([this](const std::string& name) { reported.push_back(name); });
 };
 
 TEST_F(Achievements, AreReplayedInOrderAndOnceThoughThePlayerSignsInAgain) {
@@ -37,12 +38,14 @@ TEST_F(Achievements, AreReplayedInOrderAndOnceThoughThePlayerSignsInAgain) {
     ASSERT_TRUE(WaitUntil([&] { return reported.size() == 2; }));
     GameServices::Get().LoginSucceeded.Raise();
     Wait(1);
-    EXPECT_THAT(reported, ElementsAre("Ask the Oracle", "Experienced hacker", "Master hacker", "Electron", "Annihilation"));
+    EXPECT_THAT(reported, ElementsAre("Ask the Oracle", "Experienced hacker", "Master hacker", "Electron",
+                                      "Annihilation"));
     EXPECT_EQ(Object::FindByName("Replay"), nullptr);
 }
 
 TEST_F(Achievements, AllThatAFinishedGameReplaysAreOnTheScreen) {
-    for (const char* counter : {"NeuroCount", "CoreHacked", "ModulDestroyedCount", "AllDeathCount", "SwitchCount"})
+    for (const char* counter :
+         {"NeuroCount", "CoreHacked", "ModulDestroyedCount", "AllDeathCount", "SwitchCount"})
         LoadSave::SaveInt(counter, 20000);
     LoadSave::SaveInt("UnlokcedLevel", 183);
     LoadSave::SaveInt("UpgradesVector", -1);
@@ -55,7 +58,7 @@ TEST_F(Achievements, AllThatAFinishedGameReplaysAreOnTheScreen) {
     Open("children: {Menu: {ShowLiderBoard: }}");
     Call("Menu/ShowLiderBoard.OnLeaderboard");
     Wait(0.5f);
-    EXPECT_EQ(Get<Text>("achievements/Count").text, "23 / 46");
+    EXPECT_EQ(Get<Text>("Achievements/Count").text, "23 / 46");
 }
 
 TEST_F(Achievements, TheScreenSignsInListsEarnedOnesFirstAndCloses) {
@@ -63,17 +66,17 @@ TEST_F(Achievements, TheScreenSignsInListsEarnedOnesFirstAndCloses) {
     Open("children: {Menu: {ShowLiderBoard: }}");
     Call("Menu/ShowLiderBoard.OnLeaderboard");
     Wait(0.5f);
-    const Object& rows = (*this)["achievements/Rows"];
+    const Object& rows = (*this)["Achievements/Rows"];
     EXPECT_EQ(rows.Child(0)->Find("Title")->Get<Text>()->text, "Wisdom");
     EXPECT_TRUE(rows.Child(0)->Find("Earned")->IsActive());
     EXPECT_FALSE(rows.Child(1)->Find("Earned")->IsActive());
 
-    Tap("achievements/Previous");
-    EXPECT_EQ(Get<Text>("achievements/Page").text, "6 / 6");
+    Tap("Achievements/Previous");
+    EXPECT_EQ(Get<Text>("Achievements/Page").text, "6 / 6");
     EXPECT_FALSE(rows.Child(7)->IsActive());
     hand.Press(Key::Escape);
     Wait(0.5f);
-    EXPECT_EQ(Object::FindByName("achievements"), nullptr);
+    EXPECT_EQ(Object::FindByName("Achievements"), nullptr);
 }
 
 TEST_F(Achievements, TheTwoReportersTranslateIdsEachInItsOwnWay) {
@@ -84,7 +87,8 @@ children:
     PublicReportAchievementsList: [grp.calvorinth.Oracle_passed, grp.calvorinth.End1]
 )");
     Call("Story/PublicReportAchievement.ReportAchievement_");
-    for (const int index : {-1, 0, 1, 2}) Call(format("Story/PublicReportAchievementsList.ReportAchievement_({})", index));
+    for (const int index : {-1, 0, 1, 2})
+        Call(format("Story/PublicReportAchievementsList.ReportAchievement_({})", index));
     EXPECT_THAT(reported, ElementsAre("Army of clones", "Electron", "Calvomind"));
 }
 
