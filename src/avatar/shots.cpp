@@ -208,7 +208,7 @@ void Vureru::CompleteSuperLoad() {
     }
     if (std::exchange(canStartBerserc, false)) Restart(IEStartBerserc, StartBerserc());
     CountSuperLoad();
-    if (AdrenalineExploding) LeaveBehind(*AdrenalineExploding);
+    LeaveBehind(*AdrenalineExploding);
 }
 
 // This flight burns a path, but is not a shot: it cannot hurt the core.

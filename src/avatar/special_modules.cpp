@@ -58,6 +58,8 @@ void Vureru::ReactToKind(Object& module) {
         Hub().IncrementDataDestroyed(1);
         module.SetActive(false);
     } else if (module.HasTag("CloneGlitchModule")) {
+        // Decoys are born inside the module, and would breed without end.
+        if (ClassGlitch == ClassesGlitch::VisualCopy) return;
         announce(HitCloneGlitchEvent);
         for (int i = 0; i < kDecoysPerModule && !HasEnded(); ++i) MakeVisualCopy(Flat(module.Position()));
     } else if (module.HasTag("LaserFieldModule")) {

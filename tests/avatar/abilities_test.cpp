@@ -116,7 +116,7 @@ TEST(Clones, AWholeWaveDyingAtOnceIsOneDeath) {
 }
 
 TEST(Clones, DecoysFadeAndNeverTakeTheAvatarsPlace) {
-    Arena arena(Zone("Maker", "special", {1.5f, -2}, "tag: CloneGlitchModule"));
+    Arena arena(Block("Maker", "special", {1.5f, -2, 0}, "tag: CloneGlitchModule"));
     const Tally deaths(Vureru::GlitchDiedEvent);
     arena.Launch();
     arena.Wait(0.5f);

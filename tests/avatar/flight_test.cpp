@@ -109,6 +109,17 @@ TEST(SpecialModules, APortalLeadsToTheOtherAndNotBack) {
     EXPECT_GT(arena.Position().y, 2);
 }
 
+TEST(SpecialModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
+    Arena arena(
+        Zone("In", "special", kAhead, "tag: PortalModule") +
+        Zone("Out", "special", {-1.5f, 1}, "tag: PortalModule, active: false") +
+        "  Crowd: {layout: {item: {tag: PortalModule, active: false}, ring: {count: 600, radius: 9}}}");
+    arena["Out"].SetActive(true);
+    arena.Launch();
+    arena.Wait(0.7f);
+    EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
+}
+
 TEST(SpecialModules, ASpringThrowsTheAvatarAtSomethingLethal) {
     Arena arena(Zone("Spring", "special", {1.5f, 2}, "tag: SpringModule") +
                 "  Laser: {layer: lethal, position: [-2, 2], BoxCollider: [0.1, 1, 1]}");

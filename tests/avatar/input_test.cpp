@@ -1,6 +1,7 @@
 #include "arena.h"
 #include "avatar/input_manager.h"
 #include "avatar/start_zone.h"
+#include "engine/input/input_feed.h"
 
 namespace test {
 namespace {
@@ -48,6 +49,22 @@ TEST(TouchInput, SwipesWindTimeUpAndItRunsDownWithoutThem) {
     arena.Hub().GameState = State::Win;
     arena.Frames(2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(TouchInput, AHardPressCountsFromSixOnADeviceThatFeelsIt) {
+    const struct {
+        bool feels;
+        float pressure;
+        int events;
+    } cases[] = {{true, 6, 3}, {true, 5.9f, 0}, {false, 6, 0}};
+    for (const auto& expected : cases) {
+        Stage stage("children: {InputManager: {InputManager: {}}}");
+        const Tally presses(InputManager::TDTouchEvent);
+        Shared<InputFeed>().reportsPressure = expected.feels;
+        Shared<InputFeed>().FingerDown(0, {100, 100}, expected.pressure);
+        stage.Frames(3);
+        EXPECT_EQ(presses.count, expected.events);
+    }
 }
 
 TEST(LaunchPad, HoldsTheAvatarUnderThePressAndSendsItTowardTheRelease) {
