@@ -3,12 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace engine {
+#include "engine/base/log_switch.h"
+#include "engine/base/shared.h"
 
-void LogLine(std::string_view line) { fmt::print(stderr, "{}\n", line); }
+namespace engine {
+namespace {
+
+struct LogSettings {
+    bool silenced = false;
+};
+
+}  // namespace
+
+void SilenceLog() { Shared<LogSettings>().silenced = true; }
+
+void LogLine(std::string_view line) {
+    if (!Shared<LogSettings>().silenced) fmt::print(stderr, "{}\n", line);
+}
 
 void Fatal(std::string_view reason) {
-    Log("internal error: {}", reason);
+    fmt::print(stderr, "internal error: {}\n", reason);
     std::abort();
 }
 

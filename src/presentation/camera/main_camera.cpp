@@ -23,8 +23,6 @@ constexpr float kFocusZoom = 0.5f;
 constexpr float kMildSpeed = 0.5f;
 constexpr float kLazySpeed = 0.05f;
 
-constexpr std::optional<float> kNormalTime;
-
 void AskHubForTime(std::optional<float> scale) {
     if (GameManager* hub = GameManager::Instance) hub->WinHitPause(scale.has_value(), scale.value_or(1));
 }

@@ -43,6 +43,8 @@ private:
     static constexpr Tuning kFieldTuning{0.5f, 15, 5, 3.5f, 5, 5};
     static constexpr Tuning kBackdropTuning{3, 10, 5, 7, 2.5f, 2.5f};
 
+    static constexpr std::optional<float> kNormalTime{};
+
     struct Shot {
         float size;
         float focusSpeed;
