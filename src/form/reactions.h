@@ -3,26 +3,11 @@
 // What the many small components of a form are made of.
 
 #include "avatar/vureru.h"
-#include "core/game.h"
+#include "core/animator_driver.h"
 #include "core/trigger_presence.h"
 #include "engine/animation/animator.h"
 
 namespace game {
-
-// The state number that switches step and losses reset, and the number of states.
-inline constexpr std::string_view kAnimNum = "AnimNum";
-inline constexpr std::string_view kMaxAnimNum = "MaxAnimNum";
-
-// Drives one animation state machine. In data, `Type: path` is enough to name it.
-class AnimatorDriver : public Component {
-public:
-    Ref<Animator> animator;
-
-    static void Describe(Schema<AnimatorDriver>& s) {
-        s.Field("animator", &AnimatorDriver::animator).Required();
-        s.Shorthand("animator");
-    }
-};
 
 // A trigger that acts when the first body comes and when the last has gone.
 template <class Base = Component>
@@ -55,8 +40,8 @@ inline bool IsAvatarLike(const Contact& contact) {
 
 // While the avatar wears one of these looks it cannot hurt the core, and the core shows as much.
 inline const std::array kBonusLookEvents{&Vureru::EnabledElectricGlitchEvent, &Vureru::EnabledFireGlitchEvent,
-                                         &Vureru::EnabledInformationGlitchEvent, &Vureru::EnabledCrazyGlitchEvent,
-                                         &Vureru::EnabledSuperGlitchEvent};
+                                         &Vureru::EnabledInformationGlitchEvent,
+                                         &Vureru::EnabledCrazyGlitchEvent, &Vureru::EnabledSuperGlitchEvent};
 inline const std::array kPlainLookEvents{&Vureru::EnabledNormalGlitchEvent, &Vureru::DisaledCrazyGlitchEvent};
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // Components that write one boolean of an animator, each at its own moment.
 
+#include "core/animator_driver.h"
 #include "core/debug_string.h"
 #include "core/game_manager.h"
-#include "presentation/animators/animator_driver.h"
 
 namespace game {
 namespace {

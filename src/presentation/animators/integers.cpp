@@ -1,6 +1,7 @@
 // Components that count on an animator's integer, or choose among its variants by "AnimNum".
 
-#include "presentation/animators/animator_driver.h"
+#include "core/animator_driver.h"
+#include "presentation/if_present.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ public:
     void AnimSwitch() {
         for (Animator* animator : Animators) {
             if (!animator) continue;
-            const int count = animator->GetInt("MaxAnimNum");
+            const int count = animator->GetInt(kMaxAnimNum);
             const int next = RandomSwitch ? Random::Range(0, count) : animator->GetInt(kAnimNum) + 1;
             animator->SetInt(kAnimNum, next < count ? next : 0);
         }

@@ -1,6 +1,6 @@
 // What a state can do to its own animator as it is entered or left.
 
-#include "presentation/animators/animator_driver.h"
+#include "core/animator_driver.h"
 #include "presentation/animators/start_animator_event.h"
 
 namespace game {

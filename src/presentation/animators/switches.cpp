@@ -1,7 +1,8 @@
 // Components that start and freeze animators, or set their speed.
 
+#include "core/animator_driver.h"
 #include "core/game_manager.h"
-#include "presentation/animators/animator_driver.h"
+#include "presentation/if_present.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // Cameras that keep step with another, and what else sits on a camera.
 
-#include "presentation/animators/animator_driver.h"
+#include "core/animator_driver.h"
 
 namespace game {
 namespace {

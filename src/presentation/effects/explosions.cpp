@@ -1,7 +1,7 @@
 #include "presentation/effects/explosions.h"
 
+#include "core/animator_driver.h"
 #include "interface/level/next_level_panel.h"
-#include "presentation/animators/animator_driver.h"
 
 namespace game {
 namespace {

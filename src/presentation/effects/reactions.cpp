@@ -4,6 +4,7 @@
 #include "avatar/vureru.h"
 #include "bossfight/ring/boss_fight_manager.h"
 #include "bossfight/ring/ring_avatar.h"
+#include "core/animator_driver.h"
 #include "core/easing.h"
 #include "core/game_manager.h"
 #include "edges/static_laser_mother.h"
@@ -11,8 +12,8 @@
 #include "form/modules/special_modules.h"
 #include "form/switch_forms.h"
 #include "interface/interface_canvas.h"
-#include "presentation/animators/animator_driver.h"
 #include "presentation/effects/shake_relay.h"
+#include "presentation/if_present.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,13 @@
 // The base of the many small components that steer one animator. In data, `Type: path` names that animator.
 // Once it has been destroyed, writes are dropped and reads give zero.
 
-#include "presentation/if_present.h"
+#include "core/game.h"
 
 namespace game {
 
+// Which of its variants a machine plays, and how many it has.
 inline constexpr std::string_view kAnimNum = "AnimNum";
+inline constexpr std::string_view kMaxAnimNum = "MaxAnimNum";
 
 class AnimatorDriver : public Component {
 public:
@@ -20,8 +22,12 @@ public:
     }
 
 protected:
-    void Run() { EnableIfPresent(animator); }
-    void Freeze() { EnableIfPresent(animator, false); }
+    void Run() {
+        if (animator) animator->SetEnabled(true);
+    }
+    void Freeze() {
+        if (animator) animator->SetEnabled(false);
+    }
 
     bool GetBool(std::string_view name) const { return animator && animator->GetBool(name); }
     int GetInt(std::string_view name) const { return animator ? animator->GetInt(name) : 0; }
