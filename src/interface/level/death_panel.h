@@ -10,6 +10,16 @@ class DeathPanel final : public Component {
 public:
     // The panel is closing: the next attempt may begin.
     static inline Event<> DeathPanelDasableEvent;
+
+    Ref<Animator> animator;
+
+    static void Describe(Schema<DeathPanel>& s);
+
+    void DisablePanel();
+    void SetAnimatorsSpeed(float speed) { animator->speed = speed; }
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace game

@@ -8,6 +8,13 @@ namespace game {
 class InCenterRedy final : public Component {
 public:
     static inline Event<> InCenterRedyEvent;
+    static inline Event<> InCenterStartEvent;
+
+    Ref<Image> InCenterButtonImage;
+
+    static void Describe(Schema<InCenterRedy>& s);
+
+    void InCenterRedy_();
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ class NextLevelPanelEvents final : public Component {
 public:
     // What is left of the level should leave the screen.
     static inline Event<> StartHideEvent;
+
+    static void Describe(Schema<NextLevelPanelEvents>& s) { s.Hook("StartHide", StartHideEvent); }
 };
 
 }  // namespace game

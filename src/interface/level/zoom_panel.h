@@ -9,6 +9,14 @@ class ZoomPanelEvents final : public Component {
 public:
     static inline Event<> StartZoom;
     static inline Event<> EndZoom;
+
+    // Hidden while the panel is up.
+    std::vector<Ref<Object>> DisableObjects;
+
+    static void Describe(Schema<ZoomPanelEvents>& s);
+
+    void StartZoom_();
+    void EndZoom_();
 };
 
 }  // namespace game
