@@ -1,5 +1,6 @@
 #include "edges/core_laser_module.h"
 
+#include "avatar/module_damage.h"
 #include "core/easing.h"
 #include "core/game_manager.h"
 #include "core/progress/exp_manager.h"
@@ -236,9 +237,7 @@ void CoreLaserModule::Dwell(Object& target) {
         ExpManager::AddRecEXP(1);
     } else if (layer == Layers::kStrengthened) {
         TimeLeft = 0;
-        target.SetLayer(Layers::kRegular);
-        auto* look = target.Get<MeshRenderer>();
-        if (look && GameManager::Instance) look->mesh = GameManager::Instance->RegularMesh;
+        Weaken(target);
         ExpManager::AddRecEXP(1);
     }
 }
