@@ -9,7 +9,7 @@ constexpr float kDegreesPerSide = 90;
 // A closed border still bounces, so it never quite disappears.
 constexpr float kClosedOpacity = 0.2f;
 // The dark break between a wall and the mark in its gap, in world units.
-constexpr float kMarkMargin = 0.1f;
+constexpr float kMarkMargin = 0.15f;
 // Walls that meet may miss each other by this share of the border.
 constexpr float kSeam = 1e-4f;
 // However long the fade has gone on, a wall must keep a collider.
@@ -71,7 +71,8 @@ void ScreenEdges::Lay(Pieces& pieces, Border::Place from, Border::Place to) {
     const float width = std::max(EdgeWidth, kThinnest);
     border.Trace(from, to, path);
     for (size_t i = 0; i + 1 < path.size(); ++i) {
-        if (pieces.placed == pieces.objects.size()) pieces.objects.emplace_back(pieces.prefab->Create(&Self()));
+        if (pieces.placed == pieces.objects.size())
+            pieces.objects.emplace_back(pieces.prefab->Create(&Self()));
         Object& piece = *pieces.objects[pieces.placed++];
         const float length = Distance(path[i], path[i + 1]);
         const bool level = (from.side + i) % 2 == 0;
