@@ -1,0 +1,230 @@
+#include "presentation/animators/start_animator_event.h"
+#include "show_stage.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+// As one of the object's own animation events would.
+void CallHook(Object& object, const std::string& hook) {
+    Action::FromData(Node().WithText(hook), {&object})();
+}
+
+TEST(AnimatorSetters, HooksWriteTheirParametersAndIgnoreIndicesOutOfRange) {
+    Stage stage(R"(
+children:
+  A:
+    Animator: {parameters: {AnimNum: 0, MaxAnimNum: 3}, states: {Idle: {}}}
+    PublicAnimSwitcher: .
+    IncrementAnimatorInt: {animator: ., IntName: AnimNum}
+    DecrementAnimatorInt: {animator: ., IntName: AnimNum}
+    SetAnimNumList: {Anims: {animator: ., AnimNums: [7, 8]}}
+    SetAnimatorsInteger: [[{animator: ., Name: AnimNum, Value: 4}, {animator: ., Name: AnimNum, Value: 5}]]
+    AnimationActions:
+      - {name: Twice, actionEvent: IncrementAnimInt}
+      - {name: twice, actionEvent: DecrementAnimInt}
+      - {name: Twice, actionEvent: IncrementAnimInt}
+)");
+    const std::pair<const char*, int> steps[] = {
+        {"DecrementAnimInt", 0},    {"AnimSwitch", 1},          {"AnimSwitch", 2},
+        {"AnimSwitch", 0},          {"SetAnimNum(1)", 8},       {"SetAnimNum(2)", 8},
+        {"SetAnimNum(-1)", 8},      {"DecrementAnimInt", 7},    {"SetAnimatorsInt_(-1)", 7},
+        {"SetAnimatorsInt_(1)", 7}, {"SetAnimatorsInt_(0)", 5}, {"InvokeAnimationAction(Twice)", 7},
+    };
+    for (const auto& [hook, expected] : steps) {
+        CallHook(stage["A"], hook);
+        EXPECT_EQ(stage.Get<Animator>("A").GetInt("AnimNum"), expected) << hook;
+    }
+}
+
+TEST(AnimatorSetters, StatesActAsTheyAreEnteredAndLeftAndABooleanSurvivesHiding) {
+    Stage stage(R"(
+children:
+  A:
+    AnimatorSetPrevBoolOnEnable: {animator: ., BoolName: Open}
+    Animator:
+      parameters: {Open: false, AnimNum: 0}
+      states:
+        First: {length: 1, SetBoolOnStart: {Name: Open, Value: true}, SetAnimNum: 2, then: Second}
+        Second: {StartAnimatorEvent: Hand, SetSpeed: 3}
+)");
+    std::vector<std::string> heard;
+    const Connection ear =
+        StartAnimatorEvent::AnimatorEvent.Connect([&](const std::string& text) { heard.push_back(text); });
+    const Animator& animator = stage.Get<Animator>("A");
+    stage.Wait(0.5f);
+    EXPECT_TRUE(animator.GetBool("Open"));
+    EXPECT_EQ(animator.GetInt("AnimNum"), 0);
+    stage.Wait(0.6f);
+    EXPECT_EQ(animator.GetInt("AnimNum"), 2);
+    EXPECT_EQ(animator.speed, 3);
+    EXPECT_THAT(heard, ElementsAre("Hand"));
+
+    stage.Call("A/AnimatorSetPrevBoolOnEnable.SetBool");
+    stage["A"].Reshow();
+    EXPECT_TRUE(animator.GetBool("Open"));
+}
+
+TEST(Activators, KeepTheirTimes) {
+    Stage stage(R"(
+children:
+  Steps: {StepEnable: {EnableObjects: ./*, Delay: 1}, children: {A: {active: false}, B: {active: false}}}
+  Late: {StartDisabledDelay: {DisGameObject: C}, children: {C: {}}}
+  D: {SelfDisableAfterTime: 1}
+)");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* path : {"Steps/A", "Steps/B", "Late/C", "D"}) {
+            if (stage[path].IsActive()) names += stage[path].Name();
+        }
+        return names;
+    };
+    stage.Wait(0.6f);
+    EXPECT_EQ(shown(), "AD");
+    stage["D"].Reshow();
+    stage.Wait(0.6f);
+    EXPECT_EQ(shown(), "ABCD");
+    stage.Wait(0.6f);
+    EXPECT_EQ(shown(), "ABC");
+}
+
+TEST(Activators, ALossBringsBackRegularModulesOnlyAndTurnsARotatorHome) {
+    Stage stage(R"(
+children:
+  Row:
+    SetActiveAllChildIn: {activeOnLose: true, Parents: {transform: ., SetActive: true}}
+    AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 90, stopAfderDeath: true}
+    children:
+      Plain: {layer: regular, active: false, BoxCollider: {enabled: false}}
+      Special: {layer: special, active: false}
+)");
+    stage.Wait(1);
+    GameManager::RunEvent.Raise();
+    stage.Wait(1);
+    EXPECT_NEAR(stage["Row"].Euler().z, 90, 2);
+    GameManager::LoseEvent.Raise();
+    EXPECT_TRUE(stage.Get<Collider>("Row/Plain").IsRunning());
+    EXPECT_FALSE(stage["Row/Special"].IsActive());
+    stage.Wait(2);
+    EXPECT_EQ(stage["Row"].Euler().z, 0);
+}
+
+TEST(Behaviours, EmptyListsZeroTimesAndLostTargetsNeitherHangNorCrash) {
+    Stage stage(R"(
+children:
+  Gone: {Animator: common/spin, Flare: {style: soft}, BoxCollider: , Particles: }
+  A:
+    Animator: {parameters: {Top: false}, states: {Idle: {}}}
+    SwitchAnimatorTop: {Delay: 0}
+    RandomTotation:
+    RandScaleX: {min: 2, max: 2, minTime: 0, maxTime: 0}
+    Sprite:
+    AnimatedTextureLoop: {totalCells: 1}
+    AnimatedTextureExtendedUV2: {totalCells: 0}
+    CellAnimatedTextureExtendedUV1:
+    CoreTextureAnimatedTextureExtendedUV: {totalCells: 0}
+    AudioSource: {clip: test/drone, autoplay: true}
+    PusleGlow: {audioSource: ., Chanal: 64}
+    MeshRenderer:
+    SetRandMesh: {meshFilter: .}
+    SetMesh: {meshFilter: ., meshes: box}
+    Line: {points: [[0, 0, 0]]}
+    BindLineRenderPositionToTransform: {lineRenderer: ., TransformObjects: [Gone, ., .]}
+    Random_Glow:
+    RandomActivateChilds:
+    LaughtsBackground:
+    ActivateRandomFromList:
+    FlareAnimate: {LF: Gone}
+    EyeRotation:
+    FollowToGlitch: {Steps: true}
+    Disable_EnableIfRun: Gone
+    enableAnimator: Gone
+    MirrorRotation: Gone
+    FlyToGlitch: {Target: Gone, animator: Gone, _Time: 0.1}
+    SwitchMoweCollider: {collider: Gone, particleSystem: Gone}
+)");
+    stage["Gone"].Destroy();
+    stage.Wait(0.5f);
+    for (const char* hook : {"ActivateRandom", "SetMesh_(-1)", "Enable", "Disable", "EnableAnimator"})
+        CallHook(stage["A"], hook);
+    const bool top = stage.Get<Animator>("A").GetBool("Top");
+    stage.Frames();
+    EXPECT_NE(stage.Get<Animator>("A").GetBool("Top"), top);
+    EXPECT_EQ(stage["A"].LocalScale().x, 2);
+    EXPECT_EQ(stage.Get<Sprite>("A").textureOffset, Vec2(0, 0.75f));
+}
+
+TEST(TextureSheets, WalkTheirCellsInTheirOwnOrders) {
+    const std::pair<const char*, std::vector<int>> walks[] = {
+        {"AnimatedTextureLoop: {}", {0, 1, 2, 3, 2, 1, 0, 1, 2, 3}},
+        {"CellAnimatedTextureExtendedUV1: {colNumber: 1, colEndNumber: 3, rowNumber: 1, rowEndNumber: 3}",
+         {5, 6, 9, 10, 5, 6, 9, 10, 5, 6}},
+        {"CoreTextureAnimatedTextureExtendedUV: {totalCells: 8, StartIndexTexture: 6}", {6, 0, 1, 2, 3}},
+    };
+    for (const auto& [sheet, expected] : walks) {
+        Stage stage(format("children: {{A: {{Sprite: marks/core_symbols, {}}}}}", sheet));
+        std::vector<int> cells;
+        for (int frame = 0; frame < 58; ++frame) {
+            stage.Frames();
+            const Vec2 offset = stage.Get<Sprite>("A").textureOffset * 4.0f;
+            const int cell = static_cast<int>(offset.x + (3 - offset.y) * 4);
+            if (cells.empty() || cells.back() != cell) cells.push_back(cell);
+        }
+        EXPECT_EQ(cells, expected) << sheet;
+    }
+}
+
+TEST(TextTyping, EndsOnTheWholeTextAndLeavesAnEmptyOneAlone) {
+    Stage stage(R"(
+children:
+  Typed: {WorldText: old, TextTyping: {textMesh: ., TextToType: Ядро живо, Countsymb: 4, TypeDelay: 1}}
+  Empty: {WorldText: old, TextTyping: {textMesh: .}}
+)");
+    stage.Wait(1.5f);
+    EXPECT_EQ(stage.Get<WorldText>("Typed").text, "Ядро");
+    stage.Wait(2);
+    EXPECT_EQ(stage.Get<WorldText>("Typed").text, "Ядро живо");
+    EXPECT_EQ(stage.Get<WorldText>("Empty").text, "old");
+}
+
+TEST(Followers, WatchTheAvatarAndGiveUnderAFinger) {
+    Stage stage(R"(
+children:
+  Hub: {GameManager: }
+  InputManager: {InputManager: }
+  Avatar: {position: [2, 0]}
+  Pointer: {FollowToGlitch: }
+  Eye: {EyeRotation: }
+  Layer: {position: [0, 0, 3], RotateParalax: {OffsetSpeed: 0.01, MaxDelta: 1}}
+  Tilted: {GyroBackground: {Koef: 5}}
+)");
+    GameManager::Instance->SetOriginalGlitch(&stage["Avatar"]);
+    GameManager::Instance->GameState = GameManager::GameStates::Run;
+    stage.Wait(4);
+    EXPECT_NEAR(stage["Pointer"].Euler().z, 270, 0.5f);
+    EXPECT_LE(Angle(stage["Eye"].Rotation(), FromEuler({0, -20, 0})), 5);
+    EXPECT_NEAR(stage["Tilted"].Position().x, 0, 0.01f);
+
+    stage.hand.Swipe(At(0.1, 0.5), At(0.9, 0.5));
+    EXPECT_NEAR(stage["Layer"].Position().x, 0.9f, 0.1f);
+    stage.Wait(3);
+    EXPECT_EQ(stage["Layer"].Position(), Vec3(0, 0, 3));
+}
+
+TEST(Followers, AMovingColliderIsOnOnlyWhileItMovesAndThenSetsOffATrigger) {
+    Stage stage(R"(
+children:
+  Sweeper: {BoxCollider: , SwitchMoweCollider: {collider: ., AdditionalObjectsToHide: Glow}, children: {Glow: {}}}
+  Zone: {BoxCollider: {size: 9, trigger: true}, EnableOnTriggerEnter: Lamp, children: {Lamp: {active: false}}}
+)");
+    stage.Wait(0.2f);
+    EXPECT_FALSE(stage["Sweeper/Glow"].IsActive() || stage["Zone/Lamp"].IsActive());
+    for (int frame = 0; frame < 10; ++frame, stage.Frames()) stage["Sweeper"].Move({0.01f, 0, 0});
+    EXPECT_TRUE(stage["Sweeper/Glow"].IsActive() && stage["Zone/Lamp"].IsActive());
+    stage.Wait(0.2f);
+    EXPECT_FALSE(stage.Get<Collider>("Sweeper").IsEnabled());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,129 @@
+#include "bossfight/ring/ring_avatar.h"
+#include "core/time/slow_time.h"
+#include "form/core.h"
+#include "presentation/camera/main_camera.h"
+#include "show_stage.h"
+
+namespace test {
+namespace {
+
+TEST(MainCamera, EveryShotHasItsSizeAndSpeedOfTimeAndEndsExactlyAtHome) {
+    const struct {
+        Event<Vureru&>&start, &end;
+        float distance, size, timeScale;
+    } shots[] = {
+        {Vureru::StartWinHitEvent, Vureru::EndWinHitEvent, 2, 0.5f, 0.4f},
+        {Vureru::StartWinHitEvent, Vureru::EndWinHitEvent, 4.0f / 6, 2.75f, 0.4f},
+        {Vureru::StartWinHitEvent, Vureru::EndWinHitEvent, 4.2f, 0.5f, 0.4f},
+        {Vureru::StartSuperIncenterEvent, Vureru::EndSuperIncenterEvent, 1, 0.5f, 0.4f},
+        {Vureru::StartSuperIncenterEvent, Vureru::ExitSuperIncenterEvent, 1, 0.5f, 0.4f},
+        {Vureru::StartSimpleHitEvent, Vureru::EndSimpleHitEvent, 1, 3.5f, 1},
+        {Vureru::StartBouncingEvent, Vureru::EndBouncingEvent, 1, 3.5f, 1},
+    };
+    ShowStage stage;
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(&shot - shots);
+        stage["Vureru"].SetPosition({0, shot.distance, 0});
+        stage.Raise(shot.start);
+        stage.Wait(8);
+        EXPECT_NEAR(ViewSize(), shot.size, 0.01f);
+        EXPECT_NEAR(stage["Camera"].Position().y, shot.distance, 0.01f);
+        EXPECT_EQ(Time::Scale(), shot.timeScale);
+
+        stage.Raise(shot.end);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
+    }
+}
+
+TEST(MainCamera, OnlyTheFieldCamerasSuperZoomLooksPastTheFrame) {
+    ShowStage stage;
+    stage["Vureru"].SetPosition({-2.8f, 5, 0});
+    stage.Raise(Vureru::StartWinHitEvent);
+    stage.Wait(3);
+    EXPECT_LT(Distance(Vec2(stage["Camera"].Position()), Vec2(-4.5f * Screen::Aspect(), 4.5f)), 0.01f);
+    stage.Raise(Vureru::StartSuperIncenterEvent);
+    stage.Wait(3);
+    EXPECT_NEAR(stage["Camera"].Position().y, 5, 0.01f);
+    EXPECT_NEAR(stage["Backdrop/Lens"].Position().y, 7, 0.01f);
+}
+
+TEST(MainCamera, AZoneZoomsAgainOnceAHitZoomIsOverAndItsOwnTimeoutHasPassed) {
+    ShowStage stage;
+    const auto zoneZooms = [&] {
+        const Tally zooms(MainCamera::StartZoom);
+        SlowTime::SlowTimeEvent.Raise();
+        return zooms.count > 0;
+    };
+    stage.Raise(Vureru::StartSimpleHitEvent);
+    stage.Wait(1);
+    EXPECT_FALSE(zoneZooms());
+    stage.Raise(Vureru::EndSimpleHitEvent);
+    stage.Wait(2);
+
+    ASSERT_TRUE(zoneZooms());
+    stage.Wait(4);
+    EXPECT_EQ(ViewSize(), 3.5f);
+    EXPECT_EQ(Time::Scale(), 0.2f);
+    SlowTime::ReturnTimeEvent.Raise();
+    EXPECT_FALSE(zoneZooms());
+    stage.Wait(2.6f);
+    EXPECT_TRUE(IsCameraHome());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(zoneZooms());
+}
+
+TEST(MainCamera, ACoreHitHoldsTimeAgainstTheShotsAndItsFlashEbbs) {
+    ShowStage stage;
+    Core::CoreHitedEvent.Raise();
+    stage.Raise(Vureru::EndWinHitEvent);
+    stage.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0.2f);
+    EXPECT_GT(stage.Get<ScreenOverlay>("Camera").intensity, 5);
+    stage.Wait(2.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(stage.Get<ScreenOverlay>("Camera").intensity, 0);
+}
+
+TEST(MainCamera, ALossUndoesACloserHomeAndAfterAWinNothingZooms) {
+    ShowStage stage("Camera/MainCamera.bGlitchPosZoom: true");
+    GameManager::EnableGlitchPosZoomEvent.Raise();
+    stage.Raise(Vureru::StartSimpleHitEvent);
+    stage.Wait(1);
+    stage.Raise(Vureru::EndSimpleHitEvent);
+    EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(3.5f); }));
+    GameManager::LoseEvent.Raise();
+    EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
+
+    GameManager::WinEvent.Raise();
+    stage.Raise(Vureru::StartSimpleHitEvent);
+    stage.Wait(1);
+    EXPECT_TRUE(IsCameraHome());
+}
+
+TEST(MainCamera, InFocusTheAvatarsShotsNoLongerMoveIt) {
+    ShowStage stage;
+    GameManager::Instance->SetOriginalGlitch(&stage["Vureru"]);
+    SlowTime::GlitchFocusSlowTimeEvent.Raise();
+    stage.Raise(Vureru::EndSimpleHitEvent);
+    stage.Wait(2);
+    EXPECT_NEAR(ViewSize(), 2.5f, 0.01f);
+    SlowTime::GlitchFocusReturnTimeEvent.Raise();
+    EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
+}
+
+TEST(MainCamera, FollowsAFightWithoutAHubAndOutlivesItsTarget) {
+    Stage stage("children: {Camera: level/camera, Fighter: {position: [1, 1]}}");
+    stage.Frames();
+    BF_Glitch::StartWinHitEvent.Raise(stage["Fighter"]);
+    Core::CoreHitedEvent.Raise();
+    stage["Fighter"].Destroy();
+    stage.Wait(1);
+    EXPECT_NEAR(ViewSize(), 0.5f, 0.01f);
+    EXPECT_NEAR(stage["Camera"].Position().x, 1, 0.01f);
+    BF_Glitch::EndWinHitEvent.Raise(stage["Camera"]);
+    EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
+}
+
+}  // namespace
+}  // namespace test
