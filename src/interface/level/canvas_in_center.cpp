@@ -64,12 +64,14 @@ void InterfaceCanvas::ListenForInCenter() {
         bCanGetAdrenaline = true;
     });
     Listen(SuperHitTutor::SetAdditionalUpgradesVector, [this] { Adrenaline->SetActive(true); });
-    Listen(BonuseMenuDisableInAnimation::BonuseMenuDisabledEvent, [this] { SlideInCenter(StartPosInCenter); });
+    Listen(BonuseMenuDisableInAnimation::BonuseMenuDisabledEvent,
+           [this] { SlideInCenter(StartPosInCenter); });
 }
 
 void InterfaceCanvas::SetUpInCenter() {
     bAdrenaline = UpgradeManager::GetUpgradeFlag(UpgradeManager::Upgrades::SuperHit);
     if (bAdrenaline) Adrenaline->SetActive(true);
+    AdrenalineCircle->SetFill(Filled);
     StartPosInCenter = InCenter->LocalPosition();
 }
 

@@ -1,0 +1,107 @@
+#include "form/center_form.h"
+#include "interface/level/in_center_redy.h"
+#include "interface/level_stage.h"
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+constexpr std::string_view kButton = "Thumb/InCenter/InCenterButton";
+const std::string kToughCore = "set: {Core/Core.StartHitLeft: 5}";
+
+TEST(InCenterButton, AnswersEachWayOfPressingIt) {
+    struct Case {
+        int points;
+        float held;
+        bool slidesOff;
+        std::vector<std::string> commands;
+    };
+    for (const Case& c : std::vector<Case>{{99, 0.7f, false, {"shot"}},
+                                           {99, 0.1f, true, {}},
+                                           {100, 0.3f, false, {"load", "give up"}},
+                                           {100, 0.2f, true, {"load", "give up"}},
+                                           {100, 0.7f, false, {"load", "strike"}},
+                                           {100, 0.7f, true, {"load", "strike"}}}) {
+        SCOPED_TRACE(format("{} points, {} s, slides off: {}", c.points, c.held, c.slidesOff));
+        LevelStage stage;
+        stage.Grant(Upgrades::SuperHit);
+        stage.OpenLevel(kOracleLevel, kToughCore);
+        stage.Launch();
+        CenterForm::AddBerserkPointsEvent.Raise(c.points);
+
+        std::vector<std::string> heard;
+        const auto note = [&](Event<>& event, const char* name) {
+            return event.Connect([&heard, name] { heard.push_back(name); });
+        };
+        const std::array connections{note(InterfaceCanvas::InCenterEvent, "shot"),
+                                     note(InterfaceCanvas::StartLoadSuperInCenterEvent, "load"),
+                                     note(InterfaceCanvas::ExitLoadSuperInCenterEvent, "give up"),
+                                     note(InterfaceCanvas::EndLoadSuperInCenterEvent, "strike")};
+        stage.hand.Down(stage.CentreOf(kButton));
+        stage.Wait(c.held);
+        if (c.slidesOff) stage.hand.Move(At(0.5f, 0.5f), 0.05f);
+        stage.hand.Up();
+        EXPECT_THAT(heard, ElementsAreArray(c.commands));
+    }
+}
+
+TEST(InCenterButton, IsDeafUntilReloadedAndReloadsFasterWithUpgrades) {
+    const auto reloadSeconds = [](std::initializer_list<Upgrades> upgrades) {
+        LevelStage stage;
+        for (const Upgrades upgrade : upgrades) stage.Grant(upgrade);
+        stage.OpenLevel(kOracleLevel, kToughCore);
+        stage.Launch();
+        const Tally shots(InterfaceCanvas::InCenterEvent), ready(InCenterRedy::InCenterRedyEvent);
+        stage.hand.Tap(stage.CentreOf(kButton));
+        stage.hand.Tap(stage.CentreOf(kButton));
+        EXPECT_EQ(shots.count, 1);
+
+        EXPECT_TRUE(stage.WaitUntil([&] { return stage.Part<Animator>(kButton).StateName() == "Reload"; }));
+        const float start = Time::Now();
+        EXPECT_TRUE(stage.WaitUntil([&] { return ready.count == 1; }));
+        const float seconds = Time::Now() - start;
+        stage.hand.Tap(stage.CentreOf(kButton));
+        EXPECT_EQ(shots.count, 2);
+        return seconds;
+    };
+    EXPECT_NEAR(reloadSeconds({}), 2.5f, 0.05f);
+    EXPECT_NEAR(reloadSeconds({Upgrades::HitCore_Regeneration2, Upgrades::HitCore_Regeneration4}), 0.3f,
+                0.05f);
+}
+
+TEST(InCenterButton, ComesBackAfterADeathWithItsMeterStillFull) {
+    LevelStage stage;
+    stage.Grant(Upgrades::SuperHit);
+    stage.OpenLevel(kOracleLevel, kToughCore);
+    stage.Launch();
+    CenterForm::AddBerserkPointsEvent.Raise(100);
+    stage.Tap("InCenterButton");
+    stage.Die();
+    stage.Launch();
+
+    EXPECT_TRUE(stage.Part<Animator>("Thumb/InCenter/Adrenaline").GetBool("Redy"));
+    const Tally loads(InterfaceCanvas::StartLoadSuperInCenterEvent);
+    stage.Tap("InCenterButton");
+    EXPECT_EQ(loads.count, 1);
+}
+
+TEST(InCenterButton, ForcedModeStrikesByItselfWhateverTheFingerDoes) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, kToughCore);
+    stage.Launch();
+    const Tally full(InterfaceCanvas::RedySuperInCenterEvent),
+        strikes(InterfaceCanvas::EndLoadSuperInCenterEvent);
+    CenterForm::AddBerserkPointsEvent.Raise(100);
+    EXPECT_EQ(full.count, 0) << "the super strike has not been learned";
+    stage.Hud().AdrenalineTutorialAddPoint(100);
+    stage.Hud().SetEnyPressInCenterButtonstartSuperHit();
+
+    stage.Tap("InCenterButton");
+    stage.Wait(1);
+    EXPECT_EQ(strikes.count, 0);
+    EXPECT_TRUE(stage.WaitUntil([&] { return strikes.count == 1; }));
+}
+
+}  // namespace
+}  // namespace test
