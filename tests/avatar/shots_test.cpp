@@ -4,6 +4,7 @@
 #include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
 #include "form/core.h"
+#include "form/core_cues.h"
 #include "form/switch_forms.h"
 
 namespace test {
@@ -59,6 +60,19 @@ TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(arena.Velocity().y, 40, 0.01f);
     EXPECT_FALSE(arena["HintLine/Beam"].IsActive());
+}
+
+TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
+    Arena arena(Block("Screen", "indestructible", {0, -0.6f, 0}));
+    const Tally winHits(Vureru::StartWinHitEvent), finalHits(Vureru::CoreLevelEndHit);
+    arena.Launch(kBelowCore);
+    CheckFinalCoreLevelAnimations::FinalHitEvent.Raise();
+    arena.Wait(0.25f);
+    EXPECT_EQ(Time::Scale(), 0.05f);
+    InterfaceCanvas::InCenterEvent.Raise();
+    EXPECT_EQ(winHits.count, 1);
+    ASSERT_TRUE(arena.WaitUntil([&] { return finalHits.count == 1; }, 15));
+    EXPECT_TRUE(arena.Avatar().bShield);
 }
 
 TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
