@@ -4,7 +4,9 @@ namespace drive {
 namespace {
 
 // Buttons that lead on, by name, the most wanted first.
-constexpr std::string_view kWaysOn[] = {"Confirm", "Next", "Continue"};
+constexpr std::string_view kWaysOn[] = {
+    "Confirm", "LeftCard", "RightCard", "CloseFile", "CloseOverview", "CloseAbilities", "Next", "Continue",
+};
 
 // Answers whatever the screen asks for, after a moment's reading.
 class PromptTactic final : public Tactic {
@@ -24,16 +26,20 @@ public:
 private:
     static constexpr float kLookEvery = 0.4f;
 
-    static const Object* WayOn() {
-        const std::vector<Button*> buttons = Object::FindComponents<Button>();
-        for (const std::string_view name : kWaysOn) {
-            for (const Button* button : buttons) {
-                const Object& object = button->Self();
-                if (object.Name() == name && button->interactable && ObstacleTo(object).empty())
-                    return &object;
-            }
+    static const Object* Tappable(const std::vector<Button*>& buttons, std::string_view name) {
+        for (const Button* button : buttons) {
+            const Object& object = button->Self();
+            if (object.Name() == name && button->interactable && ObstacleTo(object).empty()) return &object;
         }
         return nullptr;
+    }
+
+    const Object* WayOn() const {
+        const std::vector<Button*> buttons = Object::FindComponents<Button>();
+        for (const std::string_view name : kWaysOn) {
+            if (const Object* button = Tappable(buttons, name)) return button;
+        }
+        return Tappable(buttons, session_.GetOptions().hardcore ? "Hardcore" : "Normal");
     }
 
     float nextLook_ = 0;
