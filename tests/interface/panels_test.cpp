@@ -153,13 +153,13 @@ TEST(Swaps, TheLaserCountdownRisesBreaksOffAndStartsAgain) {
     const auto& tone = stage.Get<AudioSource>("Countdown/Dial");
     for (int attempt = 0; attempt < 2; ++attempt) {
         GameManager::StartWinLaserTimerEvent.Raise();
-        stage.Wait(stage.Hub().WinLaserTime / 2);
+        const float halfway = Time::Now() + stage.Hub().WinLaserTime / 2;
+        ASSERT_TRUE(stage.WaitUntil([&] { return Time::Now() >= halfway; }));
         EXPECT_NEAR(stage.Get<SpriteMask>("Countdown/Dial/Progress").cutoff, 0.5f, 0.03f);
         EXPECT_NEAR(tone.pitch, 0.5f, 0.03f);
         EXPECT_GT(tone.volume, 0.9f);
         GameManager::EndWinLaserTimerEvent.Raise();
-        stage.Wait(1);
-        EXPECT_EQ(tone.volume, 0);
+        EXPECT_TRUE(stage.WaitUntil([&] { return tone.volume == 0; }));
     }
 }
 
