@@ -1,0 +1,200 @@
+#include "form/center_form.h"
+
+#include "avatar/input_manager.h"
+#include "core/death_hooks.h"
+#include "core/progress/exp_manager.h"
+#include "form/form_arena.h"
+
+namespace test {
+namespace {
+
+using Upgrades = UpgradeManager::Upgrades;
+
+// Sums the berserk points that the form reports.
+struct Points {
+    int sum = 0;
+    Connection connection = CenterForm::AddBerserkPointsEvent.Connect([this](int points) { sum += points; });
+};
+
+constexpr std::string_view kOneOfEach = R"(
+    Plain: {base: modules/regular, position: [4, 0]}, Armoured: {base: modules/strengthened, position: [4, 0.65]},
+    Wall: {base: modules/indestructible, position: [4, -0.65]}, Spring: {base: modules/spring, position: [4.65, 0]},
+    Switch: {base: modules/switch, position: [3.35, 0]}, Far: {base: modules/regular, position: [-4, 0]})";
+constexpr Vec2 kAmongThem{1.6f, 0};
+
+TEST(CenterForm, ALossRebuildsItOnHardcoreAndOnlyTurnsItBackOnNormal) {
+    for (const bool normal : {false, true}) {
+        FormArena arena(kOneOfEach);
+        arena.Grant(Upgrades::NormalMod, normal);
+        Vureru::ElectricHitEvent.Raise(arena.Avatar(), arena.At("Plain"));
+        arena.Form().SetLocalEuler({0, 0, 70});
+        arena.Wait(0.3f);
+        ASSERT_FALSE(arena.Shown("Plain") || arena.Shown("Wall"));
+        ASSERT_EQ(arena.At("Armoured").Layer(), Layers::kRegular);
+
+        arena.Lose();
+        arena.Wait(1.5f);
+        EXPECT_EQ(arena.Shown("Plain") && arena.At("Plain").Get<Collider>()->IsEnabled(), !normal);
+        EXPECT_EQ(arena.At("Armoured").Layer(), normal ? Layers::kRegular : Layers::kStrengthened);
+        EXPECT_EQ(arena.At("Armoured").Get<MeshRenderer>()->mesh.Name(), normal ? "box" : "modules/strengthened");
+        EXPECT_LT(Angle(arena.Form().LocalRotation(), kNoRotation), 0.1f);
+    }
+}
+
+TEST(CenterForm, ACollapseCanCarryTheRestart) {
+    FormArena arena(kOneOfEach);
+    Tally collapses(CenterForm::FormCollapseEvent);
+    arena.At("Plain").SetActive(false);
+    SetDeathNumToAnimator::DontRestartFormEvent.Raise();
+    SetDeathNumToAnimator::RotateFormEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return collapses.count == 1; }));
+    EXPECT_GT(arena.Form().LocalScale().x, 0.49f);
+    EXPECT_FALSE(arena.Shown("Plain"));
+    arena.Wait(1);
+    EXPECT_TRUE(arena.Shown("Plain"));
+    EXPECT_EQ(arena.Form().LocalScale(), Vec3(0.4f));
+}
+
+TEST(CenterForm, TheSuperBlastSparesSpecialModulesUntilUpgradedAndCountsEitherWay) {
+    for (const bool upgraded : {false, true}) {
+        FormArena arena(kOneOfEach);
+        arena.Grant(Upgrades::Super_NonStandartDestruction, upgraded);
+        Points points;
+        Vureru::SuperHitEvent.Raise(arena.AvatarAt(kAmongThem));
+        arena.Wait(0.3f);
+        EXPECT_FALSE(arena.Shown("Plain") || arena.Shown("Armoured") || arena.Shown("Wall"));
+        EXPECT_TRUE(arena.Shown("Switch") && arena.Shown("Far"));
+        EXPECT_EQ(arena.Shown("Spring"), !upgraded);
+        EXPECT_EQ(points.sum, upgraded ? 4 : 3);
+        EXPECT_EQ(ExpManager::GetRecExp(), upgraded ? 14 : 4);
+    }
+}
+
+TEST(CenterForm, InformationShrinksByDistanceAndWearsOff) {
+    FormArena arena(R"(Near: {base: modules/regular, position: [4.5, 0]}, Mid: {base: modules/regular, position: [4, 1.6]},
+                       Fixed: {base: modules/fixed, position: [4, -0.5]})");
+    Vureru::InformationHitEvent.Raise(arena.AvatarAt(kAmongThem));
+    arena.Wait(2.5f);
+    EXPECT_FALSE(arena.Shown("Near"));
+    EXPECT_NEAR(arena.At("Mid").LocalScale().x, 0.6f * std::pow(0.64f, 1.5f), 0.02f);
+    EXPECT_EQ(arena.At("Fixed").LocalScale().x, 0.6f);
+    arena.Wait(5);
+    EXPECT_TRUE(arena.Shown("Near"));
+    EXPECT_EQ(arena.At("Near").LocalScale().x, 0.6f);
+    EXPECT_EQ(arena.At("Mid").LocalScale().x, 0.6f);
+}
+
+TEST(CenterForm, HidingItMidChainStillPaysForWhatWasBroken) {
+    FormArena arena("Hit: {base: modules/regular, position: [4, 0]},"
+                    "Rest: {layout: {item: modules/regular, ring: {count: 200, radius: 2}}}");
+    Points points;
+    Vureru::ElectricHitEvent.Raise(arena.Avatar(), arena.At("Hit"));
+    ASSERT_EQ(points.sum, 0);
+    arena.HideAndShow();
+    arena.Wait(0.1f);
+    EXPECT_EQ(points.sum, 1);
+    EXPECT_EQ(ExpManager::GetRecExp(), 1);
+    EXPECT_FALSE(arena.Shown("Hit"));
+}
+
+TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
+    FormArena arena(R"(Waving: {base: modules/regular, position: [-4, 0]}, Shrunk: {base: modules/regular, position: [0, 4]},
+                       Group: {base: form/regenerating, children: {Lost: {base: modules/regenerating, position: [4, 0]}}})",
+                    "CenterForm: {Regeneration: true}");
+    Vureru::InformationHitEvent.Raise(arena.AvatarAt({0, 1.5f}));
+    Vureru::SuperHitEvent.Raise(arena.AvatarAt(kAmongThem));
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Shown("Shrunk"); }));
+    ASSERT_FALSE(arena.Shown("Group/Lost"));
+    const Vec3 home = arena.At("Waving").LocalPosition();
+    const auto wave = [&] {
+        Vureru::WaweEvent.Raise(arena.AvatarAt({-1.4f, 0}), arena.At("Waving"));
+        return arena.WaitUntil([&] { return arena.At("Waving").LocalPosition() != home; }, 1);
+    };
+    ASSERT_TRUE(wave());
+
+    arena.HideAndShow();
+    EXPECT_EQ(arena.At("Waving").LocalPosition(), home);
+    EXPECT_TRUE(wave());
+    EXPECT_TRUE(arena.Shown("Shrunk"));
+    EXPECT_EQ(arena.At("Shrunk").LocalScale().x, 0.6f);
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("Group/Lost"); }, 6));
+}
+
+TEST(CenterForm, AGrowingModuleSwellsTwiceAndStartsOver) {
+    FormArena arena("Bulb: {base: modules/growing, position: [4, 0]}");
+    for (const float factor : {1.1f, 1.21f, 1.0f, 1.1f}) {
+        Vureru::HitGrowingEvent.Raise(arena.Avatar(), arena.At("Bulb"));
+        EXPECT_NEAR(arena.At("Bulb").LocalScale().x, 0.6f * factor, 1e-5f);
+    }
+    arena.Lose();
+    EXPECT_EQ(arena.At("Bulb").LocalScale().x, 0.6f);
+}
+
+TEST(CenterForm, ABlastAimedAtRemovedClonesSparesTheirSuccessors) {
+    FormArena arena("Group: {children: {Bud: modules/ramifying}}", "", "  Core: {position: [0, 4]}\n");
+    const auto ramify = [&] { Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud")); };
+    arena.Hub().SuperRadius = 10;
+    ramify();
+    Vureru::SuperHitEvent.Raise(arena.AvatarAt({6, 0}));
+    arena.Lose();
+    ASSERT_EQ(arena.At("Group").ChildCount(), 1);
+
+    ramify();
+    arena.Wait(2);
+    ASSERT_EQ(arena.At("Group").ChildCount(), 4);
+    for (const Object* module : arena.At("Group").Children()) EXPECT_TRUE(module->IsActive());
+    EXPECT_EQ(arena.At("Group").Child(3)->Layer(), Layers::kRegular);
+}
+
+TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
+    FormArena arena("Bud: modules/ramifying, Rest: {layout: {item: modules/regular, shell: {count: 1004, radius: 5}}}");
+    Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Bud"));
+    EXPECT_EQ(arena.Form().ChildCount(), 2);
+    arena.Hub().GameState = State::Win;
+    arena.Frames(2);
+    EXPECT_EQ(std::ranges::count_if(arena.At("Rest").Children(), &Object::IsActive), 5);
+}
+
+TEST(Rotators, TheDialFollowsTheFingersArcWithinALimit) {
+    const std::pair<float, float> radiusAndTurn[] = {{10, 9.11f}, {100, 23.2f}};
+    for (const auto& [radius, turn] : radiusAndTurn) {
+        FormArena arena("", "Rotator2DForm: {AngleKoefficient: 1}");
+        const Vec3 centre = Flat(Screen::Size() / 2.0f);
+        InputManager::InputContinuesEvent.Raise(
+            {.OldPosition = centre + kRight * radius, .CurrentPosition = centre + kUp * radius});
+        EXPECT_NEAR(arena.Form().Euler().z, turn, 0.05f);
+    }
+}
+
+TEST(Rotators, FranticSwipingIsDamped) {
+    FormArena arena("");
+    const Vec3 from = Flat(Screen::Size() / 2.0f) + kRight * 400.0f;
+    const auto flick = [&] {
+        const float before = arena.Form().Euler().z;
+        InputManager::InputContinuesEvent.Raise({.OldPosition = from, .CurrentPosition = from + kUp * 39.0f});
+        arena.Frames();
+        return DeltaAngle(before, arena.Form().Euler().z);
+    };
+    const float first = flick();
+    for (int i = 0; i < 30; ++i) flick();
+    EXPECT_LT(flick(), first / 2);
+    arena.Wait(0.6f);
+    EXPECT_NEAR(flick(), first, 0.01f);
+}
+
+TEST(Rotators, TheIdleSpinRestsUnderAFinger) {
+    FormArena arena("", "RotationObject: 30");
+    const auto turnInASecond = [&] {
+        const float before = arena.Form().Euler().z;
+        arena.Wait(1);
+        return DeltaAngle(before, arena.Form().Euler().z);
+    };
+    InputManager::InputBeganEvent.Raise({});
+    EXPECT_EQ(turnInASecond(), 0);
+    InputManager::InputEndedEvent.Raise({});
+    arena.HideAndShow();
+    EXPECT_NEAR(turnInASecond(), 30, 1);
+}
+
+}  // namespace
+}  // namespace test

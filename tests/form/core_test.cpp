@@ -1,0 +1,83 @@
+#include "form/core.h"
+
+#include "form/core_cues.h"
+#include "form/form_arena.h"
+#include "form/shake_form.h"
+
+namespace test {
+namespace {
+
+TEST(Core, SpendsItsLivesAndGetsThemBackAtALoss) {
+    FormArena arena("", "", "  Core: {Core: {StartHitLeft: 1}}\n");
+    Core& core = arena.Get<Core>("Core");
+    Tally survived(Core::CoreHitedEvent);
+    EXPECT_FALSE(core.Hited());
+    EXPECT_FALSE(arena["Core/SecondLife"].IsActive());
+    arena.Lose();
+    EXPECT_TRUE(arena["Core/SecondLife"].IsActive());
+    EXPECT_FALSE(core.Hited());
+    EXPECT_TRUE(core.Hited());
+    EXPECT_EQ(survived.count, 2);
+}
+
+TEST(Core, ItsShellAndCageStayUpUntilTheLastCauseHasEnded) {
+    FormArena arena("", "", "  Core: {children: {Bars: form/core_cage}}\n");
+    const auto after = [&](Event<Vureru&>& event) {
+        event.Raise(arena.Avatar());
+        arena.Wait(2);
+        const Object& cage = arena["Core/Bars/Cage"];
+        return std::pair(arena["Core/Shell"].IsActive(), cage.IsActive() && cage.Get<Tint>()->opacity > 0);
+    };
+    const std::pair up(true, true), down(false, false);
+    EXPECT_EQ(after(Vureru::StartBouncingEvent), up);
+    EXPECT_EQ(after(Vureru::EnabledFireGlitchEvent), up);
+    EXPECT_EQ(after(Vureru::EndBouncingEvent), up);
+    EXPECT_EQ(after(Vureru::EnabledNormalGlitchEvent), down);
+    EXPECT_EQ(after(Vureru::SimpleBitCore), down);
+}
+
+TEST(Core, TheFinalHitIsArmedOnceAnAttempt) {
+    FormArena arena("Lock: form/sliding, Switch: {base: modules/switch, position: [4, 0], vars: {moves: [Lock]}},"
+                    "Door: {base: form/final_door, vars: {locks: [Lock]}}");
+    Tally armed(CheckFinalCoreLevelAnimations::FinalHitEvent);
+    for (const int attempt : {1, 2}) {
+        arena.Call("Shaker/Form/Switch/SwitcherModuleScript.Switch(true)");
+        arena.Wait(1);
+        EXPECT_EQ(armed.count, attempt);
+        EXPECT_FALSE(arena.Shown("Door/Walls"));
+        arena.Lose();
+        EXPECT_TRUE(arena.Shown("Door/Walls"));
+    }
+}
+
+TEST(ShakeForm, EveryShakeEndsAtRestAndAllowsTheTurningSoundAgain) {
+    FormArena arena("");
+    Tally ended(ShakeForm::EndRotEvent);
+    for (const std::string shake : {"HitShake", "HardShake", "SuperHardShake"}) {
+        arena.Call("Shaker/ShakeForm." + shake);
+        arena.Frames(4);
+        EXPECT_NE(arena["Shaker"].Position(), kZero) << shake;
+        arena.Wait(1);
+        EXPECT_EQ(arena["Shaker"].Position(), kZero) << shake;
+    }
+    EXPECT_EQ(ended.count, 3);
+}
+
+TEST(Form, EmptyListsAndBadNumbersAreSkipped) {
+    FormArena arena("Puzzle: form/slice_puzzle", "", R"(
+  Core: {Core: {StartHitLeft: 1}}
+  Empty: {SwitchForms: [], RandActivateButton: , DisableRay: , ShakeForm: ., Animator: form/shake}
+  Gate: {base: modules/gate, position: [2, 3]}
+  Orphan: {layer: avatar, position: [2, 3], SphereCollider: 0.1}
+)");
+    arena.Get<Core>("Core").Hited();
+    arena.Call("Shaker/Form/Puzzle/Walls/AxisRotator.RotateTrigger(3)");
+    arena.HideAndShow();
+    arena.Lose();
+    EXPECT_EQ(arena["Orphan"].Position(), Vec3(2, 3, 0));
+    arena.Call("Shaker/Form/Puzzle/Walls/AxisRotator.RotateTrigger(0)");
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("Puzzle/Walls/Pivot").ChildCount() > 0; }));
+}
+
+}  // namespace
+}  // namespace test

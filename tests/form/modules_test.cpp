@@ -1,0 +1,243 @@
+#include "core/progress/exp_manager.h"
+#include "core/progress/load_save.h"
+#include "form/form_arena.h"
+#include "form/modules/special_modules.h"
+
+namespace test {
+namespace {
+
+std::string InTheWay(std::string_view kind, std::string_view more = "") {
+    return format("It: {{base: modules/{}, {}, {}}},", kind, kInTheWay, more);
+}
+
+void Flip(FormArena& arena) {
+    arena.Call("Shaker/Form/Switch/SwitcherModuleScript.Switch(true)");
+    arena.Wait(0.6f);
+}
+
+TEST(Modules, EachKindMeetsTheAvatarInItsOwnWay) {
+    enum Outcome { kBreaks, kBounces, kPasses, kKills, kHolds };
+    const std::pair<std::string_view, Outcome> kinds[] = {
+        {"regular", kBreaks},     {"regular_sphere", kBreaks},    {"ramifying", kBreaks},  {"red_hot", kBreaks},
+        {"strengthened", kBounces}, {"indestructible", kBounces}, {"appearing", kBounces}, {"electric", kBounces},
+        {"fire_cell", kBounces},  {"information_cell", kBounces}, {"swapping", kBounces},  {"fragile", kBounces},
+        {"fake", kPasses},        {"transparent", kPasses},       {"lethal", kKills},      {"black_hole", kKills},
+        {"stop", kHolds},         {"trap", kHolds}};
+    for (const auto& [kind, expected] : kinds) {
+        FormArena arena(InTheWay(kind));
+        Tally deaths(Vureru::GlitchDiedEvent);
+        arena.Strike();
+        arena.Wait(0.15f);
+        const Outcome outcome = deaths.count > 0             ? kKills
+                                : !arena.Shown("It")         ? kBreaks
+                                : arena.Velocity() == Vec2(0) ? kHolds
+                                : arena.Velocity().y < 0     ? kBounces
+                                                             : kPasses;
+        EXPECT_EQ(outcome, expected) << kind;
+    }
+}
+
+TEST(Modules, ATouchSetsOffWhatLiesInWait) {
+    const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"sword", "It/Hilt"},   {"sleeping_black_hole", "It/Hole"}, {"decoy_core", "It/Cage"}, {"decoy_mine", "It/Blast"},
+        {"decoy_hole", "It/Hole"}, {"activator", "It/Lit"},         {"guard", "It/Shield"},    {"bomb", "It/Blast"}};
+    for (const auto& [kind, part] : kinds) {
+        FormArena arena(InTheWay(kind, "rotation: 0"));
+        EXPECT_FALSE(arena.Shown(part)) << kind;
+        arena.Launch();
+        EXPECT_TRUE(arena.WaitUntil([&, part = part] { return arena.Shown(part); }, 2)) << kind;
+    }
+}
+
+TEST(Modules, AnAbilityOpensOnlyItsOwnWall) {
+    const std::tuple<std::string_view, Bonus, bool> cases[] = {
+        {"modules/information_cell", Bonus::Information, true}, {"modules/information_cell", Bonus::Fire, false},
+        {"modules/fire_cell", Bonus::Fire, true},               {"modules/electric", Bonus::Electric, true},
+        {"form/sphere_shield", Bonus::Electric, true},          {"form/sphere_shield", Bonus::Fire, false}};
+    for (const auto& [wall, bonus, opens] : cases) {
+        FormArena arena(format("It: {{base: {}, {}}}", wall, kInTheWay));
+        const auto stands = [&] {
+            return std::ranges::any_of(arena.At("It").GetAllInChildren<Collider>(), std::not_fn(&Collider::IsTrigger));
+        };
+        arena.Launch();
+        arena.Frames(3);
+        arena.Avatar().BonusGlitch = bonus;
+        arena.Wait(1.2f);
+        EXPECT_EQ(stands(), !opens) << wall;
+        arena.Lose();
+        EXPECT_TRUE(stands()) << wall;
+    }
+}
+
+TEST(Modules, ATrapLetsGoAndRearms) {
+    FormArena arena(InTheWay("trap"));
+    arena.Strike();
+    ASSERT_TRUE(arena.Avatar().CellExplodeCatched);
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Velocity().y > 0; }, 2));
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("It").Get<Collider>()->IsEnabled(); }, 3));
+}
+
+TEST(Modules, AGateMovesTheAvatarToItsExit) {
+    FormArena arena(InTheWay("gate", "vars: {exit: [-7.5, 0]}"));
+    arena.Strike();
+    EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
+}
+
+TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
+    FormArena arena(InTheWay("bomb") + "A: {base: modules/regular, position: [3.75, 1.5]},"
+                                       "B: {base: modules/strengthened, position: [2.6, 1]},"
+                                       "C: {base: modules/indestructible, position: [5, 1]}");
+    arena.Strike();
+    arena.Wait(1);
+    EXPECT_FALSE(arena.Shown("A") || arena.Shown("B"));
+    EXPECT_TRUE(arena.Shown("C"));
+    EXPECT_EQ(ExpManager::GetRecExp(), 3);
+}
+
+TEST(Modules, ABlastSurvivesASceneWithNoHub) {
+    Stage stage("children: {Blast: {layer: sweeper, SphereCollider: {trigger: true}, ModuleExplodeMesh: }, A: modules/regular}");
+    stage.Wait(0.1f);
+    EXPECT_FALSE(stage["A"].IsActive());
+    stage["Blast"].SetActive(false);
+    EXPECT_EQ(ExpManager::GetRecExp(), 0);
+}
+
+TEST(Modules, ADiceThrowsOneDartForEachPip) {
+    FormArena arena(InTheWay("dice"));
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([] { return Object::FindByName("Attack") != nullptr; }));
+    arena.Frames(2);
+    const Object& attack = arena["Attack"];
+    EXPECT_EQ(std::ranges::count_if(attack.Children(), &Object::IsActive), attack.Get<Animator>()->GetInt("State") + 1);
+    EXPECT_TRUE(arena.WaitUntil([&] { return !attack.IsActive(); }, 3));
+}
+
+TEST(Modules, RedHotAndKillCellsComeAndGo) {
+    FormArena arena("Hot: {base: modules/red_hot, position: [4, 0]}, Cell: {base: modules/kill_cell, position: [-4, 0]}");
+    for (const bool lethal : {true, false, true}) {
+        EXPECT_TRUE(arena.WaitUntil([&] { return (arena.At("Hot").Layer() == Layers::kLethal) == lethal; }, 5));
+    }
+    arena.HideAndShow();
+    arena.Frames(2);
+    EXPECT_EQ(arena.At("Hot").Layer(), Layers::kRegular);
+    for (const bool lethal : {true, false}) {
+        EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("Cell/Field").Get<Collider>()->IsEnabled() == lethal; }, 5));
+    }
+}
+
+TEST(Modules, AVeilWorksAgainAfterACrazyAvatarHasAnnouncedItselfTwice) {
+    FormArena arena(InTheWay("transparent"));
+    Vureru::EnabledCrazyGlitchEvent.Raise(arena.Avatar());
+    Vureru::EnabledCrazyGlitchEvent.Raise(arena.Avatar());
+    EXPECT_TRUE(arena.Shown("It/Glass"));
+    Vureru::DisaledCrazyGlitchEvent.Raise(arena.Avatar());
+    EXPECT_TRUE(arena.Shown("It/Veil"));
+    arena.Launch();
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1));
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("It/Veil"); }, 1));
+}
+
+TEST(Doors, EachOpensToItsKey) {
+    const std::pair<std::string_view, std::string_view> doors[] = {
+        {"tripwire", "form/door"},
+        {"phase_key", "{base: form/door, vars: {flag: SecondPhase}}"},
+        {"activator", "{base: form/lamp_door, vars: {lamps: [It]}}"}};
+    for (const auto& [key, door] : doors) {
+        FormArena arena(InTheWay(key) + format("Door: {}", door));
+        EXPECT_TRUE(arena.Shown("Door/Walls")) << key;
+        arena.Strike();
+        arena.Wait(0.6f);
+        EXPECT_FALSE(arena.Shown("Door/Walls")) << key;
+        arena.HideAndShow();
+        arena.Wait(1);
+        EXPECT_FALSE(arena.Shown("Door/Walls")) << key;
+    }
+}
+
+TEST(Switch, StepsItsGroupsAndFollowersUntilALoss) {
+    FormArena arena(R"(Switch: {base: modules/switch, position: [0, 4], vars: {moves: [Dial, Bar]}},
+        Dial: form/turning, Bar: {base: form/sliding, position: [1, 1]},
+        Changing: {base: modules/changing, position: [4, 0]}, Swapping: {base: modules/swapping, position: [-4, 0]},
+        Door: {base: form/code_door, vars: {code: [{animator: Dial, AnimNum: 2}]}})");
+    arena.hand.Tap(arena.At("Switch"));
+    arena.hand.Tap(arena.At("Switch"));
+    arena.Wait(0.6f);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kSwitchCount), 1);
+    EXPECT_NEAR(arena.At("Dial").LocalEuler().z, 90, 0.01f);
+    EXPECT_NEAR(arena.At("Bar").LocalPosition().x, 2.3f, 0.001f);
+    EXPECT_EQ(arena.At("Changing").Layer(), Layers::kIndestructible);
+    EXPECT_FALSE(arena.Shown("Swapping/There"));
+
+    Flip(arena);
+    arena.Wait(0.6f);
+    EXPECT_EQ(arena.At("Changing").Layer(), Layers::kLethal);
+    EXPECT_FALSE(arena.Shown("Door/Walls"));
+
+    Flip(arena);
+    arena.Lose();
+    arena.Wait(0.6f);
+    EXPECT_EQ(arena.At("Changing").Layer(), Layers::kRegular);
+    EXPECT_TRUE(arena.Shown("Swapping/There"));
+    EXPECT_NEAR(arena.At("Bar").LocalPosition().x, 1, 0.001f);
+}
+
+TEST(Switch, ARandomOneAlwaysMovesOnIfItCan) {
+    FormArena arena(R"(Switch: {base: modules/switch, vars: {moves: [Dial, Stuck]}, SwitcherModuleScript: {RandomSwitch: true}},
+        Dial: form/turning, Stuck: {base: form/sliding, Animator: {parameters: {MaxAnimNum: 1}}})");
+    const auto state = [&](std::string_view group) { return arena.At(group).Get<Animator>()->GetInt("AnimNum"); };
+    for (int i = 0; i < 12; ++i) {
+        const int before = state("Dial");
+        Flip(arena);
+        EXPECT_NE(state("Dial"), before);
+        EXPECT_EQ(state("Stuck"), 0);
+    }
+}
+
+TEST(Arrow, StepsOnceUntilItIsRearmed) {
+    FormArena arena("Arrow: {base: modules/arrow, vars: {moves: Dial, forward: false}}, Dial: form/turning");
+    for (const int expected : {3, 2}) {
+        arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+        arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+        arena.Wait(0.8f);
+        arena.HideAndShow();
+        EXPECT_EQ(arena.At("Dial").Get<Animator>()->GetInt("AnimNum"), expected);
+    }
+}
+
+TEST(SlicePuzzle, TurnsThatHidingCutsShortStillSolveIt) {
+    FormArena arena("Puzzle: form/slice_puzzle", "scale: 0.4");
+    arena.Form().SetLocalEuler({20, 30, 40});
+    int framesBeforeHiding = 0;
+    for (const std::string_view rotator : {"Right", "Front", "Front"}) {
+        ASSERT_TRUE(arena.Shown("Puzzle/Walls"));
+        arena.Call(format("Shaker/Form/Puzzle/Walls/{}/RotatorModule.Switch", rotator));
+        arena.Frames(framesBeforeHiding += 3);
+        arena.HideAndShow();
+        arena.Wait(2.5f);
+    }
+    EXPECT_FALSE(arena.Shown("Puzzle/Walls"));
+}
+
+TEST(Groups, AScrubbedOneFollowsSwipesAndRewinds) {
+    FormArena arena("Clock: form/scrubbed", "Rotator2DForm: remove");
+    arena.Launch();
+    arena.Wait(0.1f);
+    EXPECT_NEAR(DeltaAngle(0, arena.At("Clock").LocalEuler().z), 0, 0.5f);
+    arena.hand.Swipe({100, 900}, {100, 900 + Screen::Size().x / 4}, 0.3f);
+    EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 90, 8);
+    arena.Lose();
+    arena.Wait(0.5f);
+    EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
+}
+
+TEST(Gravity, WellsAndTheWanderingKindBendTheFlight) {
+    for (const bool wandering : {false, true}) {
+        FormArena arena(wandering ? "" : "Well: {base: modules/gravity, position: [2.5, -1]}", "",
+                        wandering ? "  Gravity: form/wandering_gravity\n" : "");
+        arena.Strike();
+        EXPECT_GT(std::abs(arena.Velocity().x), 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace test
