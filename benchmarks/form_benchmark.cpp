@@ -5,6 +5,8 @@
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
 #include "core/progress/upgrade_manager.h"
+#include "platform/desktop/preference_file.h"
+#include "platform/desktop/temporary_folder.h"
 #include "support/stage.h"
 
 namespace {
@@ -25,7 +27,11 @@ set:
 // The dearest frame of a fully upgraded ability, with its wave, striking a form of 1,000 modules.
 void WorstFrame(benchmark::State& state, Strike strike) {
     for (auto _ : state) {
-        test::Stage stage(kLevel);
+        // Every broken module is written to the saved game, so that must be a real one.
+        const platform::TemporaryFolder folder;
+        test::Stage stage;
+        Preferences::Provide<platform::PreferenceFile>(folder.Path() / "preferences.db");
+        stage.Open(kLevel);
         for (const Upgrades upgrade : {Upgrades::Super_Radius, Upgrades::Electro_Radius})
             UpgradeManager::SetUpgradesVector(upgrade, true);
         stage.Wait(1);

@@ -178,6 +178,8 @@ void CheckFinalCoreLevelAnimations::OnEnable() {
         done = false;
         formAnimator->SetBool("DisableForm", false);
     });
+    // Hiding has made the animator forget.
+    if (done) formAnimator->SetBool("DisableForm", true);
 }
 
 void CheckFinalCoreLevelAnimations::OnFrame() {

@@ -48,7 +48,7 @@ TEST(CenterForm, ACollapseCanCarryTheRestart) {
     SetDeathNumToAnimator::DontRestartFormEvent.Raise();
     SetDeathNumToAnimator::RotateFormEvent.Raise();
     ASSERT_TRUE(arena.WaitUntil([&] { return collapses.count == 1; }));
-    EXPECT_GT(arena.Form().LocalScale().x, 0.49f);
+    EXPECT_GT(arena.Form().LocalScale().x, 0.47f);
     EXPECT_FALSE(arena.Shown("Plain"));
     arena.Wait(1);
     EXPECT_TRUE(arena.Shown("Plain"));

@@ -40,6 +40,8 @@ public:
     void Lose() {
         Hub().GameState = State::Lose;
         Wait(0.1f);
+        Hub().GameState = State::Lounch;
+        Frames();
     }
 
     // What a super load does to the form.

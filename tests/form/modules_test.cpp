@@ -50,18 +50,21 @@ TEST(Modules, ATouchSetsOffWhatLiesInWait) {
 }
 
 TEST(Modules, AnAbilityOpensOnlyItsOwnWall) {
-    const std::tuple<std::string_view, Bonus, bool> cases[] = {
-        {"modules/information_cell", Bonus::Information, true}, {"modules/information_cell", Bonus::Fire, false},
-        {"modules/fire_cell", Bonus::Fire, true},               {"modules/electric", Bonus::Electric, true},
-        {"form/sphere_shield", Bonus::Electric, true},          {"form/sphere_shield", Bonus::Fire, false}};
-    for (const auto& [wall, bonus, opens] : cases) {
+    Event<>* const information = &InterfaceCanvas::InformationBonuseEvent;
+    Event<>* const fire = &InterfaceCanvas::FireBonuseEvent;
+    Event<>* const electric = &InterfaceCanvas::ElectricBonuseEvent;
+    const std::tuple<std::string_view, Event<>*, bool> cases[] = {
+        {"modules/information_cell", information, true}, {"modules/information_cell", fire, false},
+        {"modules/fire_cell", fire, true}, {"modules/electric", electric, true},
+        {"form/sphere_shield", electric, true}, {"form/sphere_shield", fire, false}};
+    for (const auto& [wall, ability, opens] : cases) {
         FormArena arena(format("It: {{base: {}, {}}}", wall, kInTheWay));
         const auto stands = [&] {
             return std::ranges::any_of(arena.At("It").GetAllInChildren<Collider>(), std::not_fn(&Collider::IsTrigger));
         };
         arena.Launch();
         arena.Frames(3);
-        arena.Avatar().BonusGlitch = bonus;
+        ability->Raise();
         arena.Wait(1.2f);
         EXPECT_EQ(stands(), !opens) << wall;
         arena.Lose();
