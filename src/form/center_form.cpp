@@ -118,7 +118,8 @@ void CenterForm::OnFrame() {
 }
 
 void CenterForm::OnDisable() {
-    if (harvest.modules > 0) ReportHarvest();
+    blasted.Credit();
+    if (electrocuted.modules > 0) ReportChains();
 }
 
 void CenterForm::ResumeInterrupted() {

@@ -76,10 +76,13 @@ private:
         void SetMesh(Asset<Mesh> mesh);
     };
 
-    // What electric chains have broken and not yet reported.
+    // What has been broken and not yet credited. Each credit writes to the saved game, so they are pooled.
     struct Harvest {
         int modules = 0;
         float exp = 0;
+
+        void Add(const Object& module);
+        void Credit();
     };
 
     // Ends a routine for good, so that it is not taken up again.
@@ -89,6 +92,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override { blasted.Credit(); }
     void OnDisable() override;
     void ResumeInterrupted();
     void InitialModulesArray(const Object& parent);
@@ -126,7 +130,7 @@ private:
     Routine ElectricChain(Vec3 centre);
     void Electrocute(Module& module, float distance);
     Routine DisableModule(float delay, Module& module);
-    void ReportHarvest();
+    void ReportChains();
 
     // center_form_restart.cpp: losing and winning.
     void Lose();
@@ -142,7 +146,7 @@ private:
     // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve.
     std::vector<Module> Modules;
     size_t NumberModules = 0;
-    Harvest harvest;
+    Harvest blasted, electrocuted;
 
     Quat StartRotation = kNoRotation, prevQ = kNoRotation;
     Vec3 StartScale = kOne;

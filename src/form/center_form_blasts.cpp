@@ -111,8 +111,7 @@ Routine CenterForm::SuperHitModule(float delay, Module& module, Color color) {
     module.IESuperHit.Clear();
     if (!module.gameObject) co_return;
     Explode(*module.gameObject, color);
-    ExpManager::AddRecEXP(CostOf(*module.gameObject));
-    GameManager::Instance->IncrementDataDestroyed(1);
+    blasted.Add(*module.gameObject);
     module.gameObject->SetActive(false);
     ScheduleRegeneration(module);
 }
@@ -194,7 +193,7 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
         Start(InformationExplodeModule(distance * kBlastDelayPerUnit, module.gameObject, faded));
         if (distance < radius) Electrocute(module, distance);
     }
-    ReportHarvest();
+    ReportChains();
 }
 
 void CenterForm::Electrocute(Module& module, float distance) {
@@ -203,8 +202,7 @@ void CenterForm::Electrocute(Module& module, float distance) {
     if (!module.collider || !module.collider->IsEnabled()) return;
     if (layer != Layers::kRegular && layer != Layers::kStrengthened && layer != Layers::kIndestructible) return;
 
-    ++harvest.modules;
-    harvest.exp += CostOf(object);
+    electrocuted.Add(object);
     if (layer == Layers::kStrengthened) {
         object.SetLayer(Layers::kRegular);
         module.SetMesh(GameManager::Instance->RegularMesh);
@@ -223,11 +221,21 @@ Routine CenterForm::DisableModule(float delay, Module& module) {
     ScheduleRegeneration(module);
 }
 
-void CenterForm::ReportHarvest() {
-    const Harvest reaped = std::exchange(harvest, {});
-    AddBerserkPointsEvent.Raise(reaped.modules);
-    ExpManager::AddRecEXP(reaped.exp);
-    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(reaped.modules);
+void CenterForm::ReportChains() {
+    AddBerserkPointsEvent.Raise(electrocuted.modules);
+    electrocuted.Credit();
+}
+
+void CenterForm::Harvest::Add(const Object& module) {
+    ++modules;
+    exp += CostOf(module);
+}
+
+void CenterForm::Harvest::Credit() {
+    if (modules == 0) return;
+    const Harvest owed = std::exchange(*this, {});
+    ExpManager::AddRecEXP(owed.exp);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(owed.modules);
 }
 
 }  // namespace game

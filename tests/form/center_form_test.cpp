@@ -3,6 +3,7 @@
 #include "avatar/input_manager.h"
 #include "core/death_hooks.h"
 #include "core/progress/exp_manager.h"
+#include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
 
 namespace test {
@@ -82,6 +83,34 @@ TEST(CenterForm, InformationShrinksByDistanceAndWearsOff) {
     EXPECT_TRUE(arena.Shown("Near"));
     EXPECT_EQ(arena.At("Near").LocalScale().x, 0.6f);
     EXPECT_EQ(arena.At("Mid").LocalScale().x, 0.6f);
+}
+
+TEST(CenterForm, ARestartUnblocksAShrunkLaser) {
+    FormArena arena("Laser: {base: lasers/static, position: [4, 1.6]}");
+    Tally shots(StaticLaserMother::LaserHitEventEvent);
+    const auto fires = [&] {
+        arena.At("Laser/Box").Get<StaticLaserMother>()->Activate();
+        return arena.WaitUntil([&] { return shots.count > 0; }, 2);
+    };
+    Vureru::InformationHitEvent.Raise(arena.AvatarAt(kAmongThem));
+    EXPECT_FALSE(fires());
+    arena.Lose();
+    EXPECT_TRUE(fires());
+}
+
+TEST(CenterForm, ReturnSecureAndSeedsAddWalls) {
+    FormArena arena(R"(Secure: {base: modules/return_secure, position: [3.75, 0]},
+                       Wall: {base: modules/indestructible, position: [-4, 0]}, Pod: {children: {Seed: modules/seed}})",
+                    "CenterForm: {HitRamifyingPrefabs: [/Sprout]}", "  Sprout: {base: modules/fixed, active: false}\n");
+    arena.At("Wall").SetActive(false);
+    arena.Strike();
+    arena.Wait(0.1f);
+    EXPECT_TRUE(arena.Shown("Wall"));
+
+    Vureru::HitRamifyingEvent.Raise(arena.Avatar(), arena.At("Pod/Seed"));
+    ASSERT_EQ(arena.At("Pod").ChildCount(), 4);
+    EXPECT_TRUE(arena.At("Pod").Child(3)->IsActive());
+    EXPECT_EQ(arena.At("Pod").Child(3)->Layer(), Layers::kIndestructible);
 }
 
 TEST(CenterForm, HidingItMidChainStillPaysForWhatWasBroken) {

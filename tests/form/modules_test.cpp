@@ -80,6 +80,16 @@ TEST(Modules, ATrapLetsGoAndRearms) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("It").Get<Collider>()->IsEnabled(); }, 3));
 }
 
+TEST(Modules, ASpawnedCellShutsBehindTheAvatarAndGoes) {
+    FormArena arena(InTheWay("cell_spawner"));
+    arena.Strike();
+    const Ref<Object> cell = Object::FindByName("Cell");
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->Find("Wall")->IsActive());
+    EXPECT_TRUE(arena.WaitUntil([&] { return cell->Find("Wall")->IsActive(); }, 1));
+    EXPECT_TRUE(arena.WaitUntil([&] { return !cell; }, 5));
+}
+
 TEST(Modules, AGateMovesTheAvatarToItsExit) {
     FormArena arena(InTheWay("gate", "vars: {exit: [-7.5, 0]}"));
     arena.Strike();
@@ -231,6 +241,18 @@ TEST(Groups, AScrubbedOneFollowsSwipesAndRewinds) {
     arena.Lose();
     arena.Wait(0.5f);
     EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
+}
+
+TEST(Groups, MovingOnesComeHomeAfterALoss) {
+    FormArena arena(R"(Patrol: {base: form/marching, position: [-4, 2], children: {Broom: modules/sweeper}},
+                       Dust: {base: modules/regular, position: [-2.7, 2]})");
+    EXPECT_TRUE(arena.Shown("Dust"));
+    arena.Launch();
+    arena.Wait(1);
+    EXPECT_FALSE(arena.Shown("Dust"));
+    arena.Lose();
+    arena.Wait(0.5f);
+    EXPECT_EQ(arena.At("Patrol").LocalPosition(), Vec3(-4, 2, 0));
 }
 
 TEST(Gravity, WellsAndTheWanderingKindBendTheFlight) {
