@@ -143,7 +143,8 @@ public:
     void InstanciateTriggerLaserField(Object& module);
     void InstanciateLaserRay(Object& module);
 
-    void IncrementDataDestroyed(int modules);
+    // The lifetime score counts reports, not modules; several may be made at once.
+    void IncrementDataDestroyed(int modules, int reports = 1);
     // How far out the avatar is: 0 in the middle of the field, 1 at its border.
     void RefreshMaxGlitchPos(float percent);
 

@@ -118,7 +118,7 @@ void CenterForm::OnFrame() {
 }
 
 void CenterForm::OnDisable() {
-    blasted.Credit();
+    blasted.Credit(blasted.modules);
     if (electrocuted.modules > 0) ReportChains();
 }
 

@@ -82,7 +82,7 @@ private:
         float exp = 0;
 
         void Add(const Object& module);
-        void Credit();
+        void Credit(int reports);
     };
 
     // Ends a routine for good, so that it is not taken up again.
@@ -92,7 +92,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnLateFrame() override { blasted.Credit(); }
+    void OnLateFrame() override { blasted.Credit(blasted.modules); }
     void OnDisable() override;
     void ResumeInterrupted();
     void InitialModulesArray(const Object& parent);

@@ -223,7 +223,7 @@ Routine CenterForm::DisableModule(float delay, Module& module) {
 
 void CenterForm::ReportChains() {
     AddBerserkPointsEvent.Raise(electrocuted.modules);
-    electrocuted.Credit();
+    electrocuted.Credit(1);
 }
 
 void CenterForm::Harvest::Add(const Object& module) {
@@ -231,11 +231,11 @@ void CenterForm::Harvest::Add(const Object& module) {
     exp += CostOf(module);
 }
 
-void CenterForm::Harvest::Credit() {
+void CenterForm::Harvest::Credit(int reports) {
     if (modules == 0) return;
     const Harvest owed = std::exchange(*this, {});
     ExpManager::AddRecEXP(owed.exp);
-    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(owed.modules);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(owed.modules, reports);
 }
 
 }  // namespace game

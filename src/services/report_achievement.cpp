@@ -11,9 +11,10 @@ void ReportAchievement::Report(std::string_view achievementID, Reply<bool> done)
 
 void ReportAchievement::ReportScore(int64_t score) { GameServices::Get().ReportScore(score, kLeaderboard); }
 
-void ReportMilestone(std::string_view counter) {
+void ReportMilestone(std::string_view counter, int step) {
+    const int count = LoadSave::LoadInt(counter);
     for (const Milestone& milestone : kMilestones) {
-        if (milestone.counter == counter && milestone.count == LoadSave::LoadInt(counter))
+        if (milestone.counter == counter && count - step < milestone.count && milestone.count <= count)
             ReportAchievement::Report(milestone.achievement);
     }
 }

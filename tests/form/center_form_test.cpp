@@ -3,6 +3,7 @@
 #include "avatar/input_manager.h"
 #include "core/death_hooks.h"
 #include "core/progress/exp_manager.h"
+#include "core/progress/load_save.h"
 #include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
 
@@ -68,6 +69,7 @@ TEST(CenterForm, TheSuperBlastSparesSpecialModulesUntilUpgradedAndCountsEitherWa
         EXPECT_EQ(arena.Shown("Spring"), !upgraded);
         EXPECT_EQ(points.sum, upgraded ? 4 : 3);
         EXPECT_EQ(ExpManager::GetRecExp(), upgraded ? 14 : 4);
+        EXPECT_EQ(LoadSave::LoadInt(Keys::kModulDestroyedCount), points.sum);
     }
 }
 

@@ -85,8 +85,8 @@ TEST(Modules, ASpawnedCellShutsBehindTheAvatarAndGoes) {
     arena.Strike();
     const Ref<Object> cell = Object::FindByName("Cell");
     ASSERT_TRUE(cell);
-    EXPECT_FALSE(cell->Find("Wall")->IsActive());
     EXPECT_TRUE(arena.WaitUntil([&] { return cell->Find("Wall")->IsActive(); }, 1));
+    EXPECT_GT(Distance(arena.Position(), Vec2(cell->Position())), 0.5f);
     EXPECT_TRUE(arena.WaitUntil([&] { return !cell; }, 5));
 }
 

@@ -58,12 +58,11 @@ void GameManager::EndAttempt() {
     lastDuration = static_cast<int>(playSeconds);
 }
 
-void GameManager::IncrementDataDestroyed(int modules) {
+void GameManager::IncrementDataDestroyed(int modules, int reports) {
     DataDestroyed += modules;
     UpdateDestroyedProgressEvent.Raise(Share(DataDestroyed, GetCurChalange().MinDestroyed));
-    const int reports = LoadSave::AddInt(Keys::kModulDestroyedCount);
-    ReportAchievement::ReportScore(reports);
-    ReportMilestone(Keys::kModulDestroyedCount);
+    ReportAchievement::ReportScore(LoadSave::AddInt(Keys::kModulDestroyedCount, reports));
+    ReportMilestone(Keys::kModulDestroyedCount, reports);
 }
 
 void GameManager::OnDied() {

@@ -23,7 +23,7 @@ inline constexpr std::array<Milestone, 6> kMilestones{{
     {Keys::kAllDeathCount, 100, "A good start"},
 }};
 
-// Reports the milestone on which the counter now stands exactly, if there is one.
-void ReportMilestone(std::string_view counter);
+// Reports the milestone that the counter reached with its last step, if there is one.
+void ReportMilestone(std::string_view counter, int step = 1);
 
 }  // namespace game
