@@ -1,0 +1,209 @@
+#include "core/death_hooks.h"
+#include "edges/edges_explode.h"
+#include "edges/screen_edges.h"
+#include "interface/level/zoom_panel.h"
+#include "range.h"
+
+namespace test {
+namespace {
+
+constexpr float kHalfWidth = 2.8125f, kHalfHeight = 5;
+
+std::vector<Object*> Under(Object& top, int layer) {
+    std::vector<Object*> found;
+    top.Walk([&](Object& object) {
+        if (object.Layer() == layer) found.push_back(&object);
+    });
+    return found;
+}
+
+float TotalLength(const std::vector<Object*>& pieces) {
+    float total = 0;
+    for (const Object* piece : pieces) total += std::max(piece->LocalScale().x, piece->LocalScale().y);
+    return total;
+}
+
+std::string Wall(std::string_view left, float from, std::string_view right, float to, bool moves = true) {
+    return format(
+        "{{LeftEdgePoint: {}, LeftEdgeOffset: {}, RightEdgePoint: {}, RightEdgeOffset: {}, Mowable: {}}}",
+        left, from, right, to, moves);
+}
+
+std::string Walls(std::string_view list) { return format("Edges: {{ScreenEdges: {{Edges: [{}]}}}}", list); }
+
+TEST(Walls, AWallHasAPieceOnEachSideItTouches) {
+    const struct {
+        std::string wall;
+        size_t pieces;
+        float length;
+    } cases[] = {{Wall("BL", 0.25f, "BL", 0.75f), 1, kHalfWidth},
+                 {Wall("BL", 0.8f, "BL", 0.2f), 5, 4 * kHalfHeight + 2.8f * kHalfWidth},
+                 {Wall("TL", 0.5f, "BR", 0.5f), 3, 2 * kHalfHeight + 2 * kHalfWidth},
+                 {Wall("BL", 1.5f, "TR", -0.25f), 1, kHalfHeight / 2}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.wall);
+        Range range("", Walls(expected.wall));
+        range.Launch();
+        const auto pieces = Under(range["Edges"], Layers::kEdges);
+        EXPECT_EQ(pieces.size(), expected.pieces);
+        EXPECT_NEAR(TotalLength(pieces), expected.length, 0.001f);
+    }
+}
+
+TEST(Walls, WallsBounceAndGapsKillAtAnySpeed) {
+    for (const float speed : {kCruise, kCrazy}) {
+        Range range("", "Edges: edges/one_gap");
+        range.Launch();
+        EXPECT_FALSE(range.Throw({2, 4}, {0, 1}, speed));
+        EXPECT_NE(Object::FindComponent<EdgesExplode>(), nullptr);
+
+        range.Get<ScreenEdges>("Edges").FadeEdgesFlag = true;
+        range.Wait(3);
+        EXPECT_EQ(Object::FindComponent<EdgesExplode>(), nullptr);
+        EXPECT_FALSE(range.Throw({0, 4}, {0, 1}, speed)) << "the gap is closed";
+
+        range.Get<ScreenEdges>("Edges").FadeEdgesFlag = false;
+        range.Wait(0.5f);
+        EXPECT_TRUE(range.Throw({0, 4}, {0, 1}, speed));
+    }
+}
+
+TEST(Walls, ATurnSlidesTheMovableOnesByALimitedStep) {
+    Range range("", Walls(Wall("BL", 0.1f, "BL", 0.3f) + ", " + Wall("TR", 0.1f, "TR", 0.3f, false)));
+    const auto& walls = range.Get<ScreenEdges>("Edges").Edges;
+    Twist(0.5f);
+    EXPECT_FLOAT_EQ(walls[0].LeftEdgeOffset, 0.1f) << "closed walls stay put";
+
+    range.Launch();
+    Twist(0.5f);
+    EXPECT_NEAR(walls[0].LeftEdgeOffset, 0.1f + 0.1f / (2 * kPi) / 0.18f, 1e-4f);
+    for (int i = 0; i < 3; ++i) Twist(-0.5f);
+    EXPECT_EQ(walls[0].LeftEdgePoint, ScreenEdges::ScreenPoint::TL);
+    EXPECT_EQ(walls[0].RightEdgePoint, ScreenEdges::ScreenPoint::BL);
+    EXPECT_FLOAT_EQ(walls[1].LeftEdgeOffset, 0.1f);
+}
+
+TEST(Walls, OnlyTheOpenPartOfTheBorderIsMarkedRed) {
+    const struct {
+        std::string walls;
+        int marks;
+    } cases[] = {{"", 0},
+                 {Walls(Wall("BL", 0.6f, "TR", 0.5f) + ", " + Wall("BR", 0.5f, "BL", 0.4f)), 1},
+                 {"Edges: edges/four_gaps", 8}};
+    for (const auto& expected : cases) {
+        Range range("", expected.walls);
+        range.Launch();
+        EXPECT_EQ(std::ranges::count(range["Edges"].Children(), "Gap", &Object::Name), expected.marks);
+    }
+}
+
+TEST(Walls, GapsReopenOnlyWhenNothingHoldsThemShut) {
+    Range range("", "Edges: edges/one_gap");
+    const auto& edges = range.Get<ScreenEdges>("Edges");
+    range.Launch();
+
+    ZoomPanelEvents::StartZoom.Raise();
+    range.Frames(17);
+    EXPECT_FALSE(edges.WithoutAbysses);
+    range.Frames(1);
+    EXPECT_TRUE(edges.WithoutAbysses);
+    GameManager::RunEvent.Raise();
+    range.Frames(2);
+    EXPECT_TRUE(edges.WithoutAbysses);
+    ZoomPanelEvents::EndZoom.Raise();
+    range.Frames(2);
+    EXPECT_FALSE(edges.WithoutAbysses);
+
+    Vureru::EnabledCrazyGlitchEvent.Raise(range.Avatar());
+    Vureru::DisaledCrazyGlitchEvent.Raise(range.Avatar());
+    range.Wait(0.3f);
+    Vureru::EnabledCrazyGlitchEvent.Raise(range.Avatar());
+    range.Wait(1);
+    EXPECT_TRUE(edges.WithoutAbysses);
+    Vureru::DisaledCrazyGlitchEvent.Raise(range.Avatar());
+    range.Wait(0.6f);
+    EXPECT_FALSE(edges.WithoutAbysses);
+}
+
+TEST(Walls, AHitEffectNeedsNoPitches) {
+    Range range("", "EdgeEffects: {children: {EdgesExplode: {EdgesExplode: {PitchList: []}}}}");
+    range.Launch();
+    range.Throw({2, 4}, {0, 1});
+    EXPECT_EQ(Object::FindComponent<EdgesExplode>()->AS->pitch, 1);
+}
+
+TEST(BorderLasers, TheyKillOnlyOnHardcore) {
+    for (const auto difficulty : {Range::kNormal, Range::kHardcore}) {
+        for (const float speed : {kCruise, kCrazy}) {
+            Range range("", "", difficulty);
+            range.Launch();
+            range.Wait(2);
+            EXPECT_FALSE(range.Throw({2, -2}, {1, 0}, speed));
+            EXPECT_EQ(range.Throw({2, 0.5f}, {1, 0}, speed), difficulty == Range::kHardcore);
+        }
+    }
+}
+
+TEST(BorderLasers, ASwipeSlidesTheChainRoundCornersAtItsFullLength) {
+    Range range("", "", Range::kHardcore);
+    range.Launch();
+    range.Wait(2);
+    Object& chain = range["BorderLasers/Chain"];
+    const float length = TotalLength(Under(chain, Layers::kLethal));
+
+    range.hand.Swipe(At(0.9, 0.5), At(0.9, 0.65), 0.3f);
+    const auto stretches = Under(chain, Layers::kLethal);
+    EXPECT_EQ(stretches.size(), 3u) << "the first laser has turned the top-right corner";
+    EXPECT_NEAR(TotalLength(stretches), length, 0.001f);
+    EXPECT_FALSE(range.Throw({2, 0.5f}, {1, 0}));
+    EXPECT_TRUE(range.Throw({2, 4.6f}, {1, 0}));
+}
+
+TEST(BorderLasers, TheyStayAwayWhileAnythingForbidsThem) {
+    Range range("", "", Range::kHardcore);
+    const auto shown = [&] {
+        range.Wait(3);
+        return range["BorderLasers/Chain"].LocalScale().x == 1;
+    };
+    EXPECT_FALSE(shown());
+    range.Launch();
+    EXPECT_TRUE(shown());
+
+    ZoomPanelEvents::StartZoom.Raise();
+    GameManager::RunEvent.Raise();
+    EXPECT_FALSE(shown());
+    ZoomPanelEvents::EndZoom.Raise();
+    EXPECT_TRUE(shown());
+
+    Ressurection::DisableLaserEvent.Raise();
+    GameManager::RunEvent.Raise();
+    EXPECT_FALSE(shown());
+    GameManager::LoseEvent.Raise();
+    GameManager::RunEvent.Raise();
+    EXPECT_TRUE(shown());
+}
+
+TEST(BorderLasers, GravityFollowsTheLaserAndAnEmptyScreenIsIgnored) {
+    Range range("", "BorderLasers: edges/gravity_laser", Range::kHardcore);
+    EXPECT_LT(Distance(Physics::Gravity(), {0, 7.5f, 0}), 0.001f);
+    EXPECT_TRUE(range.Avatar().Own<Body>().useGravity);
+
+    const Vec2 size = Screen::Size();
+    Screen::SetLogicalSize(0, 0);
+    range["BorderLasers"].Tell(&Component::OnFrame);
+    Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Twist(0.4f);
+    EXPECT_LT(Physics::Gravity().x, -1);
+}
+
+TEST(Wrapping, TheAvatarComesInByTheOtherSide) {
+    Range range("", "Edges: edges/wrapping", Range::kHardcore);
+    range.Launch();
+    range.Park({2.9f, 0});
+    range.Wait(0.2f);
+    EXPECT_FLOAT_EQ(range.Avatar().Self().Position().x, -kHalfWidth);
+    EXPECT_FALSE(range.Throw({2, 3}, {1, 0}));
+}
+
+}  // namespace
+}  // namespace test
