@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
                                 [&](Session& session) { Play(session, last, shots, std::cout); });
     play->add_option("--from", options.scene, "The first scene")->required();
     play->add_option("--to", last, "The index of the last scene")->required();
+    play->add_flag("--name-keys", options.nameKeys, "Write the keys as S, D and P instead of counting them");
+    play->add_flag_callback(
+        "--hasty", [&] { options.style = PlayStyle::Hasty; }, "Go straight for the core");
+    play->add_flag_callback(
+        "--blind", [&] { options.style = PlayStyle::Blind; },
+        "Never swipe; give up at a death or the speed key's limit");
     play->add_option("--shots", shots, "A folder for a picture of each scene");
 
     float seconds = 60;

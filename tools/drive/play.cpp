@@ -14,6 +14,12 @@ constexpr std::array kShotTimes = {0.8f, 2.0f, 5.0f};
 // The map lies off the road from one index to the next, and play passes through it.
 bool IsOnTheMap() { return Scenes::ActiveIndex() >= Scenes::IndexOf("MapLoader"); }
 
+std::string KeysText(const Outcome& outcome, bool named) {
+    const auto& [speed, dexterity, power] = outcome.keys;
+    if (!named) return format("{}", speed + dexterity + power);
+    return {speed ? 'S' : '-', dexterity ? 'D' : '-', power ? 'P' : '-'};
+}
+
 Outcome PlayAndPhotograph(Session& session, const std::filesystem::path& shots) {
     const std::string file = format("{:03}_{}.png", Scenes::ActiveIndex(), Scenes::ActiveName());
     size_t taken = 0;
@@ -31,7 +37,8 @@ void Play(Session& session, int last, const std::filesystem::path& shots, std::o
     for (int played = 0; played <= Scenes::Count() * 2; ++played) {
         const Outcome outcome = PlayAndPhotograph(session, shots);
         out << format("{}\t{}\t{}\t{:.1f}\t{}\t{}", outcome.index, outcome.name,
-                      outcome.next ? "done" : "stuck", outcome.seconds, outcome.deaths, outcome.keys)
+                      outcome.next ? "done" : "stuck", outcome.seconds, outcome.deaths,
+                      KeysText(outcome, session.GetOptions().nameKeys))
             << std::endl;
         if (!outcome.next) throw Failure("the bot is stuck in {}", outcome.name);
         if (outcome.index == last) return;

@@ -19,12 +19,19 @@ class Window;
 
 namespace drive {
 
+// Thorough goes for all three keys and Hasty straight for the core. Blind is a yardstick for level design: it
+// launches at the core, shoots whenever it can, never swipes, and gives up at a death or the speed key's
+// limit.
+enum class PlayStyle { Thorough, Hasty, Blind };
+
 // With no save folder, a fresh temporary one. The data folders are used just as given.
 struct Options : platform::LaunchOptions {
     uint64_t seed = 1;
     int framesPerSecond = 60;
     Preferences::Table preferences;
     bool hardcore = false;
+    PlayStyle style = PlayStyle::Thorough;
+    bool nameKeys = false;
 };
 
 class Session {

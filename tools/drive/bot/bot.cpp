@@ -19,9 +19,8 @@ std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session) {
     return tactics;
 }
 
-int KeysHeld() {
-    if (!GameManager::Instance || GameManager::Instance->GameState != GameManager::GameStates::Win) return 0;
-    return static_cast<int>(std::ranges::count(GameManager::GetLevelStats().Discoverie, true));
+bool IsWon() {
+    return GameManager::Instance && GameManager::Instance->GameState == GameManager::GameStates::Win;
 }
 
 }  // namespace
@@ -30,18 +29,21 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
     Outcome outcome{.index = Scenes::ActiveIndex(), .name = Scenes::ActiveName()};
     const float start = Time::UnscaledNow();
     bool left = false;
+    bool late = false;
     const Connection watches[] = {
         game::Vureru::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
+        GameManager::UpdateTimeProgressEvent.Connect([&](float timeLeft) { late = timeLeft < 0; }),
         Scenes::RequestedEvent.Connect([&](int index) {
             if (index == outcome.index) return;
             outcome.next = index;
-            outcome.keys = KeysHeld();
+            if (IsWon()) std::ranges::copy(GameManager::GetLevelStats().Discoverie, outcome.keys.begin());
         }),
         Scenes::LoadedEvent.Connect([&] { left = outcome.next.has_value(); }),
     };
 
     const auto tactics = AllTactics(session);
     while (!outcome.next && outcome.seconds < kPatience && !session.HasQuit()) {
+        if (session.GetOptions().style == PlayStyle::Blind && (late || outcome.deaths > 0)) break;
         const int64_t frame = Time::Frame();
         std::ranges::any_of(tactics, &Tactic::Act);
         if (Time::Frame() == frame) session.Frames();

@@ -33,7 +33,8 @@ struct Outcome {
     std::optional<int> next;
     float seconds = 0;
     int deaths = 0;
-    int keys = 0;
+    // Speed, dexterity and power.
+    std::array<bool, 3> keys{};
 };
 
 // Plays until the scene has been left for another, or patience runs out. `onTurn` is called between the

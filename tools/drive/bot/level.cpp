@@ -1,8 +1,8 @@
 #include "avatar/start_zone.h"
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
+#include "drive/bot/aims.h"
 #include "drive/bot/bot.h"
-#include "drive/bot/field.h"
 #include "drive/bot/steering.h"
 #include "interface/interface_canvas.h"
 
@@ -12,48 +12,27 @@ namespace {
 using namespace game;
 using State = GameManager::GameStates;
 
-// What a shot costs, in modules that must be broken first.
-constexpr float kDeath = 1000;
-constexpr float kDeadEnd = 40;
 constexpr float kCostPerDegree = 0.004f;
-// A full meter is spent on a form at least this thick.
-constexpr float kWorthASuperStrike = 3;
+// About as far as a thumb turns the form while the avatar waits for its shot.
+constexpr float kTurnInOneShot = 100;
+// A full meter or an ability is spent on a form at least this thick.
+constexpr float kWorthAnAbility = 3;
 constexpr float kSuperHold = 0.7f;
 
 constexpr float kLookAhead = 0.6f;  // seconds of flight
+constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
 // With less than this share of the speed key's time left, the power key is given up.
-constexpr float kTimeKeptForTheCore = 0.3f;
+constexpr float kTimeKeptForTheCore = 0.35f;
 
-int LayerOf(const FieldView::Meeting& meeting) { return meeting.obstacle->object->Layer(); }
+constexpr std::array kAbilities = {"Super", "Fire", "Electric", "Information", "Clone", "Crazy"};
+constexpr float kMenuOpening = 0.45f;
+constexpr float kRestBetweenAbilities = 3;
 
-bool IsBreakable(int layer) { return layer == Layers::kRegular || layer == Layers::kStrengthened; }
-
-// The first thing on the way that stops or kills.
-std::optional<FieldView::Meeting> FirstStop(const std::vector<FieldView::Meeting>& meetings) {
-    for (const FieldView::Meeting& meeting : meetings) {
-        if (meeting.obstacle->solid || Kills(*meeting.obstacle)) return meeting;
-    }
-    return std::nullopt;
-}
-
-float CostOfDigging(const std::vector<FieldView::Meeting>& meetings) {
-    float cost = 0;
-    for (const FieldView::Meeting& meeting : meetings) {
-        const int layer = LayerOf(meeting);
-        if (layer == Layers::kCore) break;
-        if (Kills(*meeting.obstacle)) return cost + (cost == 0 ? kDeath : kDeadEnd);
-        if (!meeting.obstacle->solid) continue;
-        cost += layer == Layers::kRegular ? 1 : layer == Layers::kStrengthened ? 2 : kDeadEnd / (cost + 1);
-    }
-    return cost;
-}
-
-float CostOfHarvesting(const std::vector<FieldView::Meeting>& meetings) {
-    const auto stop = FirstStop(meetings);
-    if (stop && Kills(*stop->obstacle)) return kDeath;
-    return stop && IsBreakable(LayerOf(*stop)) ? 0 : kDeadEnd;
+bool CanTap(const Object* object) {
+    const Button* button = object ? object->Get<Button>() : nullptr;
+    return object && (!button || button->interactable) && ObstacleTo(*object).empty();
 }
 
 // Launches, keeps clear of what kills, and turns the form's thinnest side to each shot at the core. While
@@ -61,7 +40,10 @@ float CostOfHarvesting(const std::vector<FieldView::Meeting>& meetings) {
 class LevelTactic final : public Tactic {
 public:
     explicit LevelTactic(Session& session)
-        : Tactic(session), steering_(hand_), random_(session.GetOptions().seed) {}
+        : Tactic(session),
+          style_(session.GetOptions().style),
+          steering_(hand_),
+          random_(session.GetOptions().seed) {}
 
     bool Act() override {
         Object* object = GameManager::Instance ? GameManager::Instance->OriginalGlitch() : nullptr;
@@ -71,13 +53,17 @@ public:
             steering_.LetGo();
             return Launch();
         }
+        if (style_ == PlayStyle::Blind) return CanTap(AttackButton()) && Shoot(0);
         if (avatar->bGlitchStoped) return LineUpShot(*avatar);
         plan_.reset();
         return Fly(*avatar);
     }
 
 private:
+    enum class Aim { Dig, Harvest, Unlock };
+
     struct Plan {
+        Aim aim;
         Quat rotation;
         float cost;
         int64_t madeInFrame;
@@ -88,10 +74,15 @@ private:
         return core ? core->Position() : kZero;
     }
 
+    const Object* AttackButton() {
+        if (!attackButton_) attackButton_ = FindObject("InCenterButton");
+        return attackButton_;
+    }
+
     bool Launch() {
         const StartZone* pad = Object::FindComponent<StartZone>();
         const auto* target = pad ? pad->Self().GetInChildren<PointerEvents>() : nullptr;
-        if (!target || !ObstacleTo(target->Self()).empty()) return false;
+        if (!target || !CanTap(&target->Self())) return false;
 
         const Vec2 press = *ScreenCentre(target->Self()) + random_.InCircle() * (Screen::Size().y * 0.02f);
         const Vec2 aim = LaunchDirection(Camera::Main()->ScreenToWorld(Flat(press)));
@@ -101,31 +92,57 @@ private:
 
     // Up the screen, at something harmless, and never twice quite alike.
     Vec2 LaunchDirection(Vec2 from) {
+        Vec2 best = Normalized(CorePosition() - from);
+        if (style_ == PlayStyle::Blind) return best;
         const FieldView field(nullptr);
-        Vec2 best = Direction(90);
         float bestCost = kInfinity;
         for (int i = 0; i < kLaunchHeadings; ++i) {
             const Vec2 direction = Direction(random_.Range(40.0f, 140.0f));
-            const float cost = CostOfHarvesting(field.Along(from, from + direction * 20.0f));
+            const float cost = CostOfHarvesting(field.Along(from, from + direction * kFieldAcross));
             if (cost < bestCost) std::tie(best, bestCost) = std::pair(direction, cost);
         }
         return best;
     }
 
     bool Fly(const Vureru& avatar) {
-        const Object* button = FindObject("InCenterButton");
-        const bool canShoot = button && ObstacleTo(*button).empty() && !avatar.bInCenterFlyNow;
         const Vec2 here = avatar.Self().Position();
         const FieldView field(Steering::Dial());
-        if (canShoot && !hand_.IsDown(Finger::Second)) {
-            const Plan plan = BestTurn(field, here);
-            if (plan.cost < kDeath) {
-                const bool super = std::exchange(meterIsFull_, false) && plan.cost >= kWorthASuperStrike;
-                hand_.Press(Key::Space, super ? kSuperHold : 0);
-                return true;
-            }
+        const bool mayShoot = CanTap(AttackButton()) && !avatar.bInCenterFlyNow;
+        if (mayShoot && Time::UnscaledNow() >= nextAbilityAt_ && UseAbility(MakePlan(field, here)))
+            return true;
+        if (mayShoot) {
+            const Plan plan = MakePlan(field, here);
+            const bool super = meterIsFull_ && NeedsForce(plan);
+            if (plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
         }
         return Dodge(field, here, avatar.Own<Body>().Velocity());
+    }
+
+    bool Shoot(float hold) {
+        if (hold > 0) meterIsFull_ = false;
+        hand_.Press(Key::Space, hold);
+        return true;
+    }
+
+    static bool NeedsForce(const Plan& plan) { return plan.aim != Aim::Dig || plan.cost >= kWorthAnAbility; }
+
+    // Each in turn, so that whichever a lock wants comes round.
+    bool UseAbility(const Plan& plan) {
+        const Object* opener = FindObject("OpenAbilities");
+        if (!NeedsForce(plan) || !CanTap(opener)) return false;
+        steering_.LetGo();
+        if (!CanTap(opener)) return true;
+        hand_.Tap(*ScreenCentre(*opener));
+        session_.Wait(kMenuOpening);
+        for (size_t tried = 0; tried < kAbilities.size(); ++tried) {
+            const Object* ability =
+                FindObject(format("AbilityMenu/{}", kAbilities[nextAbility_++ % kAbilities.size()]));
+            if (!CanTap(ability)) continue;
+            hand_.Tap(*ScreenCentre(*ability));
+            break;
+        }
+        nextAbilityAt_ = Time::UnscaledNow() + kRestBetweenAbilities;
+        return true;
     }
 
     bool Dodge(const FieldView& field, Vec2 here, Vec2 velocity) {
@@ -145,40 +162,66 @@ private:
     bool LineUpShot(const Vureru& avatar) {
         const Object* dial = Steering::Dial();
         if (!dial) return false;
-        if (!plan_ || Time::Frame() - plan_->madeInFrame >= kReplanFrames)
-            plan_ = BestTurn(FieldView(dial), avatar.Self().Position());
+        if (!plan_ || Time::Frame() - plan_->madeInFrame >= kReplanFrames) {
+            plan_ = MakePlan(FieldView(dial), avatar.Self().Position());
+        }
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
-    Plan BestTurn(const FieldView& field, Vec2 from) const {
+    Plan MakePlan(const FieldView& field, Vec2 from) const {
+        if (GameManager::Instance->CoreLaserModuleWin > 0) return BestTurn(Aim::Unlock, field, from);
+        if (style_ == PlayStyle::Thorough && destroyed_ < 1 && timeLeft_ > kTimeKeptForTheCore) {
+            const Plan harvest = BestTurn(Aim::Harvest, field, from);
+            if (harvest.cost < kDeadEnd) return harvest;
+        }
+        const Plan dig = BestTurn(Aim::Dig, field, from);
+        return dig.cost < kDeadEnd ? dig : BestTurn(Aim::Unlock, field, from);
+    }
+
+    Plan BestTurn(Aim aim, const FieldView& field, Vec2 from) const {
         static const std::vector<Quat> kStandStill = {kNoRotation};
         const Object* dial = Steering::Dial();
-        const bool harvesting = destroyed_ < 1 && timeLeft_ > kTimeKeptForTheCore;
-        Plan best{kNoRotation, kInfinity, Time::Frame()};
+        Plan best{aim, kNoRotation, kInfinity, Time::Frame()};
         for (const Quat& turn : dial ? Steering::Choices(*dial) : kStandStill) {
-            const auto meetings = field.Along(from, CorePosition(), turn);
-            const float digging = CostOfDigging(meetings);
-            const float cost = (harvesting ? CostOfHarvesting(meetings) + digging / kDeadEnd : digging) +
-                               Angle(turn, kNoRotation) * kCostPerDegree;
-            if (cost < best.cost)
-                best = {turn * (dial ? dial->Rotation() : kNoRotation), cost, Time::Frame()};
+            const Meetings meetings = field.Along(from, CorePosition(), turn);
+            const float angle = Angle(turn, kNoRotation);
+            const float cost =
+                CostOf(aim, meetings) + angle * kCostPerDegree + (angle > kTurnInOneShot ? 1.0f : 0.0f);
+            if (cost >= best.cost) continue;
+            best.cost = cost;
+            best.rotation = turn * (dial ? dial->Rotation() : kNoRotation);
         }
         return best;
     }
 
+    float CostOf(Aim aim, const Meetings& meetings) const {
+        if (aim == Aim::Unlock) return curiosity_.CostOf(meetings);
+        return aim == Aim::Dig ? CostOfDigging(meetings) : CostOfHarvesting(meetings);
+    }
+
+    void NoteShot(const Vureru& avatar) {
+        curiosity_.NoteShot(FieldView(nullptr).Along(avatar.Self().Position(), CorePosition()));
+    }
+
+    PlayStyle style_;
     Steering steering_;
     RandomStream random_;
+    Curiosity curiosity_;
+    Ref<Object> attackButton_;
     std::optional<Plan> plan_;
     float dodging_ = 0;
+    size_t nextAbility_ = 0;
+    float nextAbilityAt_ = 0;
 
     // As the interface shows them.
     float destroyed_ = 0;
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
-    Connection watches_[3] = {
+    Connection watches_[4] = {
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) { destroyed_ = share; }),
         GameManager::UpdateTimeProgressEvent.Connect([this](float share) { timeLeft_ = share; }),
         InterfaceCanvas::RedySuperInCenterEvent.Connect([this] { meterIsFull_ = true; }),
+        Vureru::EndEnyInCenterHitEvent.Connect([this](Vureru& avatar) { NoteShot(avatar); }),
     };
 };
 

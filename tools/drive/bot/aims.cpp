@@ -1,0 +1,72 @@
+#include "drive/bot/aims.h"
+
+#include "edges/core_laser_module.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+constexpr float kCostOfATry = 2;
+constexpr float kPlainWall = 8;
+
+int LayerOf(const FieldView::Meeting& meeting) { return meeting.obstacle->object->Layer(); }
+
+// None for what cannot be broken.
+float HitsToBreak(const FieldView::Meeting& meeting) {
+    if (meeting.obstacle->object->Tag().starts_with("Ramifying")) return 1;
+    return LayerOf(meeting) == Layers::kRegular ? 1 : LayerOf(meeting) == Layers::kStrengthened ? 2 : 0;
+}
+
+}  // namespace
+
+std::optional<FieldView::Meeting> FirstStop(const Meetings& meetings) {
+    for (const FieldView::Meeting& meeting : meetings) {
+        if (meeting.obstacle->solid || Kills(*meeting.obstacle)) return meeting;
+    }
+    return std::nullopt;
+}
+
+float CostOfDigging(const Meetings& meetings) {
+    float cost = 0;
+    for (const FieldView::Meeting& meeting : meetings) {
+        if (LayerOf(meeting) == Layers::kCore) break;
+        if (Kills(*meeting.obstacle)) return cost + (cost == 0 ? kDeath : kDeadEnd);
+        if (meeting.obstacle->solid) cost += HitsToBreak(meeting) > 0 ? HitsToBreak(meeting) : kDeadEnd;
+    }
+    return cost;
+}
+
+float CostOfHarvesting(const Meetings& meetings) {
+    const auto stop = FirstStop(meetings);
+    if (stop && Kills(*stop->obstacle)) return kDeath;
+    if (stop && LayerOf(*stop) == Layers::kCore) return 2 * kDeadEnd;
+    return (stop && HitsToBreak(*stop) > 0 ? 0 : kDeadEnd) +
+           std::min(CostOfDigging(meetings) / kDeadEnd, 1.0f);
+}
+
+float Curiosity::CostOf(const Meetings& meetings) const {
+    float cost = 0;
+    for (const FieldView::Meeting& meeting : meetings) {
+        if (Kills(*meeting.obstacle)) return cost == 0 ? kDeath : kDeadEnd;
+        if (!meeting.obstacle->solid) continue;
+        if (HitsToBreak(meeting) == 0) return cost + CostOfStriking(*meeting.obstacle->object);
+        cost += HitsToBreak(meeting);
+    }
+    return kDeadEnd;
+}
+
+float Curiosity::CostOfStriking(const Object& object) const {
+    if (const auto* emitter = object.Get<CoreLaserModule>()) {
+        return emitter->ActivateOnGlitch && !emitter->Activate ? 0 : 2 * kDeadEnd;
+    }
+    const auto tried = tries_.find(&object);
+    const float wear = tried == tries_.end() ? 0 : kCostOfATry * static_cast<float>(tried->second);
+    return std::min(wear + (object.Layer() == Layers::kSpecial ? 0 : kPlainWall), kDeath / 2);
+}
+
+void Curiosity::NoteShot(const Meetings& meetings) {
+    if (const auto stop = FirstStop(meetings)) ++tries_[stop->obstacle->object];
+}
+
+}  // namespace drive

@@ -1,0 +1,35 @@
+// What a shot toward the core is worth. Costs count in modules that must be broken first; lower is better.
+#pragma once
+
+#include <map>
+
+#include "drive/bot/field.h"
+
+namespace drive {
+
+using Meetings = std::vector<FieldView::Meeting>;
+
+inline constexpr float kDeath = 1000;
+inline constexpr float kDeadEnd = 40;
+
+// The first thing on the way that stops or kills.
+std::optional<FieldView::Meeting> FirstStop(const Meetings& meetings);
+
+// To get through to the core.
+float CostOfDigging(const Meetings& meetings);
+// To break any module and leave the core alone.
+float CostOfHarvesting(const Meetings& meetings);
+
+// For a core that cannot simply be dug out: strikes whatever looks like a lock, the least tried first.
+class Curiosity {
+public:
+    float CostOf(const Meetings& meetings) const;
+    void NoteShot(const Meetings& meetings);
+
+private:
+    float CostOfStriking(const Object& object) const;
+
+    std::map<const Object*, int> tries_;
+};
+
+}  // namespace drive
