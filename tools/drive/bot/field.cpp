@@ -60,11 +60,20 @@ bool Kills(const Obstacle& obstacle) {
 }
 
 FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZero) {
+    const Object* rim = Object::Top().Find("BorderLasers");
     for (const Collider* collider : Object::FindComponents<Collider>()) {
         const int layer = collider->Self().Layer();
         const bool matters =
             layer >= game::Layers::kEdges && Physics::LayersMeet(game::Layers::kAvatar, layer);
-        if (matters && collider->IsRunning()) obstacles_.push_back(Outline(*collider, dial));
+        if (!matters || !collider->IsRunning()) continue;
+        const Obstacle obstacle = Outline(*collider, dial);
+        if (layer == game::Layers::kEdges) {
+            walls_.push_back(obstacle);
+        } else if (!rim || !collider->Self().IsWithin(*rim)) {
+            obstacles_.push_back(obstacle);
+        } else if (collider->Self().HasTag("ScreenLaser")) {
+            borderLasers_.push_back(obstacle);
+        }
     }
 }
 

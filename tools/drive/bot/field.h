@@ -34,8 +34,12 @@ public:
     // What an avatar flying from one point to another would meet, nearest first, after a turn of the dial.
     std::vector<Meeting> Along(Vec2 from, Vec2 to, Quat turn = kNoRotation) const;
 
+    // These lie on the border of the screen, and Along leaves them out.
+    const std::vector<Obstacle>& Walls() const { return walls_; }
+    const std::vector<Obstacle>& BorderLasers() const { return borderLasers_; }
+
 private:
-    std::vector<Obstacle> obstacles_;
+    std::vector<Obstacle> obstacles_, walls_, borderLasers_;
     Vec3 pivot_ = kZero;
 };
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "drive/bot/aims.h"
 #include "drive/bot/bot.h"
+#include "drive/bot/dodging.h"
 #include "drive/bot/steering.h"
 #include "interface/interface_canvas.h"
 
@@ -19,7 +20,6 @@ constexpr float kTurnInOneShot = 100;
 constexpr float kWorthAnAbility = 3;
 constexpr float kSuperHold = 0.7f;
 
-constexpr float kLookAhead = 0.6f;  // seconds of flight
 constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
@@ -84,6 +84,7 @@ private:
         const auto* target = pad ? pad->Self().GetInChildren<PointerEvents>() : nullptr;
         if (!target || !CanTap(&target->Self())) return false;
 
+        border_ = Border(kZero);
         const Vec2 press = *ScreenCentre(target->Self()) + random_.InCircle() * (Screen::Size().y * 0.02f);
         const Vec2 aim = LaunchDirection(Camera::Main()->ScreenToWorld(Flat(press)));
         hand_.Swipe(press, press + aim * (Screen::Size().y * 0.1f), 0.25f);
@@ -146,16 +147,9 @@ private:
     }
 
     bool Dodge(const FieldView& field, Vec2 here, Vec2 velocity) {
-        const auto stop = FirstStop(field.Along(here, here + velocity * kLookAhead));
-        if (!stop || !Kills(*stop->obstacle)) {
-            dodging_ = 0;
-            return false;
-        }
-        // Slide the danger's middle away from the point of impact, and keep to that side.
-        const Vec2 impact = here + Normalized(velocity) * stop->distance;
-        if (dodging_ == 0)
-            dodging_ = Sign(SignedAngle(impact, Vec2(stop->obstacle->from + stop->obstacle->to)));
-        steering_.SlideWalls(dodging_);
+        const float swipe = SwipeToSafety(field, border_, Steering::Dial(), here, velocity).value_or(0);
+        if (swipe == 0 && hand_.IsDown()) return false;
+        steering_.Swipe(swipe);
         return true;
     }
 
@@ -209,7 +203,7 @@ private:
     Curiosity curiosity_;
     Ref<Object> attackButton_;
     std::optional<Plan> plan_;
-    float dodging_ = 0;
+    Border border_;
     size_t nextAbility_ = 0;
     float nextAbilityAt_ = 0;
 

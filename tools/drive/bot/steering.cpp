@@ -50,6 +50,10 @@ const std::vector<Quat>& Steering::Choices(const Object& dial) {
     return Tumbles(dial) ? rolls : flat;
 }
 
+float Steering::DegreesPerPixel(const Object& dial) {
+    return Tumbles(dial) ? 0 : kDialDegreesPerPixel * dial.Get<game::SwipeRotator>()->AngleKoefficient;
+}
+
 bool Steering::TurnTowards(const Object& dial, Quat rotation) {
     Quat rest = rotation * Inverse(dial.Rotation());
     if (rest.w < 0) rest = -rest;
@@ -59,12 +63,12 @@ bool Steering::TurnTowards(const Object& dial, Quat rotation) {
         Roll(ClampLength(Vec2(-turn.y, turn.x), kRollingPace) * (Screen::Size().x / kRollDegreesPerWidth));
     } else {
         if (std::abs(turn.z) < kNearEnough) return false;
-        Circle(Clamp(turn.z / kDialDegreesPerPixel, -kCirclingPace, kCirclingPace));
+        Swipe(turn.z / DegreesPerPixel(dial));
     }
     return true;
 }
 
-void Steering::SlideWalls(float direction) { Circle(Sign(direction) * kCirclingPace); }
+void Steering::Swipe(float pixels) { Circle(Clamp(pixels, -kCirclingPace, kCirclingPace)); }
 
 void Steering::LetGo() {
     if (hand_.IsDown()) hand_.Up();

@@ -15,10 +15,13 @@ public:
     // Turns of the dial that a swipe can make, no turn first.
     static const std::vector<Quat>& Choices(const Object& dial);
 
+    // Of a circling swipe; 0 for a form that tumbles.
+    static float DegreesPerPixel(const Object& dial);
+
     // Each of these moves the finger for one frame. False if the dial is there already.
     bool TurnTowards(const Object& dial, Quat rotation);
-    // Positive is counter-clockwise.
-    void SlideWalls(float direction);
+    // Toward a swipe of this many pixels counter-clockwise. At 0 it only keeps the finger ready.
+    void Swipe(float pixels);
     void LetGo();
 
 private:
