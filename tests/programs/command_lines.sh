@@ -31,6 +31,11 @@ expect 1 "cannot read $work/none" "$drive" script "$work/none"
 expect 1 "the game's data is not in*" "$drive" check --data "$work/none"
 expect 1 $'switchboard\n-:2: cannot tap*hidden' "$drive" --scene $scene script - <<<$'print scene\ntap Blue'
 
+# A seed fixes a run, and another seed gives another.
+play() { "$drive" play --from 11 --to 12 --seed "$1" 2>&1; }
+expect 0 "$(play 3)" "$drive" play --from 11 --to 12 --seed 3
+expect 1 '' test "$(play 3)" = "$(play 4)"
+
 # What one run stores, the next one finds.
 expect 0 '' "$drive" script --set Level=7 - --scene $scene --save-dir "$work/saves" </dev/null
 expect 0 7 "$drive" script - --scene $scene --save-dir "$work/saves" <<<'print pref Level'

@@ -9,9 +9,9 @@ fail() {
     exit 1
 }
 
-# Runs a command until it succeeds, for up to half a minute.
+# Runs a command until it succeeds, for up to $patience seconds.
 await() {
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + ${patience:-30}))
     until "$@"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.05

@@ -130,7 +130,8 @@ void PlayOn(Line line) {
 
 void Record(Line line) {
     const std::string file = line.words.Next("a file");
-    line.session.Record(file, line.words.Seconds());
+    line.session.Record(file,
+                        [&] { line.words.Empty() ? PlayOn(line) : line.session.Wait(line.words.Seconds()); });
 }
 
 const std::map<std::string, void (*)(Line)> kVerbs = {

@@ -66,11 +66,11 @@ void Session::SaveShot(const std::filesystem::path& file) {
     if (!Renderer().ReadPixels().SavePng(file)) throw Failure("cannot write {}", file.string());
 }
 
-void Session::Record(const std::filesystem::path& file, float seconds) {
+void Session::Record(const std::filesystem::path& file, FunctionRef<void()> passTime) {
     platform::SoundRecorder recorder;
     Shared<Audio>().SetOutput(&recorder);
     const OnExit detach([] { Shared<Audio>().SetOutput(nullptr); });
-    Wait(seconds);
+    passTime();
     MakeFolderFor(file);
     recorder.SaveWav(file);
 }

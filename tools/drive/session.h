@@ -57,8 +57,8 @@ public:
     // The first call makes the graphics context.
     platform::GlRenderer& Renderer();
     void SaveShot(const std::filesystem::path& file);
-    // Lets that many seconds pass.
-    void Record(const std::filesystem::path& file, float seconds);
+    // Whatever sounds while `passTime` runs.
+    void Record(const std::filesystem::path& file, FunctionRef<void()> passTime);
 
     // If set, it is handed each frame to run, for timing.
     std::function<void(FunctionRef<void()>)> aroundFrame;

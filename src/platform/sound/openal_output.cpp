@@ -63,7 +63,7 @@ void OpenAlOutput::Play(const engine::SoundFrame& frame) {
 }
 
 void OpenAlOutput::SetMix(const engine::SoundFrame& frame) {
-    alListenerf(AL_GAIN, frame.gain);
+    alListenerf(AL_GAIN, frame.gain * kHeadroom);
     muffling_ = engine::MoveTowards(muffling_, frame.muffling, frame.seconds / kQuickestMufflingSeconds);
     alFilterf(lowPass_, AL_LOWPASS_GAINHF, std::pow(kMuffledTreble, muffling_));
 }

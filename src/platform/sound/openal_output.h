@@ -14,6 +14,9 @@ namespace platform {
 // A voice that finds every channel taken joins in, at its own position, when one comes free.
 class OpenAlOutput final : public engine::SoundOutput {
 public:
+    // Leaves room for a pile of effects, so that the limiter is only a last resort.
+    static constexpr float kHeadroom = 0.63f;
+
     // Takes over `device`. Empty if there is none, or if it refuses the context `attributes`.
     static std::unique_ptr<OpenAlOutput> Open(ALCdevice* device, std::vector<ALCint> attributes = {});
     ~OpenAlOutput() override;

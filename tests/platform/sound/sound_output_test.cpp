@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "platform/sound/openal_output.h"
 #include "platform/sound/sound_recorder.h"
 #include "support/stage.h"
 
@@ -11,6 +12,9 @@ using Wave = std::vector<float>;
 float Peak(const Wave& wave) {
     return std::abs(std::ranges::max(wave, {}, [](float s) { return std::abs(s); }));
 }
+
+// The peak before the output took its headroom off.
+float Loudness(const Wave& wave) { return Peak(wave) / platform::OpenAlOutput::kHeadroom; }
 
 float Frequency(const Wave& wave) {
     int rises = 0;
@@ -71,18 +75,18 @@ TEST_F(SoundOutputTest, VolumePitchAndMixerLevelAreHeard) {
         source.pitch = row.pitch;
         Mixer::SetLevel(row.level);
         const Wave wave = HearSettled();
-        EXPECT_NEAR(Peak(wave), row.peak, row.peak * 0.1f);
+        EXPECT_NEAR(Loudness(wave), row.peak, row.peak * 0.1f);
         EXPECT_NEAR(Frequency(wave), row.frequency, 3);
     }
 }
 
 TEST_F(SoundOutputTest, MufflingTakesTheTrebleAndLeavesTheBass) {
     AudioSource& source = Loop("test/whistle");
-    EXPECT_GT(Peak(HearSettled()), 0.45f);
+    EXPECT_GT(Loudness(HearSettled()), 0.45f);
     Mixer::BlendSnapshots(0, 1, 0);
-    EXPECT_LT(Peak(HearSettled()), 0.05f);
+    EXPECT_LT(Loudness(HearSettled()), 0.05f);
     source.PlayClip(Asset<SoundClip>::Named("test/drone"));
-    EXPECT_GT(Peak(HearSettled()), 0.22f);
+    EXPECT_GT(Loudness(HearSettled()), 0.22f);
 }
 
 TEST_F(SoundOutputTest, AStreamLoopsAndStopsWithoutAClick) {
@@ -113,7 +117,7 @@ TEST_F(SoundOutputTest, ALayerThatWaitedInSilenceIsInStep) {
     layer.volume = 0.5f;
     const Wave wave = HearSettled();
     EXPECT_NEAR(Frequency(wave), 2756, 3);
-    EXPECT_GT(Peak(wave), 0.49f);
+    EXPECT_GT(Loudness(wave), 0.49f);
 }
 
 TEST_F(SoundOutputTest, MusicComesBackAtItsPlaceAfterAStall) {
@@ -130,7 +134,7 @@ TEST_F(SoundOutputTest, APileOfSoundsNeitherClipsNorUsesUpTheChannels) {
     EXPECT_LT(peak, 1.0001f);
     stage.Wait(3);
     Loop("test/whistle");
-    EXPECT_GT(Peak(HearSettled()), 0.45f);
+    EXPECT_GT(Loudness(HearSettled()), 0.45f);
 }
 
 }  // namespace
