@@ -1,6 +1,7 @@
 #include "drive/bot/aims.h"
 
 #include "edges/core_laser_module.h"
+#include "form/modules/special_modules.h"
 
 namespace drive {
 namespace {
@@ -16,6 +17,13 @@ int LayerOf(const FieldView::Meeting& meeting) { return meeting.obstacle->object
 float HitsToBreak(const FieldView::Meeting& meeting) {
     if (meeting.obstacle->object->Tag().starts_with("Ramifying")) return 1;
     return LayerOf(meeting) == Layers::kRegular ? 1 : LayerOf(meeting) == Layers::kStrengthened ? 2 : 0;
+}
+
+// An electric wall, or a bubble that an ability bursts, counts as one.
+bool IsWall(const Object& object) {
+    const bool bubble = object.Layer() == Layers::kSpecial && object.HasTag("NonScaled");
+    return bubble || object.Layer() == Layers::kIndestructible ||
+           object.GetInParents<ElectricDisableModule>();
 }
 
 }  // namespace
@@ -35,6 +43,13 @@ float CostOfDigging(const Meetings& meetings) {
         if (meeting.obstacle->solid) cost += HitsToBreak(meeting) > 0 ? HitsToBreak(meeting) : kDeadEnd;
     }
     return cost;
+}
+
+float CostOfBreaching(const Meetings& meetings) {
+    Meetings rest = meetings;
+    const auto walls =
+        std::erase_if(rest, [](const auto& meeting) { return IsWall(*meeting.obstacle->object); });
+    return CostOfDigging(rest) + static_cast<float>(walls);
 }
 
 float CostOfHarvesting(const Meetings& meetings) {
@@ -60,6 +75,7 @@ float Curiosity::CostOfStriking(const Object& object) const {
     if (const auto* emitter = object.Get<CoreLaserModule>()) {
         return emitter->ActivateOnGlitch && !emitter->Activate ? 0 : 2 * kDeadEnd;
     }
+    if (object.HasTag("ReturnSecureModule") || object.HasTag("SpringModule")) return kDeath / 2;
     const auto tried = tries_.find(&object);
     const float wear = tried == tries_.end() ? 0 : kCostOfATry * static_cast<float>(tried->second);
     return std::min(wear + (object.Layer() == Layers::kSpecial ? 0 : kPlainWall), kDeath / 2);

@@ -17,6 +17,8 @@ std::optional<FieldView::Meeting> FirstStop(const Meetings& meetings);
 
 // To get through to the core.
 float CostOfDigging(const Meetings& meetings);
+// The same for an electric avatar, which walls give way to.
+float CostOfBreaching(const Meetings& meetings);
 // To break any module and leave the core alone.
 float CostOfHarvesting(const Meetings& meetings);
 

@@ -5,7 +5,6 @@
 namespace drive {
 namespace {
 
-constexpr float kAvatarRadius = 0.08f;
 // A box shows more than its width when it is turned.
 constexpr float kCornerAllowance = 1.3f;
 
@@ -77,7 +76,7 @@ FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZer
     }
 }
 
-std::vector<FieldView::Meeting> FieldView::Along(Vec2 from, Vec2 to, Quat turn) const {
+std::vector<FieldView::Meeting> FieldView::Along(Vec2 from, Vec2 to, Quat turn, float radius) const {
     const Vec2 ahead = Normalized(to - from);
     const glm::mat3 turning = glm::mat3_cast(turn);
     std::vector<Meeting> meetings;
@@ -86,8 +85,8 @@ std::vector<FieldView::Meeting> FieldView::Along(Vec2 from, Vec2 to, Quat turn) 
             const Vec2 offset = Vec2(obstacle.turns ? pivot_ + turning * (point - pivot_) : point) - from;
             return Vec2(Dot(offset, ahead), ahead.x * offset.y - ahead.y * offset.x);
         };
-        const auto distance = FirstTouch(seen(obstacle.from), seen(obstacle.to),
-                                         obstacle.radius + kAvatarRadius, Distance(from, to));
+        const auto distance =
+            FirstTouch(seen(obstacle.from), seen(obstacle.to), obstacle.radius + radius, Distance(from, to));
         if (distance) meetings.push_back({&obstacle, *distance});
     }
     std::ranges::stable_sort(meetings, {}, &Meeting::distance);

@@ -8,6 +8,8 @@
 
 namespace drive {
 
+inline constexpr float kAvatarRadius = 0.08f;
+
 // A collider's outline, taken as a segment with a thickness.
 struct Obstacle {
     const Object* object;
@@ -32,7 +34,8 @@ public:
     explicit FieldView(const Object* dial);
 
     // What an avatar flying from one point to another would meet, nearest first, after a turn of the dial.
-    std::vector<Meeting> Along(Vec2 from, Vec2 to, Quat turn = kNoRotation) const;
+    std::vector<Meeting> Along(Vec2 from, Vec2 to, Quat turn = kNoRotation,
+                               float radius = kAvatarRadius) const;
 
     // These lie on the border of the screen, and Along leaves them out.
     const std::vector<Obstacle>& Walls() const { return walls_; }

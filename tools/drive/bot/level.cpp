@@ -2,6 +2,7 @@
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
 #include "drive/bot/aims.h"
+#include "drive/bot/beams.h"
 #include "drive/bot/bot.h"
 #include "drive/bot/dodging.h"
 #include "drive/bot/steering.h"
@@ -60,7 +61,7 @@ public:
     }
 
 private:
-    enum class Aim { Dig, Harvest, Unlock };
+    enum class Aim { Dig, Breach, Harvest, Unlock };
 
     struct Plan {
         Aim aim;
@@ -108,6 +109,7 @@ private:
     bool Fly(const Vureru& avatar) {
         const Vec2 here = avatar.Self().Position();
         const FieldView field(Steering::Dial());
+        if (HoldBeams(field, avatar)) return true;
         const bool mayShoot = CanTap(AttackButton()) && !avatar.bInCenterFlyNow;
         if (mayShoot && Time::UnscaledNow() >= nextAbilityAt_ && UseAbility(MakePlan(field, here)))
             return true;
@@ -117,6 +119,19 @@ private:
             if (plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
         }
         return Dodge(field, here, avatar.Own<Body>().Velocity());
+    }
+
+    // Once a turn is all that the beams need, it is made and kept for as long as that is safe.
+    bool HoldBeams(const FieldView& field, const Vureru& avatar) {
+        const Object* dial = Steering::Dial();
+        if (!dial || GameManager::Instance->CoreLaserModuleWin == 0) return false;
+        const std::optional<Quat> turn = TurnForBeams(field, *dial);
+        if (!turn) return false;
+        const float swipe =
+            SwipeToSafety(field, border_, dial, avatar.Self().Position(), avatar.Own<Body>().Velocity())
+                .value_or(0);
+        if (swipe != 0 || !steering_.TurnTowards(*dial, *turn * dial->Rotation())) steering_.Swipe(swipe);
+        return true;
     }
 
     bool Shoot(float hold) {
@@ -137,7 +152,7 @@ private:
         session_.Wait(kMenuOpening);
         for (size_t tried = 0; tried < kAbilities.size(); ++tried) {
             const Object* ability =
-                FindObject(format("AbilityMenu/{}", kAbilities[nextAbility_++ % kAbilities.size()]));
+                FindObject(format("AbilityMenu/Wheel/{}", kAbilities[nextAbility_++ % kAbilities.size()]));
             if (!CanTap(ability)) continue;
             hand_.Tap(*ScreenCentre(*ability));
             break;
@@ -169,7 +184,10 @@ private:
             if (harvest.cost < kDeadEnd) return harvest;
         }
         const Plan dig = BestTurn(Aim::Dig, field, from);
-        return dig.cost < kDeadEnd ? dig : BestTurn(Aim::Unlock, field, from);
+        if (dig.cost < kDeadEnd) return dig;
+        const Vureru* avatar = GameManager::Instance->OriginalGlitch()->Get<Vureru>();
+        const bool electric = avatar->BonusGlitch == Vureru::BonusesGlitch::Electric;
+        return BestTurn(electric ? Aim::Breach : Aim::Unlock, field, from);
     }
 
     Plan BestTurn(Aim aim, const FieldView& field, Vec2 from) const {
@@ -190,6 +208,7 @@ private:
 
     float CostOf(Aim aim, const Meetings& meetings) const {
         if (aim == Aim::Unlock) return curiosity_.CostOf(meetings);
+        if (aim == Aim::Breach) return CostOfBreaching(meetings);
         return aim == Aim::Dig ? CostOfDigging(meetings) : CostOfHarvesting(meetings);
     }
 
