@@ -58,7 +58,28 @@ public:
     static inline Event<> StartBackgroundShakeEvent;
     static inline Event<> EndBackgroundShakeEvent;
 
-    void CorePseudoHited(int power);
+    int AnalyticLevelNum = 0;
+
+    static void Describe(Schema<BossFightManager>& s);
+
+    void CorePseudoHited(int power) { CorePseudoHitedEvent.Raise(power); }
+    // These two also close the attempt in the analytics.
+    void GlitchDied();
+    void Win();
+
+    // As the bar last reported them; 0 until it has first filled.
+    int GetRemainsCoreLifes() const { return RemainsCoreLifes; }
+    void SetRemainsCoreLifes(int lives) { RemainsCoreLifes = lives; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    void StartLevelAnalytic();
+    void EndLevelAnalytic(std::string result);
+
+    int RemainsCoreLifes = 0;
+    Stopwatch myStopwatch;
 };
 
 }  // namespace game
