@@ -3,7 +3,8 @@
 // A fight lives mostly in its animation data. These carry cues between the two: events into the parameters
 // of a state machine, and a clip's hooks into events. Machines reset their one-shot flags themselves.
 
-#include "presentation/animators/animator_driver.h"
+#include "core/animator_driver.h"
+#include "presentation/if_present.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/animators/animator_driver.h"
+#include "core/animator_driver.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 // The lesson before the first ring fight. Its steps are the states of a machine, numbered by "TutorialStep";
 // their clips stage each step through the panel's hooks.
 
+#include "bossfight/cues.h"
 #include "bossfight/ring/boss_fight_manager.h"
 #include "bossfight/ring/controls.h"
 #include "bossfight/ring/core_lives.h"
 #include "bossfight/ring/ring_movement.h"
-#include "bossfight/cues.h"
 #include "presentation/animators/start_animator_event.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace {
 
 using Hub = BossFightManager;
 
-constexpr std::string_view kStep = "TutorialStep";
+constexpr std::string_view kTutorialStep = "TutorialStep";
 // The steps that wait for the player to move.
 constexpr int kCounterclockwiseStep = 2, kClockwiseStep = 3, kEitherWayStep = 4;
 
@@ -83,8 +83,9 @@ private:
         s.Field("GlitchManagerInterface", &Panel::GlitchManagerInterface).Required();
         s.Field("bf_GlitchManager", &Panel::bf_GlitchManager).Required();
 
-        s.Hook("ActiveGlitchManagerRotatorAndInterface",
-               [](Panel& p) { ShowAll({p.GlitchManagerRotator, p.GlitchManagerInterface}); });
+        s.Hook("ActiveGlitchManagerRotatorAndInterface", [](Panel& p) {
+            ShowAll({p.GlitchManagerRotator, p.GlitchManagerInterface});
+        });
         s.Hook("RotrateToStart", [](Panel& p) { p.bf_GlitchManager->RotateToZero(); });
         s.Hook("ActivateRotateButtons", [](Panel& p) {
             p.Clockwise.Present(kClockwiseLessonSpot);
@@ -136,7 +137,8 @@ private:
         s.Hook("DeactiveGuardTutorialAttackContainer",
                [](Panel& p) { p.GuardTutorialAttackContainer->SetBool("End", true); });
         s.Hook("EnableOracleTutorialZoom", [](Panel& p) { p.OracleAnimator->SetBool("TutorialZoom", true); });
-        s.Hook("DisableOracleTutorialZoom", [](Panel& p) { p.OracleAnimator->SetBool("TutorialZoom", false); });
+        s.Hook("DisableOracleTutorialZoom",
+               [](Panel& p) { p.OracleAnimator->SetBool("TutorialZoom", false); });
         s.Hook("SetEndGuardManagerAnimator", [](Panel& p) {
             p.GuardManagerAnimator->SetBool("End", true);
             p.BackgroundAnimator->SetBool("TutorialScale", true);
@@ -149,10 +151,10 @@ private:
     }
 
     void Stepped(int stepThatAsksForIt) {
-        if (GetInt(kStep) == stepThatAsksForIt || GetInt(kStep) == kEitherWayStep) Advance();
+        if (GetInt(kTutorialStep) == stepThatAsksForIt || GetInt(kTutorialStep) == kEitherWayStep) Advance();
     }
 
-    void Advance() { Set(kStep, GetInt(kStep) + 1); }
+    void Advance() { Set(kTutorialStep, GetInt(kTutorialStep) + 1); }
 };
 
 class BFTutorial final : public Component {

@@ -1,6 +1,8 @@
 #include "drive/bot/bot.h"
 
 #include "avatar/vureru.h"
+#include "bossfight/ring/boss_fight_manager.h"
+#include "bossfight/swipe/swipe_avatar.h"
 #include "core/game_manager.h"
 
 namespace drive {
@@ -15,6 +17,8 @@ constexpr float kLongestLoad = 10;
 std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session) {
     std::vector<std::unique_ptr<Tactic>> tactics;
     tactics.push_back(MakePromptTactic(session));
+    tactics.push_back(MakeRingFightTactic(session));
+    tactics.push_back(MakeSwipeFightTactic(session));
     tactics.push_back(MakeLevelTactic(session));
     return tactics;
 }
@@ -33,6 +37,8 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
     const Connection watches[] = {
         game::Vureru::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         GameManager::UpdateTimeProgressEvent.Connect([&](float timeLeft) { late = timeLeft < 0; }),
+        game::BossFightManager::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
+        game::Glitch_GlitchBossFight::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         Scenes::RequestedEvent.Connect([&](int index) {
             if (index == outcome.index) return;
             outcome.next = index;

@@ -25,6 +25,8 @@ protected:
 
 std::unique_ptr<Tactic> MakePromptTactic(Session& session);
 std::unique_ptr<Tactic> MakeLevelTactic(Session& session);
+std::unique_ptr<Tactic> MakeRingFightTactic(Session& session);
+std::unique_ptr<Tactic> MakeSwipeFightTactic(Session& session);
 
 struct Outcome {
     int index = 0;
