@@ -13,8 +13,6 @@ const Registered<StartZone> types;
 // A release nearer to the avatar than this has no direction of its own.
 constexpr float kShortestAim = 0.01f;
 
-Vec3 FingerPoint() { return Flat(Camera::Main()->ScreenToWorld(Flat(Input::Pointer()))); }
-
 void ReportLevelStart() {
     const auto& keys = GameManager::GetLevelStats().Discoverie;
     Analytics::Get().Send("Level_Start", {{"Passed", IsScenePassed()},

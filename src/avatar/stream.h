@@ -17,4 +17,7 @@ inline void StretchStream(Particles& stream, Vec3 from, Vec3 to) {
     stream.rate = Length(span) * kRatePerUnit;
 }
 
+// Where the finger is on the field.
+inline Vec3 FingerPoint() { return Flat(Camera::Main()->ScreenToWorld(Flat(Input::Pointer()))); }
+
 }  // namespace game

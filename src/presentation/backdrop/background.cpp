@@ -5,6 +5,7 @@
 #include "interface/interface_canvas.h"
 #include "interface/level/in_center_redy.h"
 #include "interface/level/next_level_panel.h"
+#include "presentation/effects/ripple.h"
 #include "presentation/if_present.h"
 #include "presentation/sound/level_music.h"
 
@@ -28,7 +29,8 @@ private:
         scale += kFirstGrowth * std::pow(1 - age / kGrowthSeconds, 4.0f) * Time::Delta();
         Self().SetLocalScale(scale);
         age += Time::Delta();
-        if (scale.x > kBorderScale && !std::exchange(TouchedBoardsEvent, true)) CircleTouchBoardsEvent.Raise();
+        if (scale.x > kBorderScale && !std::exchange(TouchedBoardsEvent, true))
+            CircleTouchBoardsEvent.Raise();
     }
 
     float age = 0;
@@ -155,13 +157,7 @@ private:
         }
     }
 
-    Object* SendRing() {
-        if (!Circle) return nullptr;
-        Object& ring = Circle->Copy(Circle->Parent());
-        ring.SetSiblingIndex(0);
-        ring.SetActive(true);
-        return &ring;
-    }
+    Object* SendRing() { return Circle ? &EmitRipple(*Circle) : nullptr; }
 
     void ScaleTo(Vec3 scale) {
         Restart(IESetScale, Ease(Ref(Self()), &Object::LocalScale, &Object::SetLocalScale, scale, ZoomSpeed,

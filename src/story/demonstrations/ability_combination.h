@@ -1,14 +1,19 @@
 #pragma once
 
-#include "core/game.h"
+#include "story/demonstrations/demonstration.h"
 
 namespace game {
 
-// Demonstrates the clone and electric abilities used together, slowing time for the moment that matters.
-class Info_AbilityCombination final : public Component {
+// Demonstrates the electric ability, alone or with clones. Its shot at the core is what slows time.
+class Info_AbilityCombination final : public Demonstration {
 public:
-    // What the avatar's sounds should drop to, at each step of the slow-down.
-    static inline Event<float /*pitch*/, float /*volume*/> SetGlitchAudioSoursePitchEvent;
+    static inline SoundEvent SetGlitchAudioSoursePitchEvent;
+
+    Ref<Animator> FormSens;  // runs from the slow-down on
+
+    static void Describe(Schema<Info_AbilityCombination>& s);
+
+    void InCenter() override;
 };
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#include "core/easing.h"
+#include "core/game_manager.h"
+#include "story/tutorials/tutorial.h"
+
+namespace game {
+namespace {
+
+// Shows its widget during some of a tutorial's steps, so that the machine need only say when they pass.
+class StepHint final : public Component {
+public:
+    Ref<Animator> machine;
+    std::string counter{kTutorialStep};
+    std::vector<int> steps;
+    std::vector<GameManager::GameStates> during;  // any state of the level, if empty
+    Ref<Object> over;                             // a control to stay on top of, wherever the screen puts it
+
+    static void Describe(Schema<StepHint>& s) {
+        s.Implies<Widget>();
+        s.Field("machine", &StepHint::machine).Required();
+        s.Field("counter", &StepHint::counter);
+        s.Field("steps", &StepHint::steps).Required();
+        s.Field("during", &StepHint::during);
+        s.Field("over", &StepHint::over);
+    }
+
+private:
+    static constexpr Pace kFade = Pace::Real(12);
+
+    void OnEnable() override {
+        Own<Widget>().opacity = 0;
+        Own<Widget>().touchable = false;
+    }
+
+    void OnLateFrame() override {
+        Widget& widget = Own<Widget>();
+        widget.touchable = IsDue();
+        Approach(widget.opacity, widget.touchable ? 1 : 0, kFade);
+        if (over) Self().SetPosition(over->Position());
+    }
+
+    bool IsDue() const {
+        const GameManager* hub = GameManager::Instance;
+        if (hub && !during.empty() && !std::ranges::count(during, hub->GameState)) return false;
+        return std::ranges::count(steps, machine->GetInt(counter)) > 0;
+    }
+};
+
+const Registered<StepHint> types;
+
+}  // namespace
+}  // namespace game
