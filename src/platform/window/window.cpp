@@ -16,6 +16,8 @@ constexpr int kTitleBarAllowance = 48;
 constexpr int kSmallestSide = 160;
 constexpr int kSlowestRefreshToWaitFor = 59;
 
+bool videoWasUsed = false;
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -86,6 +88,7 @@ void Window::Open(const std::string& title, Resolution size, Uint32 flags) {
 
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_OPENGL | flags));
+    videoWasUsed = true;
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("OpenGL ES 3 is not available");
 }
@@ -105,3 +108,9 @@ Resolution Window::SizeInPixels() const {
 void Window::Swap() { SDL_GL_SwapWindow(window_.get()); }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers are unloaded with memory still in hand and no names left to suppress it by, so leaks
+// are looked for only in runs that open no window.
+extern "C" int __lsan_is_turned_off() { return platform::videoWasUsed; }
+#endif
