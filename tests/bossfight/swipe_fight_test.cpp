@@ -1,0 +1,76 @@
+#include "bossfight/swipe/battle.h"
+#include "bossfight/swipe/boss_core.h"
+#include "bossfight/swipe/swipe_avatar.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr const char* kButton = "Interface/Thumb/InCenter/InCenterButton";
+
+// The real fight, just after the touch that starts it.
+struct Fight : Stage {
+    explicit Fight(std::string_view changes = "") {
+        Open(format("{{base: scenes/ghost/swipe_fight, set: {{{}}}}}", changes), "71_Ghost_SwipeFight");
+        EXPECT_TRUE(WaitUntil([&] { return (*this)["Overlay/SwipeTip"].IsActive(); }));
+        hand.Tap(At(0.5f, 0.5f));
+        EXPECT_TRUE(WaitForButton());
+    }
+
+    bool WaitForButton() {
+        return WaitUntil([&] { return drive::ObstacleTo((*this)[kButton]).empty(); });
+    }
+    float Health() const { return Get<BossFightCore>("Core").health; }
+    static Object& Avatar() { return Object::FindComponent<Glitch_GlitchBossFight>()->Self(); }
+
+    // From the core's right to above it.
+    void SwipeAQuarterTurn() {
+        const Vec2 centre = Camera::Main()->WorldToScreen(kZero);
+        hand.Swipe(centre + Vec2(300, 0), centre + Vec2(0, 300), 0.2f);
+    }
+};
+
+TEST(SwipeFight, TheOrbitFollowsTheFingerAndAHitComesBackToIt) {
+    Fight fight;
+    fight.SwipeAQuarterTurn();
+    fight.hand.Press(Key::Space);
+    fight.Wait(0.4f);
+    EXPECT_LT(fight.Health(), 1);
+    EXPECT_EQ(Fight::Avatar().Parent(), &fight["Orbit"]);
+    EXPECT_LT(Distance(Fight::Avatar().Position(), Vec3(0, 1.9f, 0)), 0.05f);
+}
+
+TEST(SwipeFight, ShootingWithoutDodgingDiesAndHealsTheBoss) {
+    Fight fight;
+    const Tally deaths(Glitch_GlitchBossFight::GlitchDiedEvent), hits(BossFightCore::HitEvent);
+    while (deaths.count == 0 && Time::Now() < 30) fight.hand.Press(Key::Space);
+    EXPECT_EQ(deaths.count, 1);
+    EXPECT_GT(hits.count, 0);
+    EXPECT_EQ(fight.Health(), 1);
+    EXPECT_EQ(fight.Get<Text>("Interface/DeathPanel/Band/Count").text, "1");
+}
+
+TEST(SwipeFight, ADeathDuringTheWinningHitPutsEverythingBack) {
+    Fight fight("Core/BossFightCore.Damage: 1");
+    ASSERT_TRUE(fight.WaitUntil([&] { return fight["Attacks/First/Aim"].IsActive(); }));
+    fight.hand.Press(Key::Space);
+    fight.Wait(0.5f);
+    ASSERT_FALSE(fight["Attacks/First"].IsActive());
+    ASSERT_LT(Camera::Main()->size, 4);
+    Glitch_GlitchBossFight::GlitchDiedEvent.Raise();
+
+    ASSERT_TRUE(fight.WaitForButton());
+    fight.Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(Camera::Main()->size, 5, 0.1f);
+    EXPECT_EQ(fight.Get<Image>(format("{}/Face/Icon", kButton)).color.a, 1);
+    fight.SwipeAQuarterTurn();
+    EXPECT_NEAR(Heading(Fight::Avatar().Position()), 90, 2);
+    EXPECT_TRUE(fight.WaitUntil([&] { return fight["Attacks/Second/Aim"].IsActive(); }));
+    EXPECT_TRUE(fight.WaitUntil([&] { return fight["Escort/Left/Aim"].IsActive(); }));
+}
+
+}  // namespace
+}  // namespace test
