@@ -12,7 +12,9 @@ class EventCheckAnimatorsAfterTriggerSwitch final : public Component {
 public:
     static inline Event<> SwitchedEvent;
 
-    static void Describe(Schema<EventCheckAnimatorsAfterTriggerSwitch>& s) { s.Hook("Switched", SwitchedEvent); }
+    static void Describe(Schema<EventCheckAnimatorsAfterTriggerSwitch>& s) {
+        s.Hook("Switched", SwitchedEvent);
+    }
 };
 
 class PublicFlashIndestructibleSymbolEvent final : public Component {
@@ -25,95 +27,6 @@ public:
 };
 
 }  // namespace
-
-// Turns a slice as in a twisting cube: a trigger picks up the pieces inside it for one physics step, and
-// hangs them on a pivot until the next turn.
-class AxisRotator final : public Component {
-public:
-    struct SelfCollideTrigger {
-        Ref<Collider> collider;
-        Vec3 Rotation = kZero;
-        Ref<Object> RotatorsTransform;  // turns along, if there is one
-
-        static void Describe(Schema<SelfCollideTrigger>& s) {
-            s.Field("collider", &SelfCollideTrigger::collider).Required();
-            s.Field("Rotation", &SelfCollideTrigger::Rotation);
-            s.Field("RotatorsTransform", &SelfCollideTrigger::RotatorsTransform);
-        }
-    };
-
-    Ref<Object> Rotator;
-    float RotationSpeed = 1;
-    std::vector<SelfCollideTrigger> SelfCollideTriggers;
-    Ref<RandomPlaySound> randomPlaySound;
-
-    static void Describe(Schema<AxisRotator>& s) {
-        s.Field("Rotator", &AxisRotator::Rotator).Required();
-        s.Field("RotationSpeed", &AxisRotator::RotationSpeed);
-        s.Field("SelfCollideTriggers", &AxisRotator::SelfCollideTriggers);
-        s.Field("randomPlaySound", &AxisRotator::randomPlaySound).Required();
-        s.Hook("RotateTrigger", &AxisRotator::RotateTrigger);
-        s.Hook("SetCantRotate", &AxisRotator::SetCantRotate);
-    }
-
-    void RotateTrigger(int TriggerNum) {
-        if (TriggerNum < 0 || TriggerNum >= std::ssize(SelfCollideTriggers))
-            return Log("{} has no slice {}", Self().Path(), TriggerNum);
-        if (!CanRotate || turning) return;
-        turning = TriggerNum;
-        Restart(IERotate, Rotate());
-    }
-
-    void SetCantRotate() { CanRotate = false; }
-
-private:
-    static constexpr float kTurnTolerance = 1;
-
-    // Takes up a turn that hiding cut short.
-    void OnEnable() override {
-        if (turning && !IERotate.IsRunning()) Restart(IERotate, gripped ? Turn() : Rotate());
-    }
-
-    void OnTriggerEnter(Collider& other) override { other.Self().SetParent(Rotator); }
-
-    Routine Rotate() {
-        randomPlaySound->RandomPlay();
-        Release();
-        PublicShakeEvent::ShakeForm1Event.Raise();
-        PublicFlashIndestructibleSymbolEvent::FlashIndestructibleSymbolEvent.Raise();
-        co_await NextStep();
-
-        const SelfCollideTrigger& slice = SelfCollideTriggers[*turning];
-        slice.collider->SetEnabled(true);
-        if (slice.RotatorsTransform) slice.RotatorsTransform->SetParent(Rotator);
-        co_await NextStep();
-        slice.collider->SetEnabled(false);
-        gripped = true;
-        co_await Turn();
-    }
-
-    Routine Turn() {
-        const Quat target = FromEuler(SelfCollideTriggers[*turning].Rotation);
-        co_await SettleRotation(Rotator, target, RotationSpeed, kTurnTolerance);
-        // The slots only know what the last step showed them.
-        co_await NextStep();
-        turning.reset();
-        gripped = false;
-        EventCheckAnimatorsAfterTriggerSwitch::SwitchedEvent.Raise();
-    }
-
-    // The pivot is squared with its parent, not the world, so the form may stand at any angle.
-    void Release() {
-        for (const SelfCollideTrigger& slice : SelfCollideTriggers) slice.collider->SetEnabled(false);
-        for (Object* piece : Rotator->Children()) piece->SetParent(&Self());
-        Rotator->SetLocalRotation(kNoRotation);
-    }
-
-    bool CanRotate = true;
-    std::optional<int> turning;
-    bool gripped = false;
-    RoutineHandle IERotate;
-};
 
 // A slot, lit while a symbol stands in it.
 class SimbolModuleCheckTrigger final : public PresenceTrigger<AnimatorDriver> {
@@ -151,6 +64,67 @@ const Registered<RotatorModule, AxisRotator, SimbolModuleCheckTrigger, CheckAnim
     types;
 
 }  // namespace
+
+void AxisRotator::SelfCollideTrigger::Describe(Schema<SelfCollideTrigger>& s) {
+    s.Field("collider", &SelfCollideTrigger::collider).Required();
+    s.Field("Rotation", &SelfCollideTrigger::Rotation);
+    s.Field("RotatorsTransform", &SelfCollideTrigger::RotatorsTransform);
+}
+
+void AxisRotator::Describe(Schema<AxisRotator>& s) {
+    s.Field("Rotator", &AxisRotator::Rotator).Required();
+    s.Field("RotationSpeed", &AxisRotator::RotationSpeed);
+    s.Field("SelfCollideTriggers", &AxisRotator::SelfCollideTriggers);
+    s.Field("randomPlaySound", &AxisRotator::randomPlaySound).Required();
+    s.Hook("RotateTrigger", &AxisRotator::RotateTrigger);
+    s.Hook("SetCantRotate", &AxisRotator::SetCantRotate);
+}
+
+void AxisRotator::RotateTrigger(int TriggerNum) {
+    if (TriggerNum < 0 || TriggerNum >= std::ssize(SelfCollideTriggers))
+        return Log("{} has no slice {}", Self().Path(), TriggerNum);
+    if (!CanRotate || turning) return;
+    turning = TriggerNum;
+    Restart(IERotate, Rotate());
+}
+
+// Takes up a turn that hiding cut short.
+void AxisRotator::OnEnable() {
+    if (turning && !IERotate.IsRunning()) Restart(IERotate, gripped ? Turn() : Rotate());
+}
+
+Routine AxisRotator::Rotate() {
+    randomPlaySound->RandomPlay();
+    Release();
+    PublicShakeEvent::ShakeForm1Event.Raise();
+    PublicFlashIndestructibleSymbolEvent::FlashIndestructibleSymbolEvent.Raise();
+    co_await NextStep();
+
+    const SelfCollideTrigger& slice = SelfCollideTriggers[*turning];
+    slice.collider->SetEnabled(true);
+    if (slice.RotatorsTransform) slice.RotatorsTransform->SetParent(Rotator);
+    co_await NextStep();
+    slice.collider->SetEnabled(false);
+    gripped = true;
+    co_await Turn();
+}
+
+Routine AxisRotator::Turn() {
+    const Quat target = FromEuler(SelfCollideTriggers[*turning].Rotation);
+    co_await SettleRotation(Rotator, target, RotationSpeed, kTurnTolerance);
+    // The slots only know what the last step showed them.
+    co_await NextStep();
+    turning.reset();
+    gripped = false;
+    EventCheckAnimatorsAfterTriggerSwitch::SwitchedEvent.Raise();
+}
+
+// The pivot is squared with its parent, not the world, so the form may stand at any angle.
+void AxisRotator::Release() {
+    for (const SelfCollideTrigger& slice : SelfCollideTriggers) slice.collider->SetEnabled(false);
+    for (Object* piece : Rotator->Children()) piece->SetParent(&Self());
+    Rotator->SetLocalRotation(kNoRotation);
+}
 
 void RotatorModule::Describe(Schema<RotatorModule>& s) {
     s.Inherit<AnimatorDriver>();
@@ -235,7 +209,8 @@ void CheckAnimatorsAfterTriggerSwitch::OnEnable() {
 
 bool CheckAnimatorsAfterTriggerSwitch::IsSolved() const {
     if (!SimbolModuleCheckTriggers.empty())
-        return std::ranges::all_of(SimbolModuleCheckTriggers, [](auto slot) { return slot && slot->Activated(); });
+        return std::ranges::all_of(SimbolModuleCheckTriggers,
+                                   [](auto slot) { return slot && slot->Activated(); });
     return std::ranges::all_of(ChecedAnimators, [](const ChecedAnimator& wanted) {
         return wanted.animator->GetInt(kAnimNum) == wanted.AnimNum;
     });

@@ -7,9 +7,46 @@
 
 namespace game {
 
-class AxisRotator;
 class RandomPlaySound;
 class SimbolModuleCheckTrigger;
+
+// Turns a slice as in a twisting cube: a trigger picks up the pieces inside it for one physics step, and
+// hangs them on a pivot until the next turn.
+class AxisRotator final : public Component {
+public:
+    struct SelfCollideTrigger {
+        Ref<Collider> collider;
+        Vec3 Rotation = kZero;
+        Ref<Object> RotatorsTransform;  // turns along, if there is one
+
+        static void Describe(Schema<SelfCollideTrigger>& s);
+    };
+
+    Ref<Object> Rotator;
+    float RotationSpeed = 1;
+    std::vector<SelfCollideTrigger> SelfCollideTriggers;
+    Ref<RandomPlaySound> randomPlaySound;
+
+    static void Describe(Schema<AxisRotator>& s);
+
+    void RotateTrigger(int TriggerNum);
+    void SetCantRotate() { CanRotate = false; }
+
+private:
+    static constexpr float kTurnTolerance = 1;
+
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override { other.Self().SetParent(Rotator); }
+
+    Routine Rotate();
+    Routine Turn();
+    void Release();
+
+    bool CanRotate = true;
+    std::optional<int> turning;
+    bool gripped = false;
+    RoutineHandle IERotate;
+};
 
 // Turns one slice. It is spent for as long as its animator runs.
 class RotatorModule final : public AnimatorDriver {

@@ -117,6 +117,25 @@ private:
     RoutineHandle IEnumeratorFade;
 };
 
+// Steps through a list at every switch, and goes back to its head at a loss or when hidden.
+class SwitchFollower : public Component {
+public:
+    std::vector<Ref<Object>> Modules;
+
+    static void Describe(Schema<SwitchFollower>& s);
+
+protected:
+    void Select(size_t index);
+
+private:
+    virtual void Become(Object& module) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override { Select(0); }
+
+    size_t current = 0;
+};
+
 class PlaySound;
 class StaticLaserMother;
 

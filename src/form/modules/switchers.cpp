@@ -23,35 +23,6 @@ void CountSwitch() {
     if (count == kSwitchesForAchievement) ReportAchievement::Report("Changing the configuration");
 }
 
-// Steps through a list at every switch, and goes back to its head at a loss or when hidden.
-class SwitchFollower : public Component {
-public:
-    std::vector<Ref<Object>> Modules;
-
-    static void Describe(Schema<SwitchFollower>& s) {
-        s.Field("Modules", &SwitchFollower::Modules);
-        s.Shorthand("Modules");
-    }
-
-protected:
-    void Select(size_t index) {
-        if (Modules.empty()) return;
-        current = index % Modules.size();
-        if (Modules[current]) Become(*Modules[current]);
-    }
-
-private:
-    virtual void Become(Object& module) = 0;
-
-    void OnEnable() override {
-        Listen(SwitcherModuleScript::SwitchEvent, [this] { Select(current + 1); });
-        Listen(GameManager::LoseEvent, [this] { Select(0); });
-    }
-    void OnDisable() override { Select(0); }
-
-    size_t current = 0;
-};
-
 // Shows one object of its list at a time.
 class SwintchingModule final : public SwitchFollower {
 public:
@@ -137,6 +108,22 @@ const Registered<SwitcherModuleScript, SwintchingModule, ChangingModule, RandAct
     types;
 
 }  // namespace
+
+void SwitchFollower::Describe(Schema<SwitchFollower>& s) {
+    s.Field("Modules", &SwitchFollower::Modules);
+    s.Shorthand("Modules");
+}
+
+void SwitchFollower::OnEnable() {
+    Listen(SwitcherModuleScript::SwitchEvent, [this] { Select(current + 1); });
+    Listen(GameManager::LoseEvent, [this] { Select(0); });
+}
+
+void SwitchFollower::Select(size_t index) {
+    if (Modules.empty()) return;
+    current = index % Modules.size();
+    if (Modules[current]) Become(*Modules[current]);
+}
 
 void SwitcherModuleScript::Describe(Schema<SwitcherModuleScript>& s) {
     s.Inherit<FlashingModule>();

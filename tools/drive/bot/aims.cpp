@@ -10,6 +10,7 @@ using namespace game;
 
 constexpr float kCostOfATry = 2;
 constexpr float kPlainWall = 8;
+constexpr float kCostOfASwitch = 5;
 
 int LayerOf(const FieldView::Meeting& meeting) { return meeting.obstacle->object->Layer(); }
 
@@ -26,6 +27,10 @@ bool IsWall(const Object& object) {
            object.GetInParents<ElectricDisableModule>();
 }
 
+bool NeedsSwitching(const FieldView::Meeting& meeting) {
+    return meeting.obstacle->changedBy && HitsToBreak(meeting) == 0;
+}
+
 }  // namespace
 
 std::optional<FieldView::Meeting> FirstStop(const Meetings& meetings) {
@@ -39,6 +44,10 @@ float CostOfDigging(const Meetings& meetings) {
     float cost = 0;
     for (const FieldView::Meeting& meeting : meetings) {
         if (LayerOf(meeting) == Layers::kCore) break;
+        if (NeedsSwitching(meeting)) {
+            cost += kCostOfASwitch + (Kills(*meeting.obstacle) ? 1 : 0);
+            continue;
+        }
         if (Kills(*meeting.obstacle)) return cost + (cost == 0 ? kDeath : kDeadEnd);
         if (meeting.obstacle->solid) cost += HitsToBreak(meeting) > 0 ? HitsToBreak(meeting) : kDeadEnd;
     }
@@ -58,6 +67,19 @@ float CostOfHarvesting(const Meetings& meetings) {
     if (stop && LayerOf(*stop) == Layers::kCore) return 2 * kDeadEnd;
     return (stop && HitsToBreak(*stop) > 0 ? 0 : kDeadEnd) +
            std::min(CostOfDigging(meetings) / kDeadEnd, 1.0f);
+}
+
+float CostOfReaching(const Meetings& meetings, const Object& target) {
+    const auto hit =
+        std::ranges::find(meetings, &target, [](const auto& meeting) { return meeting.obstacle->object; });
+    if (hit == meetings.end()) return kDeadEnd + CostOfHarvesting(meetings);
+    // The squarer the hit, the sooner it comes.
+    return CostOfDigging({meetings.begin(), hit}) + hit->distance;
+}
+
+const Switch* SwitchInTheWay(const Meetings& meetings) {
+    const auto stop = FirstStop(meetings);
+    return stop && NeedsSwitching(*stop) ? stop->obstacle->changedBy : nullptr;
 }
 
 float Curiosity::CostOf(const Meetings& meetings) const {

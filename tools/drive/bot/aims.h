@@ -21,6 +21,10 @@ float CostOfDigging(const Meetings& meetings);
 float CostOfBreaching(const Meetings& meetings);
 // To break any module and leave the core alone.
 float CostOfHarvesting(const Meetings& meetings);
+// To strike that object.
+float CostOfReaching(const Meetings& meetings, const Object& target);
+// The switch to work before shooting, if the first thing on the way will only yield to one.
+const Switch* SwitchInTheWay(const Meetings& meetings);
 
 // For a core that cannot simply be dug out: strikes whatever looks like a lock, the least tried first.
 class Curiosity {

@@ -60,12 +60,14 @@ bool Kills(const Obstacle& obstacle) {
 
 FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZero) {
     const Object* rim = Object::Top().Find("BorderLasers");
+    const Switchboard switches;
     for (const Collider* collider : Object::FindComponents<Collider>()) {
         const int layer = collider->Self().Layer();
         const bool matters =
             layer >= game::Layers::kEdges && Physics::LayersMeet(game::Layers::kAvatar, layer);
         if (!matters || !collider->IsRunning()) continue;
-        const Obstacle obstacle = Outline(*collider, dial);
+        Obstacle obstacle = Outline(*collider, dial);
+        obstacle.changedBy = switches.Changing(collider->Self());
         if (layer == game::Layers::kEdges) {
             walls_.push_back(obstacle);
         } else if (!rim || !collider->Self().IsWithin(*rim)) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "drive/bot/puzzles.h"
 #include "hand/sight.h"
 
 namespace drive {
@@ -19,6 +20,7 @@ struct Obstacle {
     bool solid;
     // Whether a swipe turns it.
     bool turns;
+    const Switch* changedBy = nullptr;
 };
 
 bool Kills(const Obstacle& obstacle);

@@ -20,6 +20,7 @@ constexpr float kTurnInOneShot = 100;
 // A full meter or an ability is spent on a form at least this thick.
 constexpr float kWorthAnAbility = 3;
 constexpr float kSuperHold = 0.7f;
+constexpr float kSwitchSettling = 0.6f;
 
 constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
@@ -61,13 +62,15 @@ public:
     }
 
 private:
-    enum class Aim { Dig, Breach, Harvest, Unlock };
+    enum class Aim { Dig, Breach, Harvest, Solve, Unlock };
 
     struct Plan {
         Aim aim;
         Quat rotation;
         float cost;
         int64_t madeInFrame;
+        // To be worked in place of the shot.
+        const Switch* switchFirst = nullptr;
     };
 
     static Vec2 CorePosition() {
@@ -116,7 +119,8 @@ private:
         if (mayShoot) {
             const Plan plan = MakePlan(field, here);
             const bool super = meterIsFull_ && NeedsForce(plan);
-            if (plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
+            if (plan.switchFirst && Tap(*plan.switchFirst)) return true;
+            if (!plan.switchFirst && plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
         }
         return Dodge(field, here, avatar.Own<Body>().Velocity());
     }
@@ -140,7 +144,19 @@ private:
         return true;
     }
 
-    static bool NeedsForce(const Plan& plan) { return plan.aim != Aim::Dig || plan.cost >= kWorthAnAbility; }
+    // One that works by itself can only be waited for.
+    bool Tap(const Switch& control) {
+        if (!control.CanTouch || Time::Now() < nextSwitchAt_) return false;
+        steering_.LetGo();
+        if (CanTap(&control.Self())) hand_.Tap(*ScreenCentre(control.Self()));
+        nextSwitchAt_ = Time::Now() + kSwitchSettling;
+        return true;
+    }
+
+    static bool NeedsForce(const Plan& plan) {
+        if (plan.switchFirst || plan.aim == Aim::Solve) return false;
+        return plan.aim != Aim::Dig || plan.cost >= kWorthAnAbility;
+    }
 
     // Each in turn, so that whichever a lock wants comes round.
     bool UseAbility(const Plan& plan) {
@@ -185,28 +201,35 @@ private:
         }
         const Plan dig = BestTurn(Aim::Dig, field, from);
         if (dig.cost < kDeadEnd) return dig;
+        if (const Object* move = NextPuzzleMove()) {
+            Plan solve = BestTurn(Aim::Solve, field, from, move);
+            solve.switchFirst = move->Get<Switch>();
+            return solve;
+        }
         const Vureru* avatar = GameManager::Instance->OriginalGlitch()->Get<Vureru>();
         const bool electric = avatar->BonusGlitch == Vureru::BonusesGlitch::Electric;
         return BestTurn(electric ? Aim::Breach : Aim::Unlock, field, from);
     }
 
-    Plan BestTurn(Aim aim, const FieldView& field, Vec2 from) const {
+    Plan BestTurn(Aim aim, const FieldView& field, Vec2 from, const Object* target = nullptr) const {
         static const std::vector<Quat> kStandStill = {kNoRotation};
         const Object* dial = Steering::Dial();
         Plan best{aim, kNoRotation, kInfinity, Time::Frame()};
         for (const Quat& turn : dial ? Steering::Choices(*dial) : kStandStill) {
             const Meetings meetings = field.Along(from, CorePosition(), turn);
             const float angle = Angle(turn, kNoRotation);
-            const float cost =
-                CostOf(aim, meetings) + angle * kCostPerDegree + (angle > kTurnInOneShot ? 1.0f : 0.0f);
+            const float cost = CostOf(aim, meetings, target) + angle * kCostPerDegree +
+                               (angle > kTurnInOneShot ? 1.0f : 0.0f);
             if (cost >= best.cost) continue;
             best.cost = cost;
+            best.switchFirst = SwitchInTheWay(meetings);
             best.rotation = turn * (dial ? dial->Rotation() : kNoRotation);
         }
         return best;
     }
 
-    float CostOf(Aim aim, const Meetings& meetings) const {
+    float CostOf(Aim aim, const Meetings& meetings, const Object* target) const {
+        if (aim == Aim::Solve) return CostOfReaching(meetings, *target);
         if (aim == Aim::Unlock) return curiosity_.CostOf(meetings);
         if (aim == Aim::Breach) return CostOfBreaching(meetings);
         return aim == Aim::Dig ? CostOfDigging(meetings) : CostOfHarvesting(meetings);
@@ -225,6 +248,7 @@ private:
     Border border_;
     size_t nextAbility_ = 0;
     float nextAbilityAt_ = 0;
+    float nextSwitchAt_ = 0;
 
     // As the interface shows them.
     float destroyed_ = 0;
