@@ -28,6 +28,10 @@ constexpr int kLaunchHeadings = 24;
 // With less than this share of the speed key's time left, the power key is given up.
 constexpr float kTimeKeptForTheCore = 0.35f;
 
+constexpr float kStalledTime = 0.35f;
+constexpr float kWindingPixels = 6;
+constexpr int kFramesPerRub = 8;
+
 constexpr std::array kAbilities = {"Super", "Fire", "Electric", "Information", "Clone", "Crazy"};
 constexpr float kMenuOpening = 0.45f;
 constexpr float kRestBetweenAbilities = 3;
@@ -56,9 +60,9 @@ public:
             return Launch();
         }
         if (style_ == PlayStyle::Blind) return CanTap(AttackButton()) && Shoot(0);
-        if (avatar->bGlitchStoped) return LineUpShot(*avatar);
+        if (avatar->bGlitchStoped) return LineUpShot(*avatar) || WindTime();
         plan_.reset();
-        return Fly(*avatar);
+        return Fly(*avatar) || WindTime();
     }
 
 private:
@@ -181,6 +185,13 @@ private:
         const float swipe = SwipeToSafety(field, border_, Steering::Dial(), here, velocity).value_or(0);
         if (swipe == 0 && hand_.IsDown()) return false;
         steering_.Swipe(swipe);
+        return true;
+    }
+
+    // Where time runs down unless the player swipes, a rub to and fro keeps it going and turns nothing.
+    bool WindTime() {
+        if (GameManager::Instance->GlobalTimeScale > kStalledTime) return false;
+        steering_.Swipe(Time::Frame() / kFramesPerRub % 2 == 0 ? kWindingPixels : -kWindingPixels);
         return true;
     }
 
