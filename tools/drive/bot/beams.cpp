@@ -13,7 +13,7 @@ constexpr float kBeamRange = 10;
 // A beam has no width, but one that only just clears a corner would not hold.
 constexpr float kClearance = 0.02f;
 // An outline is larger than its module, so a beam meant for an emitter must pass this near its middle.
-constexpr float kSureHit = 0.08f;
+constexpr float kSureHit = 0.1f;
 
 bool StopsBeams(const Obstacle& obstacle) {
     const int layer = obstacle.object->Layer();
