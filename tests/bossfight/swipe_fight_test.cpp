@@ -65,6 +65,7 @@ TEST(SwipeFight, ADeathDuringTheWinningHitPutsEverythingBack) {
     fight.Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(Camera::Main()->size, 5, 0.1f);
+    EXPECT_NEAR(Camera::Main()->Self().Position().y, 0.65f, 0.1f);
     EXPECT_EQ(fight.Get<Image>(format("{}/Face/Icon", kButton)).color.a, 1);
     fight.SwipeAQuarterTurn();
     EXPECT_NEAR(Heading(Fight::Avatar().Position()), 90, 2);

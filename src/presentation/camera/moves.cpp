@@ -33,7 +33,7 @@ Routine MainCamera::Zoom(Ref<Object> target, Shot shot) {
     (shot.size == StartorthographicSize ? EndZoom : StartZoom).Raise();
     IsZoom = true;
     for (Vec3 point = StartCameraPosition;;) {
-        if (target) point = target->DrawnPosition();
+        if (target) point = ToOwnScale(target->DrawnPosition());
         Step(point, shot.size, shot.focusSpeed, shot.zoomSpeed, !shot.canCrossEdges);
         co_await FrameEnd();
     }
@@ -110,14 +110,16 @@ bool MainCamera::StepToTriggerSize() {
     return false;
 }
 
-// The frame is as high as the home view and as wide as the view at the start.
+// The frame stands where the camera started, as high as the home view and as wide as the view at the start.
 void MainCamera::Step(Vec3 point, float size, Pace focus, Pace zoom, bool keepInFrame) {
     Size() = std::min(Lerp(Size(), size, zoom.Share()), StartorthographicSize);
-    Vec3 position = Lerp(Self().Position(), ToOwnScale(point), focus.Share());
+    Vec3 position = Lerp(Self().Position(), point, focus.Share());
     if (keepInFrame) {
         const float aspect = Screen::Aspect();
-        position.x = KeepInside(position.x, Size() * aspect, RealStartorthographicSize * aspect);
-        position.y = KeepInside(position.y, Size(), StartorthographicSize);
+        const Vec3 home = StartCameraPosition;
+        position.x =
+            home.x + KeepInside(position.x - home.x, Size() * aspect, RealStartorthographicSize * aspect);
+        position.y = home.y + KeepInside(position.y - home.y, Size(), StartorthographicSize);
     }
     Self().SetPosition(position);
 }
