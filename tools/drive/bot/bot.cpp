@@ -20,6 +20,7 @@ std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session) {
     tactics.push_back(MakeRingFightTactic(session));
     tactics.push_back(MakeSwipeFightTactic(session));
     tactics.push_back(MakeLevelTactic(session));
+    tactics.push_back(MakeLessonTactic(session));
     return tactics;
 }
 

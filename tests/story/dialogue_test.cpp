@@ -1,0 +1,208 @@
+#include "core/localisation/localize_text.h"
+#include "core/progress/load_save.h"
+#include "engine/data/files.h"
+#include "interface/level_stage.h"
+#include "story/dialogue/dialogue_interface.h"
+#include "support/folders.h"
+#include "support/scene_requests.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+std::string English(std::string_view dialogue, std::string_view id) {
+    return LocalizeTextAsset::GetTextIn("English", "Dialogues", dialogue, id);
+}
+
+class Theatre : public LevelStage {
+public:
+    const Text& Phrase() const { return Get<Text>("Talk/Phrase"); }
+    // Empty while there is nothing to read.
+    std::string Line() const { return Phrase().color.a == 1 ? Phrase().text : ""; }
+
+    void Press(std::string_view button, float seconds = 2.5f) {
+        Tap(button);
+        Wait(seconds);
+    }
+
+    void Approach() {
+        Wait(1);
+        Press("Continue");
+    }
+
+    void ReachRiddle(const std::string& scene) {
+        Load(scene);
+        Approach();
+        for (int line = 0; line < 3; ++line) Press("Next");
+    }
+};
+
+TEST(Dialogue, WaitsForTheAwakeningAndLeavesAfterItsLastLine) {
+    Theatre stage;
+    const Tally awakenings(DialogueInterface::ActivateGuardianEvent);
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kCurrentLevelMap), 5);
+    EXPECT_EQ(stage.Line(), English("Prologue", "Line1"));
+    const Color guardians = stage.Phrase().color;
+    stage.Press("Next");
+    EXPECT_NE(stage.Phrase().color, guardians);
+
+    stage.Press("Next", 2);
+    EXPECT_EQ(stage.Line(), "");
+    EXPECT_LT(stage.Get<AudioSource>("Music").pitch, 0.6f);
+    stage.Call("Talk/DialogueInterface.Next");
+    stage.Wait(3);
+    EXPECT_EQ(stage.Line(), English("Prologue", "Line3"));
+    EXPECT_EQ(stage.Get<AudioSource>("Music").pitch, 1);
+
+    for (int line = 4; line <= 9; ++line) {
+        stage.Press("Next");
+        EXPECT_EQ(stage.Line(), English("Prologue", format("Line{}", line)));
+    }
+    stage.Tap("Next");
+    LocalizeTextAsset::LanguageChoosed("English");  // with no phrase left to show
+    EXPECT_EQ(stage.Phrase().text, English("Prologue", "Line9"));
+    EXPECT_EQ(NextSceneAskedFor(stage), "6_Tutorial_Launch");
+    EXPECT_EQ(awakenings.count, 1);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kUnlokcedLevel), 6);
+}
+
+TEST(Dialogue, ChangesLanguageFromItsMenuAndCanBeSkipped) {
+    Theatre stage;
+    Shared<DataFiles>().AddFolder(DataFolders().front() / "translated");
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    for (const char* button : {"OpenMenu", "German", "Resume"}) stage.Press(button, 0.5f);
+    EXPECT_NE(stage.Line(), English("Prologue", "Line1"));
+    EXPECT_EQ(stage.Line(), LocalizeTextAsset::GetTextIn("German", "Dialogues", "Prologue", "Line1"));
+    stage.Tap("Skip");
+    EXPECT_EQ(NextSceneAskedFor(stage), "6_Tutorial_Launch");
+}
+
+TEST(Dialogue, ACueHoldsItsPhraseAndASkipUntilItIsResumed) {
+    for (const bool skip : {false, true}) {
+        Theatre stage;
+        const Tally ends(DialogueInterface::EndDialogueEvent);
+        stage.Open(R"(
+            base: story/dialogue
+            vars: {lines: [Guardian, Angel, Vureru]}
+            children:
+              Prop: {Animator: {parameters: {Act: 0}, states: {Still: {}}}}
+            set:
+              Talk/DialogueInterface.PhraseNumEvents:
+                {PhraseNumEvent: 1, StopDialogue: true, animators: /Prop, SetInts: {IntName: Act, IntValue: 7}})");
+        stage.Approach();
+        stage.Press("Next");
+        EXPECT_EQ(stage.Line(), "");
+        EXPECT_EQ(stage.Get<Animator>("Prop").GetInt("Act"), 7);
+        if (skip) stage.Press("Skip");
+        EXPECT_EQ(ends.count, 0);
+
+        stage.Call("Talk/ContinueDialogue.ContinueDialogue_");
+        EXPECT_EQ(ends.count, skip);
+        if (skip) continue;
+        stage.Wait(2);
+        EXPECT_EQ(stage.Line(), English("Prologue", "Line2"));
+    }
+}
+
+TEST(Dialogue, APartingEndsInTheChaptersSummary) {
+    Theatre stage;
+    stage.Open("base: story/parting", "32_Oracle_Parting");
+    stage.Approach();
+    stage.Press("Next");
+    stage.Tap("Summary/Page/Next");
+    EXPECT_EQ(NextSceneAskedFor(stage), "33_Demo_Clone");
+}
+
+TEST(Dialogue, IsRefusedWithoutPhrasesOrMusic) {
+    Stage stage;
+    EXPECT_THAT(stage.ErrorOf("{base: story/dialogue, vars: {lines: []}}"), HasSubstr("Dialogue"));
+    EXPECT_THAT(stage.ErrorOf("{base: story/dialogue, set: {Music/DialogueMusic.Tracks: []}}"),
+                HasSubstr("Tracks"));
+}
+
+TEST(Riddles, ThreeRightAnswersEarnWisdom) {
+    Theatre stage;
+    for (const auto& [scene, answer] : {std::pair{"121_Joker_Riddle1", "Answer2"},
+                                        {"126_Joker_Riddle2", "Answer3"},
+                                        {"131_Joker_Riddle3", "Answer1"}}) {
+        EXPECT_FALSE(GameServices::Get().IsUnlocked("Wisdom"));
+        stage.ReachRiddle(scene);
+        EXPECT_FALSE(drive::IsShown(*drive::FindObject("Skip")));
+        stage.Press(answer);
+        stage.Tap("Skip");
+        EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(Scenes::IndexOf(scene) + 1));
+    }
+    EXPECT_TRUE(GameServices::Get().IsUnlocked("Wisdom"));
+    for (const char* lock : {"FireJokerDisable", "SpeedJokerDisable", "SuperJokerDisable"})
+        EXPECT_EQ(Preferences::GetInt(lock, -1), 0) << lock;
+}
+
+TEST(Riddles, AWrongAnswerIsSpokenMockedAndLocksItsAbility) {
+    Theatre stage;
+    stage.ReachRiddle("121_Joker_Riddle1");
+    stage.Press("Answer3", 3);
+    EXPECT_EQ(stage.Line(), English("Riddle1", "Answer3"));
+    stage.Press("Next");
+    EXPECT_EQ(stage.Line(), English("Riddle1", "Wrong5"));
+    EXPECT_EQ(Preferences::GetInt("TrueJokerAnswer1", -1), 0);
+
+    stage.OpenLevel("122_JokerV.0.3.");
+    EXPECT_TRUE(stage["Interface/AbilityMenu/Wheel/Fire/Face/Locked"].IsOwnActive());
+    EXPECT_FALSE(stage["Interface/AbilityMenu/Wheel/Crazy/Face/Locked"].IsOwnActive());
+}
+
+TEST(Choice, StoresWhichWasTakenAndSkipsLinesThatDoNotExist) {
+    for (const int taken : {0, 1}) {
+        Theatre stage;
+        stage.Open(R"(
+            base: story/choice
+            vars:
+              lines: [Vureru, Guardian]
+              otherwise: [{LineNum: 40, StringId: Wrong6}, {LineNum: 1, StringId: Wrong5}])");
+        stage.Approach();
+        stage.Press(format("Answer{}", taken + 1), 3);
+        EXPECT_EQ(Preferences::GetInt(Keys::kUnitPrincess, -1), taken);
+        stage.Press("Next");
+        EXPECT_EQ(stage.Line(), English("Riddle1", taken ? "Wrong5" : "Line2"));
+    }
+}
+
+TEST(Thought, ShowsTheLineOfItsSceneAndLeavesByItselfOrAtATouch) {
+    for (const bool touched : {false, true}) {
+        Stage stage;
+        stage.Load("15_Thought_OracleV.0.3.");
+        stage.Wait(0.5f);
+        EXPECT_EQ(stage.Get<Text>("Page/Words").text,
+                  LocalizeTextAsset::GetText("GlitchPhrases", "Oracle", "V.0.3"));
+        if (touched) stage.hand.Tap(At(0.5f, 0.5f));
+        EXPECT_EQ(NextSceneAskedFor(stage, 2).empty(), !touched);
+        if (!touched) {
+            EXPECT_EQ(NextSceneAskedFor(stage, 2), "16_OracleV.0.4.");
+        }
+    }
+}
+
+TEST(Countdown, CountsToItsDateAndPastItAndIgnoresAnImpossibleOne) {
+    using namespace std::chrono_literals;
+    const auto shown = [](int day, std::chrono::milliseconds left) {
+        Stage stage(format(R"(
+            children:
+              Cell:
+                WorldText:
+                FinalSceneTimeSheet: {{textMesh: ., TargetYear: 2040, TargetMonth: 2, TargetDay: {}}})",
+                           day));
+        Clock::Get().SetLocalTime(*Calendar::Date(2040, 2, 1) - left);
+        stage.Frames();
+        return std::string(Split(stage.Get<WorldText>("Cell").text, '\n').second);
+    };
+    EXPECT_EQ(shown(1, 250 * 24h + 3h + 4min + 5692ms), "02:50:03:04:05:67");
+    EXPECT_EQ(shown(1, -5min), "00:00:00:-05:00:-01");
+    EXPECT_EQ(shown(30, 1h), "");
+}
+
+}  // namespace
+}  // namespace test
