@@ -7,6 +7,8 @@ namespace {
 
 // A box shows more than its width when it is turned.
 constexpr float kCornerAllowance = 1.3f;
+// The least turn that clears something lethal would graze it.
+constexpr float kBerth = 0.06f;
 
 Vec3 WorldSize(const Collider& collider) {
     const Vec3 scale = glm::abs(collider.Self().WorldScale());
@@ -67,6 +69,7 @@ FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZer
             layer >= game::Layers::kEdges && Physics::LayersMeet(game::Layers::kAvatar, layer);
         if (!matters || !collider->IsRunning()) continue;
         Obstacle obstacle = Outline(*collider, dial);
+        if (Kills(obstacle) && obstacle.turns) obstacle.radius += kBerth;
         obstacle.changedBy = switches.Changing(collider->Self());
         if (layer == game::Layers::kEdges) {
             walls_.push_back(obstacle);
