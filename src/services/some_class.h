@@ -59,4 +59,8 @@ private:
     RoutineHandle rewardedVideoTimerEnumerator;
 };
 
+inline void BookPlayedTime() {
+    if (SomeClass::Instance) SomeClass::Instance->AddPlayedTime();
+}
+
 }  // namespace game

@@ -62,14 +62,15 @@ TEST(Gate, ARefusedPermissionLeadsToTheSettingsAndMissingDataToARetry) {
 
 TEST(Logo, RoutesByProgressEvenFromADamagedStore) {
     const std::pair<Preferences::Value, std::string> cases[] = {
-        {0, "0_3_Citate"},  {5, "5_Prologue_Angel"}, {8, "8_Prologue_Mission"}, {9, "2_Title"},
-        {-3, "0_3_Citate"}, {1, "0_3_Citate"},       {"far", "0_3_Citate"},     {9999, "2_Title"}};
+        {0, "2_Title"},  {5, "5_Prologue_Angel"}, {8, "8_Prologue_Mission"}, {9, "2_Title"},
+        {-3, "2_Title"}, {1, "2_Title"},          {"far", "2_Title"},        {9999, "2_Title"}};
     for (const auto& [unlocked, scene] : cases) {
         Stage stage;
         Preferences::Set("UnlokcedLevel", unlocked);
         stage.Load("1_Logo");
         EXPECT_EQ(NextSceneAskedFor(stage), scene);
-        EXPECT_EQ(Analytics::Get().Recorded("Tutorial_Step_1_Start").size(), scene == "0_3_Citate" ? 1u : 0u);
+        const bool isNew = LoadSave::LoadInt("UnlokcedLevel") <= 1;
+        EXPECT_EQ(Analytics::Get().Recorded("Tutorial_Step_1_Start").size(), isNew ? 1u : 0u);
         EXPECT_LT(LoadSave::LoadInt("UnlokcedLevel"), Scenes::IndexOf("MapLoader"));
     }
 }
@@ -78,7 +79,7 @@ TEST(Logo, ATouchSkipsIt) {
     Stage stage;
     stage.Load("1_Logo");
     stage.hand.Tap(At(0.5, 0.2));
-    EXPECT_EQ(NextSceneAskedFor(stage, 1), "0_3_Citate");
+    EXPECT_EQ(NextSceneAskedFor(stage, 1), "2_Title");
 }
 
 TEST(Reminder, BeginsInTheStoryAndIsPutOffAtEachStartUnlessSwitchedOff) {

@@ -1,17 +1,10 @@
 #include "core/flow/public_next_level.h"
 
+#include "core/progress/chapter_parts.h"
 #include "core/progress/load_save.h"
-#include "core/progress/save_load_stats.h"
 
 namespace game {
 namespace {
-
-// By SaveLoadStats::Parts. The Oracle reborn and the Core have no menu of their own.
-constexpr std::array kMenuOfPart{1, 2, 3, 1, 4, 5, 6, 7, 8, 9, 1};
-
-void LoadChapterMenu() {
-    Scenes::Load(format("PART_{}_Menu", kMenuOfPart[static_cast<size_t>(SaveLoadStats::GetCurrentPart())]));
-}
 
 void LoadMapLoader() {
     LoadSave::SaveInt(Keys::kCurrentLevelMap, Scenes::ActiveIndex());
@@ -65,7 +58,9 @@ void PublicNextLevel::ReloadLevel() {
 }
 
 void PublicNextLevel::LoadMap() { LeaveOnce(LoadMapLoader, &NextLevelEvent); }
-void PublicNextLevel::LoadMainMenu() { LeaveOnce(LoadChapterMenu, &NextLevelEvent); }
+void PublicNextLevel::LoadMainMenu() {
+    LeaveOnce([] { Scenes::Load(CurrentMenuScene()); }, &NextLevelEvent);
+}
 void PublicNextLevel::ExitGame() { Device::Get().Quit(); }
 
 void PublicNextLevel::LoadNextLevel() const {

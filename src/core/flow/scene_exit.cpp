@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kBlackTolerance = 0.005f;
 constexpr float kHoldSeconds = 0.1f;
-// Steep, so that the sound lasts almost until the picture has gone.
-constexpr float kSilencePower = 4;
 
 }  // namespace
 
@@ -38,15 +36,15 @@ Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
 }
 
 Routine SceneExit::FadeToBlack() {
-    const bool silence = SilenceMixer && !UpgradeManager::IsSoundOff();
-    const auto darken = [this, silence](float opacity) {
-        ShowOverlay(opacity);
-        if (silence && opacity > SilenceStart)
-            Mixer::SetLevel(Mixer::kSilentLevel *
-                            std::pow(InverseLerp(SilenceStart, 1, opacity), kSilencePower));
-    };
+    const auto darken = [this](float opacity) { Darken(opacity); };
     co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackTolerance);
     co_await RealSeconds(kHoldSeconds);
+}
+
+void SceneExit::Darken(float opacity) {
+    ShowOverlay(opacity);
+    if (!SilenceMixer || opacity <= SilenceStart || UpgradeManager::IsSoundOff()) return;
+    Mixer::SetLevel(Mixer::kSilentLevel * std::pow(InverseLerp(SilenceStart, 1, opacity), silencePower));
 }
 
 void SceneExit::ShowOverlay(float opacity) {

@@ -27,6 +27,11 @@ protected:
     Routine BlackScreen_(std::function<void()> load, Event<>* fading = nullptr);
     // Starts that, unless it has been started before.
     void LeaveOnce(std::function<void()> load, Event<>* fading = nullptr);
+    // One step of a fade: shows the overlay at this opacity and sets the sound to match.
+    void Darken(float opacity);
+
+    // Steep, so that the sound lasts almost until the picture has gone.
+    float silencePower = 4;
 
 private:
     Routine FadeToBlack();

@@ -54,7 +54,7 @@ Routine GameManager::CountPlaySeconds() {
 int GameManager::LastDuration() const { return lastDuration.value_or(static_cast<int>(playSeconds)); }
 
 void GameManager::EndAttempt() {
-    if (SomeClass::Instance) SomeClass::Instance->AddPlayedTime();
+    BookPlayedTime();
     lastDuration = static_cast<int>(playSeconds);
 }
 

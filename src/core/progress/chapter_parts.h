@@ -13,4 +13,13 @@ inline constexpr auto kPartOfChapter = [] {
 }();
 static_assert(kPartOfChapter.size() == kChapters.size());
 
+// The menu of the chapter played last, counted from 1. The Oracle reborn and the Core have none of their own.
+inline std::optional<int> CurrentMenuNumber() {
+    const auto found = std::ranges::find(kPartOfChapter, SaveLoadStats::GetCurrentPart());
+    if (found == kPartOfChapter.end()) return std::nullopt;
+    return static_cast<int>(found - kPartOfChapter.begin()) + 1;
+}
+
+inline std::string CurrentMenuScene() { return format("PART_{}_Menu", CurrentMenuNumber().value_or(1)); }
+
 }  // namespace game

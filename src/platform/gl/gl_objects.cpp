@@ -1,5 +1,7 @@
 #include "platform/gl/gl_objects.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -24,7 +26,8 @@ void Attach(GLuint program, GLenum kind, const char* source) {
     throw std::runtime_error(std::string("OpenGL ES 3 refused a shader: ") + log.data());
 }
 
-void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, engine::Resolution size, int samples) {
+void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, engine::Resolution size,
+            int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -38,6 +41,13 @@ Texture::Texture(engine::Resolution size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::SetAnisotropy(float samples) const {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions.find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos) return;
+    glBindTexture(GL_TEXTURE_2D, *this);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, samples);
 }
 
 Program::Program(const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {

@@ -39,6 +39,9 @@ void Stream(GLenum target, const Buffer& buffer, std::span<const T> items) {
 class Texture : public Name<glGenTextures, glDeleteTextures> {
 public:
     explicit Texture(engine::Resolution size);
+
+    // As many samples along a slant as the driver allows, up to these. Not every driver can.
+    void SetAnisotropy(float samples) const;
 };
 
 class Program {

@@ -5,9 +5,10 @@
 #include <deque>
 #include <optional>
 
-#include "engine/graphics/compositor.h"
-#include "engine/graphics/mesh.h"
 #include "engine/base/shared.h"
+#include "engine/graphics/compositor.h"
+#include "engine/graphics/filtering.h"
+#include "engine/graphics/mesh.h"
 #include "platform/gl/gl_objects.h"
 #include "platform/gl/shaders.h"
 
@@ -22,11 +23,15 @@ constexpr int kFlatLayout[] = {4, 4};
 constexpr int kMeshLayout[] = {4, 4, 4, 4, 4, 4, 3};
 constexpr int kInstanceLayout[] = {4, 4, 4, 4, 4, 4, 4, 3, 3};
 
+// By Filtering::Anisotropy.
+constexpr float kAnisotropySamples[] = {1, 4, 16};
+
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // Points the attributes from `location` on at the bound buffer of Items.
 template <class Item>
-void PointAttributes(std::span<const int> layout, GLuint location = 0, GLuint divisor = 0, std::size_t first = 0) {
+void PointAttributes(std::span<const int> layout, GLuint location = 0, GLuint divisor = 0,
+                     std::size_t first = 0) {
     std::size_t offset = first * sizeof(Item);
     for (const int floats : layout) {
         glEnableVertexAttribArray(location);
@@ -65,6 +70,7 @@ public:
     void Render(const DrawList& list) {
         FitTarget();
         UploadAtlas();
+        FilterAtlas();
         glBindVertexArray(flatArray_);
         gl::Stream(GL_ARRAY_BUFFER, flatVertices_, list.Vertices());
         gl::Stream(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, list.Indices());
@@ -72,7 +78,8 @@ public:
 
         drawCalls_ = 0;
         target_->BindForDrawing();
-        for (const DrawCommand& command : list.Commands()) std::visit([this](const auto& c) { Run(c); }, command);
+        for (const DrawCommand& command : list.Commands())
+            std::visit([this](const auto& c) { Run(c); }, command);
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -82,18 +89,26 @@ public:
 private:
     void FitTarget() {
         const int samples = Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing();
-        if (!target_ || !target_->Is(Screen::RenderSize(), samples)) target_.emplace(Screen::RenderSize(), samples);
+        if (!target_ || !target_->Is(Screen::RenderSize(), samples))
+            target_.emplace(Screen::RenderSize(), samples);
     }
 
     void UploadAtlas() {
         Atlas& atlas = Shared<Atlas>();
         while (int(pages_.size()) > atlas.PageCount()) pages_.pop_back();
-        while (int(pages_.size()) < atlas.PageCount()) pages_.emplace_back(Resolution{Atlas::kPageSize, Atlas::kPageSize});
+        while (int(pages_.size()) < atlas.PageCount())
+            pages_.emplace_back(Resolution{Atlas::kPageSize, Atlas::kPageSize});
         for (const auto& [page, x, y, bitmap] : atlas.TakeUploads()) {
             glBindTexture(GL_TEXTURE_2D, pages_[page]);
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             bitmap.pixels.data());
         }
+    }
+
+    void FilterAtlas() {
+        const std::pair wanted(Shared<Filtering>().anisotropy, pages_.size());
+        if (std::exchange(filtered_, wanted) == wanted) return;
+        for (const gl::Texture& page : pages_) page.SetAnisotropy(kAnisotropySamples[size_t(wanted.first)]);
     }
 
     void Run(const ClearScreen& clear) {
@@ -166,6 +181,7 @@ private:
     gl::VertexArray flatArray_, meshArray_, emptyArray_;
     gl::Buffer flatVertices_, flatIndices_, meshVertices_, meshIndices_, instances_;
     std::deque<gl::Texture> pages_;
+    std::pair<Filtering::Anisotropy, size_t> filtered_{};  // how, and how many pages
     std::optional<gl::Target> target_;
     bool depthIsStale_ = true;  // cleared only if a camera turns out to see a mesh
     int drawCalls_ = 0;
@@ -203,7 +219,8 @@ Bitmap GlRenderer::ReadPixels() {
 
     // GL's rows run upward.
     for (int y = 0; y < bitmap.height / 2; ++y)
-        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width,
+                         &bitmap.At(0, bitmap.height - 1 - y));
     for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;
 }

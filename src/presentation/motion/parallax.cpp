@@ -1,6 +1,7 @@
 // Layers that give a little under the finger or with the device's tilt, and so seem to have depth.
 
 #include "avatar/input_manager.h"
+#include "core/device_tilt.h"
 #include "core/easing.h"
 
 namespace game {
@@ -50,15 +51,6 @@ public:
     }
 
 private:
-    // From the sensor's right-handed axes to the scene's.
-    static Quat ConvertRotation(Quat q) { return {-q.w, q.x, q.y, -q.z}; }
-
-    static float SidewaysTilt() {
-        const Quat upright = Inverse(AngleAxis(90, kRight));
-        const Vec3 angles = ToEuler(ConvertRotation(upright * Input::Attitude()) * upright) * kRadiansPerDegree;
-        return std::sin(angles.z) * std::cos(angles.x);
-    }
-
     void OnFrame() override {
         const float tilt = SidewaysTilt();
         CurPosX += (tilt - std::exchange(PrevAptitudeX, tilt)) * Koef;

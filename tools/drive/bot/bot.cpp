@@ -19,6 +19,7 @@ std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session) {
     tactics.push_back(MakePromptTactic(session));
     tactics.push_back(MakeRingFightTactic(session));
     tactics.push_back(MakeSwipeFightTactic(session));
+    tactics.push_back(MakeMapTactic(session));
     tactics.push_back(MakeLevelTactic(session));
     tactics.push_back(MakeLessonTactic(session));
     return tactics;

@@ -25,6 +25,7 @@ protected:
 
 std::unique_ptr<Tactic> MakePromptTactic(Session& session);
 std::unique_ptr<Tactic> MakeLessonTactic(Session& session);
+std::unique_ptr<Tactic> MakeMapTactic(Session& session);
 std::unique_ptr<Tactic> MakeLevelTactic(Session& session);
 std::unique_ptr<Tactic> MakeRingFightTactic(Session& session);
 std::unique_ptr<Tactic> MakeSwipeFightTactic(Session& session);
