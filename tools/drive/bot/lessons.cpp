@@ -21,8 +21,8 @@ public:
                 break;
             }
         }
-        session_.Wait(kMoment);
-        return true;
+        // Turning all the while, so that no strike meets the same side twice.
+        return Drag(At(0.4f, 0.3f), At(0.6f, 0.3f));
     }
 
 private:
