@@ -1,0 +1,187 @@
+#include "core/progress/exp_manager.h"
+#include "core/progress/save_load_stats.h"
+#include "interface/level_stage.h"
+#include "support/scene_requests.h"
+
+namespace test {
+namespace {
+
+using Setting = UpgradeManager::AdditionalUpgrades;
+
+// Taps each in turn, with time for a page to come or go.
+void TapThrough(Stage& stage, std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+        stage.Tap(button);
+        stage.Wait(0.7f);
+    }
+}
+
+void PressEscape(Stage& stage) {
+    stage.hand.Press(Key::Escape);
+    stage.Wait(0.7f);
+}
+
+void EnterMenu(Stage& stage, const std::string& menu) {
+    stage.Load(menu);
+    stage.Wait(0.5f);
+    TapThrough(stage, {"Begin"});
+}
+
+TEST(PauseMenu, HoldsALevelAndBacksOutOnePageAtATime) {
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.Launch();
+    TapThrough(stage, {"Pause", "OpenSettings", "OpenAbout"});
+    const Vec3 held = stage.Avatar().Self().Position();
+    EXPECT_EQ(Time::Scale(), 0);
+
+    PressEscape(stage);
+    EXPECT_FALSE(stage["Menu/Panel/Settings/AboutPage"].IsActive());
+    EXPECT_TRUE(stage["Menu/Panel/Settings"].IsActive());
+    PressEscape(stage);
+    EXPECT_TRUE(stage["Menu/Panel"].IsActive());
+    EXPECT_EQ(stage.Avatar().Self().Position(), held);
+
+    PressEscape(stage);
+    EXPECT_FALSE(stage["Menu/Panel"].IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NE(stage.Avatar().Self().Position(), held);
+}
+
+TEST(PauseMenu, OpensWhenFocusIsLostInPlayButNotOverTheResult) {
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.engine.SetFocus(false);
+    stage.Wait(0.5f);
+    stage.engine.SetFocus(true);
+    TapThrough(stage, {"Resume"});
+
+    stage.Win(0);
+    stage.Await("Result");
+    stage.engine.SetFocus(false);
+    stage.Wait(0.5f);
+    EXPECT_FALSE(stage["Menu/Panel"].IsActive());
+    EXPECT_NE(drive::ObstacleTo(stage["Menu/Pause"]), "");
+}
+
+TEST(PauseMenu, StopsTimeItselfWithoutAHubAndLeavesItRunningForTheNextScene) {
+    constexpr auto kScene = "children: {Transition: flow/transition, Menu: menus/pause_without_hub}";
+    Stage stage(kScene);
+    TapThrough(stage, {"Pause"});
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Mixer::Muffling(), 1);
+    TapThrough(stage, {"Resume"});
+    stage.Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Mixer::Muffling(), 0);
+
+    stage.Tap("Pause");
+    stage.Frames(5);
+    ASSERT_LT(Time::Scale(), 1);
+    stage.Load("2_Title");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
+    const std::tuple<std::string, Setting, std::string> switches[] = {
+        {"Sound", Setting::SoundOff, "Off"},
+        {"Vibration", Setting::VibrationOff, "Off"},
+        {"Reminder", Setting::NotificationOff, "Off"},
+        {"HardPress", Setting::ThreeDTouchOn, "On"}};
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings", "Sound", "Vibration", "Reminder", "HardPress"});
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+
+    EnterMenu(stage, "PART_2_Menu");
+    TapThrough(stage, {"OpenSettings"});
+    for (const auto& [name, flag, label] : switches) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(UpgradeManager::GetAdditionalUpgradeFlag(flag));
+        EXPECT_THAT(stage.Get<Text>(format("Menu/Settings/Page/{}/State", name)).text,
+                    testing::HasSubstr(label));
+        TapThrough(stage, {name});
+        EXPECT_FALSE(UpgradeManager::GetAdditionalUpgradeFlag(flag));
+    }
+    EXPECT_EQ(Mixer::Level(), 0);
+    EXPECT_TRUE(Reminders::Get().Pending());
+}
+
+TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings", "OpenGraphics", "Fineness", "Fewer"});
+    EXPECT_EQ(Screen::RenderSize(), (Resolution{675, 1200}));
+    EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
+    EXPECT_EQ(Screen::AntiAliasing(), 0);
+    TapThrough(stage, {"More", "More"});
+    EXPECT_EQ(Screen::AntiAliasing(), 4);
+}
+
+TEST(Title, LeadsANewPlayerToTheStoryAndAReturningOneToTheirChapter) {
+    using enum SaveLoadStats::Parts;
+    const std::tuple<int, SaveLoadStats::Parts, std::string> cases[] = {
+        {0, Warrior, "0_3_Citate"}, {140, Warrior, "PART_7_Menu"}, {76, OracleReborn, "PART_1_Menu"}};
+    for (const auto& [unlocked, part, scene] : cases) {
+        Stage stage;
+        LoadSave::SaveInt(Keys::kUnlokcedLevel, unlocked);
+        SaveLoadStats::SetCurrentPart(part);
+        stage.Load("2_Title");
+        stage.Wait(1);
+        stage.Tap("Begin");
+        EXPECT_EQ(NextSceneAskedFor(stage), scene);
+    }
+}
+
+TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
+    struct Case {
+        int unlocked, last;
+        bool lateInTheGame;
+        int next;
+    };
+    // The menu is scene 103.
+    for (const auto [unlocked, last, lateInTheGame, next] : {Case{103, 103, true, 104},
+                                                             {110, 102, true, 110},
+                                                             {110, 0, true, 110},
+                                                             {110, 12, true, 12},
+                                                             {110, 12, false, 110}}) {
+        Stage stage;
+        LoadSave::SaveInt(Keys::kUnlokcedLevel, unlocked);
+        LoadSave::SaveInt(Keys::kCurrentLevelMap, last);
+        UpgradeManager::SetUpgradesVector(Upgrades::JokerPrincessCompleted, lateInTheGame);
+        EnterMenu(stage, "PART_5_Menu");
+        stage.Tap("Continue");
+        EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(next)) << "last at " << last;
+    }
+}
+
+TEST(ChapterMenu, NewGameAsksFirstAndThenErasesProgressOnceButNotSettings) {
+    Stage stage;
+    LoadSave::SaveInt(Keys::kUnlokcedLevel, 50);
+    LoadSave::SaveInt("FireJokerDisable", 1);
+    LevelStage::Grant(Upgrades::SuperHit);
+    UpgradeManager::SetAdditionalUpgradesVector(Setting::VibrationOff, true);
+    SaveLoadStats::AddKey(0);
+    ExpManager::LVLup(0);
+    EnterMenu(stage, "PART_2_Menu");
+    TapThrough(stage, {"NewGame", "Cancel"});
+    EXPECT_EQ(NextSceneAskedFor(stage, 4), "");
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kUnlokcedLevel), 50);
+
+    TapThrough(stage, {"NewGame"});
+    const Vec2 erase = *drive::ScreenCentre(drive::RequireObject("Erase"));
+    stage.hand.Tap(erase);
+    stage.hand.Tap(erase);
+    EXPECT_EQ(NextSceneAskedFor(stage), "0_3_Citate");
+    EXPECT_EQ(Analytics::Get().Recorded("New_Game").size(), 1u);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kUnlokcedLevel), 0);
+    EXPECT_EQ(LoadSave::LoadInt("FireJokerDisable"), 0);
+    EXPECT_FALSE(UpgradeManager::GetUpgradeFlag(Upgrades::SuperHit));
+    EXPECT_TRUE(UpgradeManager::GetUpgradeFlag(Upgrades::NormalMod));
+    EXPECT_EQ(SaveLoadStats::GetPartStat(0).DiscoverieNum, 0);
+    EXPECT_EQ(ExpManager::GetCurLVL(), 0);
+    EXPECT_TRUE(UpgradeManager::GetAdditionalUpgradeFlag(Setting::VibrationOff));
+}
+
+}  // namespace
+}  // namespace test
