@@ -26,6 +26,7 @@ void AddOptions(CLI::App& app, Options& options) {
         ->check(CLI::Range(10, 1000))
         ->capture_default_str();
 
+    app.add_option("--answer", options.answer, "The bot's answer to every question")->check(CLI::Range(1, 2));
     app.add_flag("--hardcore", options.hardcore, "Play on the harder difficulty");
 
     const auto store = [&](const std::vector<std::string>& settings) {

@@ -31,6 +31,8 @@ struct Options : platform::LaunchOptions {
     Preferences::Table preferences;
     bool hardcore = false;
     PlayStyle style = PlayStyle::Thorough;
+    // Which answer the bot gives to a riddle or a choice, from 1.
+    int answer = 1;
     bool nameKeys = false;
 };
 

@@ -6,7 +6,7 @@ namespace {
 // Buttons that lead on, by name, the most wanted first.
 constexpr std::string_view kWaysOn[] = {
     "Close",     "Back",      "Cancel",        "Resume",         "Confirm", "Agree",    "Allow", "LeftCard",
-    "RightCard", "CloseFile", "CloseOverview", "CloseAbilities", "Next",    "Continue", "Answer1", "Begin",
+    "RightCard", "CloseFile", "CloseOverview", "CloseAbilities", "Next",    "Continue", "Begin",
 };
 
 // Answers whatever the screen asks for, after a moment's reading.
@@ -40,7 +40,9 @@ private:
         for (const std::string_view name : kWaysOn) {
             if (const Object* button = Tappable(buttons, name)) return button;
         }
-        return Tappable(buttons, session_.GetOptions().hardcore ? "Hardcore" : "Normal");
+        const Options& options = session_.GetOptions();
+        const Object* answer = Tappable(buttons, format("Answer{}", options.answer));
+        return answer ? answer : Tappable(buttons, options.hardcore ? "Hardcore" : "Normal");
     }
 
     float nextLook_ = 0;
