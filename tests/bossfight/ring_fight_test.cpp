@@ -172,6 +172,20 @@ TEST(RingFight, SlidingOffALoadedButtonShootsPlainlyAndKeepsTheMeter) {
     EXPECT_EQ(meter.Fill(), 0.5f);
 }
 
+TEST(RingFight, StaysPausedWhenASuperShotsSlowMotionRunsOut) {
+    Fight fight(format("{}, {}/BF_InCenterObject.Filled: 1", kNoAttacks, kButton));
+    const Tally blows(Hub::CorePseudoHitedEvent);
+    fight.hand.Press(Key::Space, 0.7f);
+    ASSERT_TRUE(fight.WaitUntil([&] { return blows.count > 0; }));
+    fight.Tap("Pause");
+    fight.Wait(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    fight.Tap("Resume");
+    fight.Wait(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(fight["Menu/Panel"].IsActive());
+}
+
 TEST(RingFight, TheLastShotIsLedInAndGoesOnEvenIfTheAvatarDies) {
     Fight fight(kNoAttacks, false, 1);
     const Tally wins(Hub::WinEvent);

@@ -32,8 +32,12 @@ struct Fight : Stage {
     }
 };
 
-TEST(SwipeFight, TheOrbitFollowsTheFingerAndAHitComesBackToIt) {
+TEST(SwipeFight, TheOrbitFollowsTheFingerEvenAfterAPauseAndAHitComesBackToIt) {
     Fight fight;
+    fight.Tap("Pause");
+    fight.Wait(1);
+    fight.Tap("Resume");
+    fight.Wait(0.4f);
     fight.SwipeAQuarterTurn();
     fight.hand.Press(Key::Space);
     fight.Wait(0.4f);

@@ -3,6 +3,7 @@
 #include "bossfight/cues.h"
 #include "bossfight/ring/boss_fight_manager.h"
 #include "bossfight/ring/clip_seek.h"
+#include "presentation/backdrop/pulse_sprite.h"
 
 namespace game {
 namespace {
@@ -67,18 +68,6 @@ private:
 
 class BF_Background final : public CuedAnimator {
 public:
-    struct PulseSprite {
-        Ref<Renderer> spriteRenderer;
-        float StartAlpha = 0;
-        float MaxAlpha = 1;
-
-        static void Describe(Schema<PulseSprite>& s) {
-            s.Field("spriteRenderer", &PulseSprite::spriteRenderer).Required();
-            s.Field("StartAlpha", &PulseSprite::StartAlpha);
-            s.Field("MaxAlpha", &PulseSprite::MaxAlpha);
-        }
-    };
-
     Curve PulseTime;
     std::vector<PulseSprite> PulseSprites;
 
@@ -99,7 +88,7 @@ private:
 
     void OnFrame() override {
         const float pulse = PulseTime.Evaluate(elapsed += Time::Delta());
-        for (const auto& [sprite, low, high] : PulseSprites) sprite->color.a = std::lerp(low, high, pulse);
+        for (const PulseSprite& sprite : PulseSprites) sprite.Show(pulse);
     }
 
     float elapsed = 0;

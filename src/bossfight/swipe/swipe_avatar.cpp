@@ -4,7 +4,6 @@
 #include "bossfight/swipe/boss_core.h"
 #include "core/easing.h"
 #include "core/game_manager.h"
-#include "core/time/time_scale.h"
 #include "interface/level/death_panel.h"
 
 namespace game {
@@ -126,7 +125,7 @@ Routine GlitchBossFight::WinHit() {
     Mowable = false;
     bWinApproach = true;
     StartWinHitEvent.Raise(*Vureru);
-    SetTimeScale(kWinHitScale);
+    GameManager::Instance->WinHitPause(true, kWinHitScale);
     ShowMan(true);
     ShineOut->SetActive(false);
     GlitchRigidbody->SetKinematic(true);
@@ -139,7 +138,7 @@ Routine GlitchBossFight::WinHit() {
     }
 
     Launch(kWinHitSpeed);
-    SetTimeScale(1);
+    GameManager::Instance->WinHitPause(false, kWinHitScale);
     bWinApproach = false;
     EndWinHitEvent.Raise(*Vureru);
     SizeShines(true);

@@ -5,6 +5,7 @@
 #include "interface/interface_canvas.h"
 #include "interface/level/in_center_redy.h"
 #include "interface/level/next_level_panel.h"
+#include "presentation/backdrop/pulse_sprite.h"
 #include "presentation/effects/ripple.h"
 #include "presentation/if_present.h"
 #include "presentation/sound/level_music.h"
@@ -41,18 +42,6 @@ private:
 // finger and gives way to the result at a win. It decides nothing.
 class Background final : public Component {
 public:
-    struct PulseSprite {
-        Ref<Renderer> spriteRenderer;
-        float StartAlpha = 0;
-        float MaxAlpha = 1;
-
-        static void Describe(Schema<PulseSprite>& s) {
-            s.Field("spriteRenderer", &PulseSprite::spriteRenderer).Required();
-            s.Field("StartAlpha", &PulseSprite::StartAlpha);
-            s.Field("MaxAlpha", &PulseSprite::MaxAlpha);
-        }
-    };
-
     Ref<Object> Circle;
     Ref<Animator> FinalMenuBackAnim;
     Ref<Object> Tracks;
@@ -150,9 +139,7 @@ private:
         for (float musicTime = 0; PulseAudioSource;) {
             musicTime += Time::UnscaledDelta() * PulseAudioSource->pitch;
             const float beat = PulseTime.Evaluate(musicTime);
-            for (const auto& [sprite, low, high] : PulseSprites) {
-                if (sprite) sprite->color.a = std::lerp(low, high, beat);
-            }
+            for (const PulseSprite& sprite : PulseSprites) sprite.Show(beat);
             co_await FrameEnd();
         }
     }
