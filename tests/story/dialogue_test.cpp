@@ -74,7 +74,9 @@ TEST(Dialogue, ChangesLanguageFromItsMenuAndCanBeSkipped) {
     Shared<DataFiles>().AddFolder(DataFolders().front() / "translated");
     stage.Load("5_Prologue_Angel");
     stage.Approach();
-    for (const char* button : {"OpenMenu", "German", "Resume"}) stage.Press(button, 0.5f);
+    for (const char* button :
+         {"OpenMenu", "OpenSettings", "OpenLanguages", "German", "Back", "Back", "Resume"})
+        stage.Press(button, 0.5f);
     EXPECT_NE(stage.Line(), English("Prologue", "Line1"));
     EXPECT_EQ(stage.Line(), LocalizeTextAsset::GetTextIn("German", "Dialogues", "Prologue", "Line1"));
     stage.Tap("Skip");
