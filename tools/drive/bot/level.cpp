@@ -92,7 +92,8 @@ private:
         const auto* target = pad ? pad->Self().GetInChildren<PointerEvents>() : nullptr;
         if (!target || !CanTap(&target->Self())) return false;
 
-        border_ = Border(kZero);
+        // Only once: at the launch after a change of form, the camera is still on its way home.
+        if (border_.Perimeter() == 0) border_ = Border(kZero);
         const Vec2 press = *ScreenCentre(target->Self()) + random_.InCircle() * (Screen::Size().y * 0.02f);
         const Vec2 aim = LaunchDirection(Camera::Main()->ScreenToWorld(Flat(press)));
         hand_.Swipe(press, press + aim * (Screen::Size().y * 0.1f), 0.25f);
