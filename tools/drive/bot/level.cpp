@@ -93,7 +93,7 @@ private:
         if (!target || !CanTap(&target->Self())) return false;
 
         // Only once: at the launch after a change of form, the camera is still on its way home.
-        if (border_.Perimeter() == 0) border_ = Border(kZero);
+        if (!std::exchange(hasLaunched_, true)) border_ = Border(kZero);
         const Vec2 press = *ScreenCentre(target->Self()) + random_.InCircle() * (Screen::Size().y * 0.02f);
         const Vec2 aim = LaunchDirection(Camera::Main()->ScreenToWorld(Flat(press)));
         hand_.Swipe(press, press + aim * (Screen::Size().y * 0.1f), 0.25f);
@@ -258,6 +258,7 @@ private:
     Ref<Object> attackButton_;
     std::optional<Plan> plan_;
     Border border_;
+    bool hasLaunched_ = false;
     size_t nextAbility_ = 0;
     float nextAbilityAt_ = 0;
     float nextSwitchAt_ = 0;
