@@ -70,6 +70,9 @@ TEST(PauseMenu, StopsTimeItselfWithoutAHubAndLeavesItRunningForTheNextScene) {
     TapThrough(stage, {"Pause"});
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Mixer::Muffling(), 1);
+    Time::SetScale(1);
+    stage.Frames();
+    EXPECT_EQ(Time::Scale(), 0) << "nothing behind the menu can start time again";
     TapThrough(stage, {"Resume"});
     stage.Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 1);

@@ -18,29 +18,34 @@ class StopPlayTimeOnMenuPanelEvent final : public Component {
 
     void OnEnable() override {
         Listen(MenuPanelScript::MenuPanelOpenEvent, [this] {
-            SetTimeScele(0, kStopPace);
+            Restart(_SetTimeScele, HoldTime());
             Mixer::BlendSnapshots(0, 1, 0);
         });
         Listen(MenuPanelScript::MenuPanelCloseEvent, [this] {
-            SetTimeScele(1, kResumePace);
+            Restart(_SetTimeScele, ReleaseTime());
             Mixer::BlendSnapshots(1, 0, kClearSeconds);
         });
     }
 
-    // A scene that ends in the middle of an ease must not hand its slow motion on to the next.
+    // A scene that ends behind the menu must not hand its standstill on to the next.
     void OnDisable() override {
-        if (easing) Time::SetScale(1);
+        if (holdsTime) Time::SetScale(1);
     }
 
-    void SetTimeScele(float scale, Pace pace) {
-        Restart(_SetTimeScele, EaseWith(Time::Scale(), scale, pace, [this, scale](float eased) {
-                    Time::SetScale(eased);
-                    easing = eased != scale;
-                }));
+    // Keeps hold, as a fight ends its slow motion whenever a finger lifts.
+    Routine HoldTime() {
+        holdsTime = true;
+        co_await EaseWith(Time::Scale(), 0, kStopPace, Time::SetScale);
+        for (;; co_await FrameEnd()) Time::SetScale(0);
+    }
+
+    Routine ReleaseTime() {
+        co_await EaseWith(Time::Scale(), 1, kResumePace, Time::SetScale);
+        holdsTime = false;
     }
 
     RoutineHandle _SetTimeScele;
-    bool easing = false;
+    bool holdsTime = false;
 };
 
 class DisableOnOpenMenuPanel final : public Component {
