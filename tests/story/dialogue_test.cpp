@@ -199,10 +199,11 @@ TEST(Countdown, CountsToItsDateAndPastItAndIgnoresAnImpossibleOne) {
                            day));
         Clock::Get().SetLocalTime(*Calendar::Date(2040, 2, 1) - left);
         stage.Frames();
-        return std::string(Split(stage.Get<WorldText>("Cell").text, '\n').second);
+        const std::string line = LocalizeTextAsset::GetText("GlitchPhrases", "FinalCellScene", "Angel");
+        return stage.Get<WorldText>("Cell").text.substr(line.size());
     };
-    EXPECT_EQ(shown(1, 250 * 24h + 3h + 4min + 5692ms), "02:50:03:04:05:67");
-    EXPECT_EQ(shown(1, -5min), "00:00:00:-05:00:-01");
+    EXPECT_EQ(shown(1, 250 * 24h + 3h + 4min + 5692ms), "\n02:50:03:04:05:67");
+    EXPECT_EQ(shown(1, -5min), "\n00:00:00:-05:00:-01");
     EXPECT_EQ(shown(30, 1h), "");
 }
 

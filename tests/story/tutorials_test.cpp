@@ -1,5 +1,4 @@
 #include "interface/level_stage.h"
-#include "interface/menus/pause_menu.h"
 #include "story/tutorials/glitch_tutorial.h"
 #include "story/tutorials/tutorial.h"
 #include "support/scene_requests.h"
@@ -138,10 +137,9 @@ TEST(TurnTutorial, HoldsAStrikeUntilTheFormIsTurnedButNotForEver) {
 TEST(TurnTutorial, LeavesTimeAloneBehindThePauseMenu) {
     School stage;
     stage.FreezeAStrike();
-    MenuPanelScript::MenuPanelOpenEvent.Raise();
+    stage.Tap("Pause");
     EXPECT_FALSE(stage.TimeBecomes(1, 12));
-    MenuPanelScript::MenuPanelCloseEvent.Raise();
-    MenuPanelScript::MenuPanelClosedEvent.Raise();
+    stage.Tap("Resume");
     EXPECT_TRUE(stage.TimeBecomes(1, 9));
 }
 
