@@ -18,29 +18,35 @@ void Flip(FormArena& arena) {
 TEST(Modules, EachKindMeetsTheAvatarInItsOwnWay) {
     enum Outcome { kBreaks, kBounces, kPasses, kKills, kHolds };
     const std::pair<std::string_view, Outcome> kinds[] = {
-        {"regular", kBreaks},     {"regular_sphere", kBreaks},    {"ramifying", kBreaks},  {"red_hot", kBreaks},
-        {"strengthened", kBounces}, {"indestructible", kBounces}, {"appearing", kBounces}, {"electric", kBounces},
-        {"fire_cell", kBounces},  {"information_cell", kBounces}, {"swapping", kBounces},  {"fragile", kBounces},
-        {"fake", kPasses},        {"transparent", kPasses},       {"lethal", kKills},      {"black_hole", kKills},
-        {"stop", kHolds},         {"trap", kHolds}};
+        {"regular", kBreaks},       {"regular_sphere", kBreaks},
+        {"ramifying", kBreaks},     {"red_hot", kBreaks},
+        {"strengthened", kBounces}, {"indestructible", kBounces},
+        {"appearing", kBounces},    {"electric", kBounces},
+        {"fire_cell", kBounces},    {"information_cell", kBounces},
+        {"swapping", kBounces},     {"fragile", kBounces},
+        {"fake", kPasses},          {"transparent", kPasses},
+        {"lethal", kKills},         {"black_hole", kKills},
+        {"stop", kHolds},           {"trap", kHolds}};
     for (const auto& [kind, expected] : kinds) {
         FormArena arena(InTheWay(kind));
         Tally deaths(Vureru::GlitchDiedEvent);
         arena.Strike();
         arena.Wait(0.15f);
-        const Outcome outcome = deaths.count > 0             ? kKills
-                                : !arena.Shown("It")         ? kBreaks
+        const Outcome outcome = deaths.count > 0              ? kKills
+                                : !arena.Shown("It")          ? kBreaks
                                 : arena.Velocity() == Vec2(0) ? kHolds
-                                : arena.Velocity().y < 0     ? kBounces
-                                                             : kPasses;
+                                : arena.Velocity().y < 0      ? kBounces
+                                                              : kPasses;
         EXPECT_EQ(outcome, expected) << kind;
     }
 }
 
 TEST(Modules, ATouchSetsOffWhatLiesInWait) {
     const std::pair<std::string_view, std::string_view> kinds[] = {
-        {"sword", "It/Hilt"},   {"sleeping_black_hole", "It/Hole"}, {"decoy_core", "It/Cage"}, {"decoy_mine", "It/Blast"},
-        {"decoy_hole", "It/Hole"}, {"activator", "It/Lit"},         {"guard", "It/Shield"},    {"bomb", "It/Blast"}};
+        {"sword", "It/Hilt"},      {"sleeping_black_hole", "It/Hole"},
+        {"decoy_core", "It/Cage"}, {"decoy_mine", "It/Blast"},
+        {"decoy_hole", "It/Hole"}, {"activator", "It/Lit"},
+        {"guard", "It/Shield"},    {"bomb", "It/Blast"}};
     for (const auto& [kind, part] : kinds) {
         FormArena arena(InTheWay(kind, "rotation: 0"));
         EXPECT_FALSE(arena.Shown(part)) << kind;
@@ -54,13 +60,17 @@ TEST(Modules, AnAbilityOpensOnlyItsOwnWall) {
     Event<>* const fire = &InterfaceCanvas::FireBonuseEvent;
     Event<>* const electric = &InterfaceCanvas::ElectricBonuseEvent;
     const std::tuple<std::string_view, Event<>*, bool> cases[] = {
-        {"modules/information_cell", information, true}, {"modules/information_cell", fire, false},
-        {"modules/fire_cell", fire, true}, {"modules/electric", electric, true},
-        {"form/sphere_shield", electric, true}, {"form/sphere_shield", fire, false}};
+        {"modules/information_cell", information, true},
+        {"modules/information_cell", fire, false},
+        {"modules/fire_cell", fire, true},
+        {"modules/electric", electric, true},
+        {"form/sphere_shield", electric, true},
+        {"form/sphere_shield", fire, false}};
     for (const auto& [wall, ability, opens] : cases) {
         FormArena arena(format("It: {{base: {}, {}}}", wall, kInTheWay));
         const auto stands = [&] {
-            return std::ranges::any_of(arena.At("It").GetAllInChildren<Collider>(), std::not_fn(&Collider::IsTrigger));
+            return std::ranges::any_of(arena.At("It").GetAllInChildren<Collider>(),
+                                       std::not_fn(&Collider::IsTrigger));
         };
         arena.Launch();
         arena.Frames(3);
@@ -94,12 +104,14 @@ TEST(Modules, AGateMovesTheAvatarToItsExit) {
     FormArena arena(InTheWay("gate", "vars: {exit: [-7.5, 0]}"));
     arena.Strike();
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
+    EXPECT_TRUE(Object::FindComponent<AimsPortalIn>()->Own<AudioSource>().IsPlaying());
 }
 
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
-    FormArena arena(InTheWay("bomb") + "A: {base: modules/regular, position: [3.75, 1.5]},"
-                                       "B: {base: modules/strengthened, position: [2.6, 1]},"
-                                       "C: {base: modules/indestructible, position: [5, 1]}");
+    FormArena arena(InTheWay("bomb") +
+                    "A: {base: modules/regular, position: [3.75, 1.5]},"
+                    "B: {base: modules/strengthened, position: [2.6, 1]},"
+                    "C: {base: modules/indestructible, position: [5, 1]}");
     arena.Strike();
     arena.Wait(1);
     EXPECT_FALSE(arena.Shown("A") || arena.Shown("B"));
@@ -108,7 +120,9 @@ TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
 }
 
 TEST(Modules, ABlastSurvivesASceneWithNoHub) {
-    Stage stage("children: {Blast: {layer: sweeper, SphereCollider: {trigger: true}, ModuleExplodeMesh: }, A: modules/regular}");
+    Stage stage(
+        "children: {Blast: {layer: sweeper, SphereCollider: {trigger: true}, ModuleExplodeMesh: }, A: "
+        "modules/regular}");
     stage.Wait(0.1f);
     EXPECT_FALSE(stage["A"].IsActive());
     stage["Blast"].SetActive(false);
@@ -121,20 +135,24 @@ TEST(Modules, ADiceThrowsOneDartForEachPip) {
     ASSERT_TRUE(arena.WaitUntil([] { return Object::FindByName("Attack") != nullptr; }));
     arena.Frames(2);
     const Object& attack = arena["Attack"];
-    EXPECT_EQ(std::ranges::count_if(attack.Children(), &Object::IsActive), attack.Get<Animator>()->GetInt("State") + 1);
+    EXPECT_EQ(std::ranges::count_if(attack.Children(), &Object::IsActive),
+              attack.Get<Animator>()->GetInt("State") + 1);
     EXPECT_TRUE(arena.WaitUntil([&] { return !attack.IsActive(); }, 3));
 }
 
 TEST(Modules, RedHotAndKillCellsComeAndGo) {
-    FormArena arena("Hot: {base: modules/red_hot, position: [4, 0]}, Cell: {base: modules/kill_cell, position: [-4, 0]}");
+    FormArena arena(
+        "Hot: {base: modules/red_hot, position: [4, 0]}, Cell: {base: modules/kill_cell, position: [-4, 0]}");
     for (const bool lethal : {true, false, true}) {
-        EXPECT_TRUE(arena.WaitUntil([&] { return (arena.At("Hot").Layer() == Layers::kLethal) == lethal; }, 5));
+        EXPECT_TRUE(
+            arena.WaitUntil([&] { return (arena.At("Hot").Layer() == Layers::kLethal) == lethal; }, 5));
     }
     arena.HideAndShow();
     arena.Frames(2);
     EXPECT_EQ(arena.At("Hot").Layer(), Layers::kRegular);
     for (const bool lethal : {true, false}) {
-        EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("Cell/Field").Get<Collider>()->IsEnabled() == lethal; }, 5));
+        EXPECT_TRUE(arena.WaitUntil(
+            [&] { return arena.At("Cell/Field").Get<Collider>()->IsEnabled() == lethal; }, 5));
     }
 }
 
@@ -195,9 +213,12 @@ TEST(Switch, StepsItsGroupsAndFollowersUntilALoss) {
 }
 
 TEST(Switch, ARandomOneAlwaysMovesOnIfItCan) {
-    FormArena arena(R"(Switch: {base: modules/switch, vars: {moves: [Dial, Stuck]}, SwitcherModuleScript: {RandomSwitch: true}},
+    FormArena arena(
+        R"(Switch: {base: modules/switch, vars: {moves: [Dial, Stuck]}, SwitcherModuleScript: {RandomSwitch: true}},
         Dial: form/turning, Stuck: {base: form/sliding, Animator: {parameters: {MaxAnimNum: 1}}})");
-    const auto state = [&](std::string_view group) { return arena.At(group).Get<Animator>()->GetInt("AnimNum"); };
+    const auto state = [&](std::string_view group) {
+        return arena.At(group).Get<Animator>()->GetInt("AnimNum");
+    };
     for (int i = 0; i < 12; ++i) {
         const int before = state("Dial");
         Flip(arena);

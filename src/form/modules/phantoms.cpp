@@ -1,27 +1,12 @@
 // Modules that are not what they seem, and change as the avatar comes near.
 
+#include "form/modules/phantoms.h"
+
 #include "core/game_manager.h"
 #include "form/motion.h"
-#include "form/reactions.h"
 
 namespace game {
 namespace {
-
-// A trigger that resizes a module, and lets it ease back once the avatar has gone.
-class Phantom : public PresenceTrigger<> {
-public:
-    Ref<Object> Module;
-    float Speed = 5;
-
-    static void Describe(Schema<Phantom>& s) {
-        s.Needs<SphereCollider>();
-        s.Field("Module", &Phantom::Module).Required();
-        s.Field("Speed", &Phantom::Speed);
-    }
-
-protected:
-    RoutineHandle IEnumeratorReturnScale;
-};
 
 // Shrinks out of the avatar's way.
 class FakeModule final : public Phantom {
@@ -40,30 +25,6 @@ private:
         const float distance = Distance(Vec2(other.Self().Position()), Vec2(Self().Position()));
         const Vec3 scale(distance / Own<SphereCollider>().Radius());
         if (Length(scale) < Length(Module->LocalScale())) Module->SetLocalScale(scale);
-    }
-};
-
-// Unseen until the avatar is almost upon it.
-class AppearingModule final : public Phantom {
-public:
-    static void Describe(Schema<AppearingModule>& s) { s.Inherit<Phantom>(); }
-
-private:
-    void OnEnable() override {
-        if (!presence.IsEntered()) Module->SetActive(false);
-    }
-    void OnFirstFrame() override { Module->SetLocalScale(kZero); }
-
-    void OnOccupied() override {
-        Stop(IEnumeratorReturnScale);
-        Module->SetLocalScale(kOne);
-        Module->SetActive(true);
-    }
-    void OnVacated() override { Restart(IEnumeratorReturnScale, Vanish()); }
-
-    Routine Vanish() {
-        co_await SettleScale(Module, kZero, Speed);
-        Module->SetActive(false);
     }
 };
 
@@ -107,7 +68,8 @@ private:
     void OnVacated() override { SetOpaque(true); }
 
     bool IsWatching() const {
-        return GameManager::Instance && GameManager::Instance->GetGameState() == GameManager::GameStates::Run &&
+        return GameManager::Instance &&
+               GameManager::Instance->GetGameState() == GameManager::GameStates::Run &&
                std::ranges::none_of(CrazyGlithes, [](const Vureru* avatar) { return avatar != nullptr; });
     }
 
@@ -133,4 +95,20 @@ private:
 const Registered<FakeModule, AppearingModule, TransparentModule> types;
 
 }  // namespace
+
+void AppearingModule::OnEnable() {
+    if (!presence.IsEntered()) Module->SetActive(false);
+}
+
+void AppearingModule::OnOccupied() {
+    Stop(IEnumeratorReturnScale);
+    Module->SetLocalScale(kOne);
+    Module->SetActive(true);
+}
+
+Routine AppearingModule::Vanish() {
+    co_await SettleScale(Module, kZero, Speed);
+    Module->SetActive(false);
+}
+
 }  // namespace game

@@ -29,7 +29,8 @@ public:
     Ref<ElectricDisableModule> electricDisableModule;
 
     static void Describe(Schema<BoxPurpleElectricDisableOpaqueMesh>& s) {
-        s.Field("electricDisableModule", &BoxPurpleElectricDisableOpaqueMesh::electricDisableModule).Required();
+        s.Field("electricDisableModule", &BoxPurpleElectricDisableOpaqueMesh::electricDisableModule)
+            .Required();
     }
 
 private:
@@ -103,27 +104,24 @@ private:
     }
 };
 
-// A portal with a fixed exit.
-class AimsPortalIn final : public Component {
-public:
-    Ref<Object> OutTransform;
-
-    static void Describe(Schema<AimsPortalIn>& s) { s.Field("OutTransform", &AimsPortalIn::OutTransform).Required(); }
-
-private:
-    void OnTriggerEnter(Collider& other) override {
-        Object* traveller = other.Self().Parent();
-        if (!traveller) return Log("{} has no parent for {} to move", other.Self().Path(), Self().Path());
-        traveller->SetPosition(Flat(OutTransform->Position(), traveller->Position().z));
-    }
-};
-
-const Registered<ChangeModuleMesh, ExplodingModule, IndestructibleLaserModule, ElectricDisableModule, SpringModule,
-                 BoxPurpleElectricDisableOpaqueMesh, BoxPurpleElectroDisable, RedHotModule,
+const Registered<ChangeModuleMesh, ExplodingModule, IndestructibleLaserModule, ElectricDisableModule,
+                 SpringModule, BoxPurpleElectricDisableOpaqueMesh, BoxPurpleElectroDisable, RedHotModule,
                  PyramidLightBlueDestroyByLaser, BoxBlueSword, SwitchedBlackHole, AimsPortalIn>
     types;
 
 }  // namespace
+
+void AimsPortalIn::Describe(Schema<AimsPortalIn>& s) {
+    s.Field("OutTransform", &AimsPortalIn::OutTransform).Required();
+}
+
+void AimsPortalIn::OnTriggerEnter(Collider& other) {
+    Object* traveller = other.Self().Parent();
+    if (!traveller) return Log("{} has no parent for {} to move", other.Self().Path(), Self().Path());
+    traveller->SetPosition(Flat(OutTransform->Position(), traveller->Position().z));
+    for (Trail* trail : traveller->GetAllInChildren<Trail>()) trail->Clear();
+    if (auto* sound = Self().Get<AudioSource>()) sound->Play();
+}
 
 void ChangeModuleMesh::Describe(Schema<ChangeModuleMesh>& s) {
     s.Needs<MeshRenderer>();
@@ -171,7 +169,9 @@ void ExplodingModule::OnEnable() {
 
 void ExplodingModule::OnContact(const Contact&) { animator->SetBool("Explode", true); }
 
-void IndestructibleLaserModule::Describe(Schema<IndestructibleLaserModule>& s) { s.Inherit<AnimatorDriver>(); }
+void IndestructibleLaserModule::Describe(Schema<IndestructibleLaserModule>& s) {
+    s.Inherit<AnimatorDriver>();
+}
 
 void IndestructibleLaserModule::OnContact(const Contact&) {
     HitedEvent.Raise(Self());

@@ -15,6 +15,17 @@ public:
     static void Describe(Schema<GravityModuleScript>& s);
 };
 
+// A portal with a fixed exit.
+class AimsPortalIn final : public Component {
+public:
+    Ref<Object> OutTransform;
+
+    static void Describe(Schema<AimsPortalIn>& s);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
 // Wears another mesh for a moment.
 class ChangeModuleMesh final : public Component {
 public:

@@ -43,7 +43,7 @@ std::optional<FieldView::Meeting> FirstStop(const Meetings& meetings) {
 float CostOfDigging(const Meetings& meetings) {
     float cost = 0;
     for (const FieldView::Meeting& meeting : meetings) {
-        if (LayerOf(meeting) == Layers::kCore) break;
+        if (LayerOf(meeting) == Layers::kCore) return cost;
         if (NeedsSwitching(meeting)) {
             cost += kCostOfASwitch + (Kills(*meeting.obstacle) ? 1 : 0);
             continue;
@@ -51,7 +51,8 @@ float CostOfDigging(const Meetings& meetings) {
         if (Kills(*meeting.obstacle)) return cost + (cost == 0 ? kDeath : kDeadEnd);
         if (meeting.obstacle->solid) cost += HitsToBreak(meeting) > 0 ? HitsToBreak(meeting) : kDeadEnd;
     }
-    return cost;
+    const bool ledAstray = std::ranges::any_of(meetings, [](const auto& met) { return met.obstacle->exit; });
+    return ledAstray ? cost + kDeadEnd : cost;
 }
 
 float CostOfBreaching(const Meetings& meetings) {

@@ -1,6 +1,8 @@
 #include "drive/bot/field.h"
 
 #include "core/game.h"
+#include "form/modules/phantoms.h"
+#include "form/modules/special_modules.h"
 
 namespace drive {
 namespace {
@@ -41,6 +43,10 @@ Obstacle Outline(const Collider& collider, const Object* dial) {
             dial && object.IsWithin(*dial)};
 }
 
+Obstacle Spot(const Object& object, float radius, const Object* dial) {
+    return {&object, object.Position(), object.Position(), radius, false, dial && object.IsWithin(*dial)};
+}
+
 // With the flight along +x from the origin: how far it gets before it is within `width` of the segment.
 std::optional<float> FirstTouch(Vec2 a, Vec2 b, float width, float range) {
     if (a.y > b.y) std::swap(a, b);
@@ -79,6 +85,52 @@ FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZer
             borderLasers_.push_back(obstacle);
         }
     }
+    AddAppearingWalls(dial);
+    AddPassages(dial);
+}
+
+// Their outlines show where they will stand.
+void FieldView::AddAppearingWalls(const Object* dial) {
+    for (const auto* phantom : Object::FindComponents<game::AppearingModule>()) {
+        const auto* wall = phantom->Module->GetInChildren<Collider>(true);
+        if (!wall || wall->IsRunning() || !wall->Self().IsOwnActive()) continue;
+        const Object& place = phantom->Self();
+        obstacles_.push_back(Spot(wall->Self(), place.WorldScale().x / 2 * kCornerAllowance, dial));
+        obstacles_.back().solid = true;
+    }
+}
+
+// They count as points, so that only a shot well into one relies on it.
+void FieldView::AddPassages(const Object* dial) {
+    const auto add = [&](const Object& mouth, const Object* exit) {
+        obstacles_.push_back(Spot(mouth, 0, dial));
+        obstacles_.back().exit = exit;
+    };
+    std::vector<const Object*> portals;
+    for (const Obstacle& obstacle : obstacles_) {
+        if (obstacle.object->HasTag("PortalModule")) portals.push_back(obstacle.object);
+    }
+    if (portals.size() == 2) {
+        add(*portals[0], portals[1]);
+        add(*portals[1], portals[0]);
+    }
+    for (const auto* gate : Object::FindComponents<game::AimsPortalIn>())
+        add(gate->Self(), gate->OutTransform);
+}
+
+std::vector<FieldView::Meeting> FieldView::AlongShot(Vec2 from, Vec2 to, Quat turn) const {
+    std::vector<Meeting> meetings = Along(from, to, turn);
+    const auto entered =
+        std::ranges::find_if(meetings, [](const Meeting& met) { return met.obstacle->exit; });
+    if (entered == meetings.end()) return meetings;
+
+    const Meeting passage = *entered;
+    meetings.erase(entered + 1, meetings.end());
+    const Vec3 place = passage.obstacle->exit->Position();
+    const Vec2 exit = passage.obstacle->turns ? pivot_ + turn * (place - pivot_) : place;
+    for (const Meeting& beyond : Along(exit, exit + to - from, turn))
+        meetings.push_back({beyond.obstacle, passage.distance + beyond.distance});
+    return meetings;
 }
 
 std::vector<FieldView::Meeting> FieldView::Along(Vec2 from, Vec2 to, Quat turn, float radius) const {

@@ -21,6 +21,8 @@ struct Obstacle {
     // Whether a swipe turns it.
     bool turns;
     const Switch* changedBy = nullptr;
+    // Where a portal or a gate lets out.
+    const Object* exit = nullptr;
 };
 
 bool Kills(const Obstacle& obstacle);
@@ -39,11 +41,17 @@ public:
     std::vector<Meeting> Along(Vec2 from, Vec2 to, Quat turn = kNoRotation,
                                float radius = kAvatarRadius) const;
 
+    // The same for a shot, which flies on from the far side of a portal or a gate.
+    std::vector<Meeting> AlongShot(Vec2 from, Vec2 to, Quat turn) const;
+
     // These lie on the border of the screen, and Along leaves them out.
     const std::vector<Obstacle>& Walls() const { return walls_; }
     const std::vector<Obstacle>& BorderLasers() const { return borderLasers_; }
 
 private:
+    void AddAppearingWalls(const Object* dial);
+    void AddPassages(const Object* dial);
+
     std::vector<Obstacle> obstacles_, walls_, borderLasers_;
     Vec3 pivot_ = kZero;
 };

@@ -228,7 +228,7 @@ private:
         const Object* dial = Steering::Dial();
         Plan best{aim, kNoRotation, kInfinity, Time::Frame()};
         for (const Quat& turn : dial ? Steering::Choices(*dial) : kStandStill) {
-            const Meetings meetings = field.Along(from, CorePosition(), turn);
+            const Meetings meetings = field.AlongShot(from, CorePosition(), turn);
             const float angle = Angle(turn, kNoRotation);
             const float cost = CostOf(aim, meetings, target) + angle * kCostPerDegree +
                                (angle > kTurnInOneShot ? 1.0f : 0.0f);
