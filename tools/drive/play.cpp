@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/flow/public_next_level.h"
 #include "drive/bot/bot.h"
 #include "hand/failure.h"
 
@@ -9,7 +10,7 @@ namespace drive {
 namespace {
 
 // Late enough for a scene to have shown itself; one that is over sooner keeps an earlier picture.
-constexpr std::array kShotTimes = {0.8f, 2.0f, 5.0f};
+constexpr std::array kShotTimes = {0.4f, 1.5f, 3.2f};
 
 // The map lies off the road from one index to the next, and play passes through it.
 bool IsOnTheMap() { return Scenes::ActiveIndex() >= Scenes::IndexOf("MapLoader"); }
@@ -23,6 +24,8 @@ std::string KeysText(const Outcome& outcome, bool named) {
 Outcome PlayAndPhotograph(Session& session, const std::filesystem::path& shots) {
     const std::string file = format("{:03}_{}.png", Scenes::ActiveIndex(), Scenes::ActiveName());
     size_t taken = 0;
+    const Connection fadingOut =
+        game::PublicNextLevel::NextLevelEvent.Connect([&] { taken = kShotTimes.size(); });
     return PlayScene(session, [&](float seconds) {
         if (shots.empty() || taken == kShotTimes.size() || seconds < kShotTimes[taken]) return;
         session.SaveShot(shots / file);

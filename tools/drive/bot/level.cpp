@@ -41,6 +41,15 @@ bool CanTap(const Object* object) {
     return object && (!button || button->interactable) && ObstacleTo(*object).empty();
 }
 
+const Object* OnTheWheel(std::string_view ability) {
+    return FindObject(format("/Interface/AbilityMenu/Wheel/{}", ability));
+}
+
+bool IsCharged(std::string_view ability) {
+    const Object* button = OnTheWheel(ability);
+    return button && button->Get<Button>()->interactable;
+}
+
 // Launches, keeps clear of what kills, and turns the form's thinnest side to each shot at the core. While
 // there is time it first breaks enough modules for the power key.
 class LevelTactic final : public Tactic {
@@ -166,14 +175,13 @@ private:
     // Each in turn, so that whichever a lock wants comes round.
     bool UseAbility(const Plan& plan) {
         const Object* opener = FindObject("OpenAbilities");
-        if (!NeedsForce(plan) || !CanTap(opener)) return false;
+        if (!NeedsForce(plan) || !CanTap(opener) || !std::ranges::any_of(kAbilities, IsCharged)) return false;
         steering_.LetGo();
         if (!CanTap(opener)) return true;
         hand_.Tap(*ScreenCentre(*opener));
         session_.Wait(kMenuOpening);
         for (size_t tried = 0; tried < kAbilities.size(); ++tried) {
-            const Object* ability =
-                FindObject(format("AbilityMenu/Wheel/{}", kAbilities[nextAbility_++ % kAbilities.size()]));
+            const Object* ability = OnTheWheel(kAbilities[nextAbility_++ % kAbilities.size()]);
             if (!CanTap(ability)) continue;
             hand_.Tap(*ScreenCentre(*ability));
             break;
