@@ -46,7 +46,11 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
             outcome.next = index;
             if (IsWon()) std::ranges::copy(GameManager::GetLevelStats().Discoverie, outcome.keys.begin());
         }),
-        Scenes::LoadedEvent.Connect([&] { left = outcome.next.has_value(); }),
+        Scenes::LoadedEvent.Connect([&] {
+            // It may have been asked for before the bot sat down.
+            if (!outcome.next && Scenes::ActiveIndex() != outcome.index) outcome.next = Scenes::ActiveIndex();
+            left = outcome.next.has_value();
+        }),
     };
 
     const auto tactics = AllTactics(session);
