@@ -50,14 +50,21 @@ void WorstFrame(benchmark::State& state, Strike strike) {
             worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
         }
         state.SetIterationTime(worst.count());
-        state.counters["left"] = double(std::ranges::count_if(stage["Shaker/Form"].Children(), &Object::IsActive));
+        state.counters["left"] =
+            double(std::ranges::count_if(stage["Shaker/Form"].Children(), &Object::IsActive));
     }
 }
 
 void SuperBlast(Vureru& avatar, Object&) { Vureru::SuperHitEvent.Raise(avatar); }
 void ElectricChain(Vureru& avatar, Object& module) { Vureru::ElectricHitEvent.Raise(avatar, module); }
 
-BENCHMARK_CAPTURE(WorstFrame, SuperBlast, SuperBlast)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, ElectricChain, ElectricChain)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstFrame, SuperBlast, SuperBlast)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstFrame, ElectricChain, ElectricChain)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

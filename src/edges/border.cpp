@@ -56,7 +56,8 @@ void Border::Trace(Place from, Place to, std::vector<Vec3>& points) const {
 float BorderTurn(const InputManager::InputEventArgs& move, float limit) {
     float degrees = 0;
     if (move.MultiTouch) {
-        degrees = SignedAngle(move.OldPosition2 - move.OldPosition, move.CurrentPosition2 - move.CurrentPosition);
+        degrees =
+            SignedAngle(move.OldPosition2 - move.OldPosition, move.CurrentPosition2 - move.CurrentPosition);
     } else {
         const Vec2 middle = glm::floor(Screen::Size() / 2.0f);
         const Vec2 finger = Vec2(move.CurrentPosition) - middle;

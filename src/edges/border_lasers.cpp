@@ -199,8 +199,8 @@ private:
     Routine SetScreenLasersContainerScale(float delay, float scale) {
         co_await Seconds(delay);
         ScreenLasersContainer->SetActive(true);
-        co_await Ease(ScreenLasersContainer, &Object::LocalScale, &Object::SetLocalScale, Vec3(scale), kScalePace,
-                      kScaleTolerance);
+        co_await Ease(ScreenLasersContainer, &Object::LocalScale, &Object::SetLocalScale, Vec3(scale),
+                      kScalePace, kScaleTolerance);
     }
 
     void UpdateSceenSize() {
@@ -249,7 +249,8 @@ private:
         lead = border.PlaceAt(share);
         for (const Laser& laser : Lasers) {
             share += laser.FromPrevPosLLenght / border.Perimeter();
-            border.Trace(border.PlaceAt(share), border.PlaceAt(share + laser.Lenght / border.Perimeter()), path);
+            border.Trace(border.PlaceAt(share), border.PlaceAt(share + laser.Lenght / border.Perimeter()),
+                         path);
             path.erase(std::unique(path.begin(), path.end(), Near<3>), path.end());
             laser.screenLaser->UpdatePositions(path);
         }

@@ -246,7 +246,9 @@ void CoreLaserModule::Hum(bool on) {
     for (const int slot : kHumSlots) on ? playSound->PlaySoundNimber(slot) : playSound->StopSound(slot);
 }
 
-void CoreLaserModule::SwitchRendererColorMesh() { Restart(IEnumeratorswitchRendererColorMesh, FadeShell(Activate)); }
+void CoreLaserModule::SwitchRendererColorMesh() {
+    Restart(IEnumeratorswitchRendererColorMesh, FadeShell(Activate));
+}
 
 Routine CoreLaserModule::FadeShell(bool on) {
     const Ref<Object> shell = RendererColorMesh->Self();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The firing cycle that mother and static lasers share: the shell lights up as a warning, the beam swells,
-// kills for `Delay` seconds, and fades. The ray object is a unit length along its x axis, centred, and carries
-// the beam's line and its lethal capsule; the ray that is cast only finds where the beam ends.
+// kills for `Delay` seconds, and fades. The ray object is a unit length along its x axis, centred, and
+// carries the beam's line and its lethal capsule; the ray that is cast only finds where the beam ends.
 
 #include "core/game.h"
 

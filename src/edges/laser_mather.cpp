@@ -103,7 +103,8 @@ std::optional<RayHit> LaserMather::Reach() {
 void LaserMather::LayRayAhead() {
     const Vec3 muzzle = Self().Position();
     RayTransform->SetLocalScale({kFreeLength, 1, 1});
-    RayTransform->SetPosition(muzzle + Normalized(Target->Position() - muzzle) * RayTransform->WorldScale().x / 2.0f);
+    RayTransform->SetPosition(muzzle +
+                              Normalized(Target->Position() - muzzle) * RayTransform->WorldScale().x / 2.0f);
 }
 
 void LaserMather::Burn() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The mother laser: woken by a touch or by its own timer, it follows its prey while it powers up, then fires
-// across the field and burns the regular modules in its way. It shivers about local zero, so it needs a holder.
+// across the field and burns the regular modules in its way. It shivers about local zero, so it needs a
+// holder.
 
 #include "edges/laser_gun.h"
 

@@ -36,7 +36,8 @@ void LaserRay::OnFrame() {
 
 void LaserRay::Drag(const InputManager::InputEventArgs& move) {
     const Vec3 pivot = Camera::Main()->WorldToScreen(Self().Position());
-    const float turn = SignedAngle(move.OldPosition - pivot, move.CurrentPosition - pivot) * kRadiansPerDegree;
+    const float turn =
+        SignedAngle(move.OldPosition - pivot, move.CurrentPosition - pivot) * kRadiansPerDegree;
     Self().RotateInWorld(AboutZ(turn * kDragDegreesPerRadian * AngleKoefficient));
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-// What they all have: two ends, a line in world space, a capsule along z, and perhaps a white line and flares.
+// What they all have: two ends, a line in world space, a capsule along z, and perhaps a white line and
+// flares.
 class PairLaser : public Component {
 public:
     Ref<Object> FirstObject, SecondObject;
@@ -35,7 +36,8 @@ protected:
 
     void PlaceCapsule() {
         if (!HasEnds()) return;
-        SpanCapsule(*collider, *capsuleCollider, FirstObject->Position(), SecondObject->Position(), GlobalScaleFaktor);
+        SpanCapsule(*collider, *capsuleCollider, FirstObject->Position(), SecondObject->Position(),
+                    GlobalScaleFaktor);
     }
 
     void PlaceLights() {
@@ -74,7 +76,8 @@ private:
     }
 
     void Validate() override {
-        if (collider && !capsuleCollider && !collider->Get<CapsuleCollider>()) Reject("the beam has no capsule");
+        if (collider && !capsuleCollider && !collider->Get<CapsuleCollider>())
+            Reject("the beam has no capsule");
     }
 
     void OnLateFrame() override {
@@ -240,7 +243,8 @@ private:
     static constexpr float kThinnestLine = 0.015f;
 
     void OnEnable() override {
-        Listen(GameManager::WinEvent, [this] { ForEachFlare([](Flare& flare) { flare.Self().SetActive(false); }); });
+        Listen(GameManager::WinEvent,
+               [this] { ForEachFlare([](Flare& flare) { flare.Self().SetActive(false); }); });
         Listen(IndestructibleLaserModule::HitedEvent, [this](Object& module) {
             if (animator && (IsEnd(&module) || IsEnd(module.Parent()))) animator->SetEnabled(true);
         });
@@ -269,12 +273,15 @@ private:
         ForEachFlare([=](Flare& flare) { flare.brightness = brightness; });
     }
 
-    bool IsEnd(const Object* object) const { return object && (object == FirstObject || object == SecondObject); }
+    bool IsEnd(const Object* object) const {
+        return object && (object == FirstObject || object == SecondObject);
+    }
 
     // 1 when the ends meet, 0 when they are too far apart or one is gone.
     float Closeness() const {
         if (!HasEnds() || !FirstObject->IsActive() || !SecondObject->IsActive()) return 0;
-        return InverseLerp(MaxDistance, 0, Distance(Vec2(FirstObject->Position()), Vec2(SecondObject->Position())));
+        return InverseLerp(MaxDistance, 0,
+                           Distance(Vec2(FirstObject->Position()), Vec2(SecondObject->Position())));
     }
 
     void Swell(float closeness) {

@@ -72,7 +72,8 @@ void ScreenEdges::ListenForFades() {
     Listen(Vureru::StartSuperIncenterEvent, hold);
     Listen(ZoomPanelEvents::StartZoom, hold);
 
-    for (auto* end : {&Vureru::EndWinHitEvent, &Vureru::EndSuperIncenterEvent, &Vureru::ExitSuperIncenterEvent}) {
+    for (auto* end :
+         {&Vureru::EndWinHitEvent, &Vureru::EndSuperIncenterEvent, &Vureru::ExitSuperIncenterEvent}) {
         Listen(*end, [this] {
             FadeOfWinHit = false;
             if (!FadeOfBonusMenu) FadeEdgesFlag = false;
@@ -110,7 +111,8 @@ void ScreenEdges::Control(const InputManager::InputEventArgs& move) {
     for (Edge& wall : Edges) {
         if (!wall.Mowable) continue;
         wall.Center = Repeat(wall.Center + laps, 1);
-        wall.SetEnds(border.PlaceAt(wall.Center - wall.Lenght / 2), border.PlaceAt(wall.Center + wall.Lenght / 2));
+        wall.SetEnds(border.PlaceAt(wall.Center - wall.Lenght / 2),
+                     border.PlaceAt(wall.Center + wall.Lenght / 2));
     }
     Draw();
 }

@@ -37,7 +37,9 @@ class LaserCellCenter final : public Component {
 public:
     Ref<Animator> animator;
 
-    static void Describe(Schema<LaserCellCenter>& s) { s.Field("animator", &LaserCellCenter::animator).Required(); }
+    static void Describe(Schema<LaserCellCenter>& s) {
+        s.Field("animator", &LaserCellCenter::animator).Required();
+    }
 
 private:
     void OnTriggerEnter(Collider&) override { animator->SetEnabled(true); }

@@ -68,7 +68,8 @@ private:
         LaserActivated = true;
         Point1->CheckLasers();
         Point2->CheckLasers();
-        if (Self().Layer() != Layers::kLethal && !IESwitchLaser.IsRunning()) Restart(IESwitchLaser, TurnLethal());
+        if (Self().Layer() != Layers::kLethal && !IESwitchLaser.IsRunning())
+            Restart(IESwitchLaser, TurnLethal());
     }
 
     Routine TurnLethal() {

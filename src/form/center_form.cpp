@@ -84,7 +84,8 @@ void CenterForm::OnEnable() {
     Listen(ShakeForm::EndRotEvent, [this] { CanRotateSound = true; });
 
     Listen(SetDeathNumToAnimator::DontRestartFormEvent, [this] { bDontRestartForm = true; });
-    Listen(SetDeathNumToAnimator::RotateFormEvent, [this] { Collapse(std::exchange(bDontRestartForm, false)); });
+    Listen(SetDeathNumToAnimator::RotateFormEvent,
+           [this] { Collapse(std::exchange(bDontRestartForm, false)); });
     Listen(Ressurection::DontRessurectionEvent, [this] { Collapse(true); });
     Listen(Ressurection::DisableLaserEvent, [this] { Collapse(true); });
 

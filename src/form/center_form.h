@@ -4,7 +4,8 @@
 // answers the avatar's hits and abilities, puts itself back together after a loss and clears away on a win.
 //
 // The form is hidden during a super load and between the forms of a level, which ends its routines. So each
-// routine with work that must not be lost clears its handle when done: one still held on waking was cut short.
+// routine with work that must not be lost clears its handle when done: one still held on waking was cut
+// short.
 
 #include "core/game.h"
 

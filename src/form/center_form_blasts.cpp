@@ -88,7 +88,8 @@ Routine Resize(Ref<Object> object, Vec3 scale) {
 void CenterForm::SuperHit(Vureru& avatar) {
     const GameManager& hub = *GameManager::Instance;
     const bool wide = UpgradeManager::GetUpgradeFlag(Upgrades::Super_Radius);
-    const bool extended = bAllUnlock || UpgradeManager::GetUpgradeFlag(Upgrades::Super_NonStandartDestruction);
+    const bool extended =
+        bAllUnlock || UpgradeManager::GetUpgradeFlag(Upgrades::Super_NonStandartDestruction);
     const float radius = wide ? hub.SuperUpgradedRadius : hub.SuperRadius;
     const Vec2 centre = avatar.Self().Position();
 
@@ -132,7 +133,8 @@ void CenterForm::InformationHit(Vureru& avatar) {
         const float share = distance / radius;
         const float factor = share < kVanishingShare ? 0 : std::pow(share, kShrinkExponent);
         module.Resized = true;
-        Restart(module.IEnumeratorInformation, ScaleModule(distance, module, factor, duration * (radius - distance)));
+        Restart(module.IEnumeratorInformation,
+                ScaleModule(distance, module, factor, duration * (radius - distance)));
 
         Color color = hub.InformationColor;
         color.a *= 1 - share;
@@ -200,7 +202,8 @@ void CenterForm::Electrocute(Module& module, float distance) {
     Object& object = *module.gameObject;
     const int layer = object.Layer();
     if (!module.collider || !module.collider->IsEnabled()) return;
-    if (layer != Layers::kRegular && layer != Layers::kStrengthened && layer != Layers::kIndestructible) return;
+    if (layer != Layers::kRegular && layer != Layers::kStrengthened && layer != Layers::kIndestructible)
+        return;
 
     electrocuted.Add(object);
     if (layer == Layers::kStrengthened) {

@@ -126,7 +126,8 @@ void CenterForm::Wave(Vureru& avatar) {
         const float nearness = radius - distance / radius;
         const Vec3 push = Flat(Normalized(away)) * (nearness * nearness * hub.WaweStrength);
         module.WaweImpulse += push / (Length(module.WaweImpulse) + 1);
-        Restart(module.IEnumeratorWawe, StartImpulseModule(distance * hub.WaweExtensionSpeed + kWaveDelay, module));
+        Restart(module.IEnumeratorWawe,
+                StartImpulseModule(distance * hub.WaweExtensionSpeed + kWaveDelay, module));
     }
 }
 
@@ -166,7 +167,8 @@ void CenterForm::NudgeParts(Object& object, Vec3 offset) {
     if (!module) return;
     for (const int index : module->PartOffsetIndex) {
         PartOffset& part = PartOffset_[index];
-        if (part.Part) Restart(part.IEPartOffset, FormOffset(offset, part.Part, part.StartPosition, part.delta));
+        if (part.Part)
+            Restart(part.IEPartOffset, FormOffset(offset, part.Part, part.StartPosition, part.delta));
     }
 }
 

@@ -34,7 +34,8 @@ void StepToward(Object& form, Vec3 scale, Pace scalePace, Quat rotation, Pace tu
 
 void CenterForm::Lose() {
     Cancel(IEnumRotateToStartRotattion);
-    const bool staysBroken = !bAllUnlock && UpgradeManager::GetUpgradeFlag(UpgradeManager::Upgrades::NormalMod);
+    const bool staysBroken =
+        !bAllUnlock && UpgradeManager::GetUpgradeFlag(UpgradeManager::Upgrades::NormalMod);
     if (!staysBroken) {
         if (std::exchange(bDontRestartForm, false)) return;
         RestartForm();
@@ -64,7 +65,8 @@ Routine CenterForm::DestroyNextInstModule() {
                                            &clone.IEnumeratorRegeneration, &clone.IESuperHit})
                 routine->Stop();
             if (clone.gameObject) {
-                GameManager::Instance->InstanciateExplode(clone.gameObject, GameManager::Instance->NormalColor);
+                GameManager::Instance->InstanciateExplode(clone.gameObject,
+                                                          GameManager::Instance->NormalColor);
                 clone.gameObject->Destroy();
             }
             Modules.pop_back();
@@ -134,7 +136,8 @@ void CenterForm::ClearAway() {
     if (rotator3DForm) rotator3DForm->SetEnabled(false);
     if (rotationObject) rotationObject->SetEnabled(false);
     for (Module& module : Modules) {
-        if (module.IsShown() && module.gameObject->Layer() != Layers::kCore) module.gameObject->SetActive(false);
+        if (module.IsShown() && module.gameObject->Layer() != Layers::kCore)
+            module.gameObject->SetActive(false);
     }
 }
 

@@ -199,8 +199,8 @@ class RegenerateContainer final : public Component {
     float CurScale = 1;
 };
 
-const Registered<FormInterface, FormInterfaceContainer, FormInterface3D, ScaleFormForWideScreen, FormColapseGlow,
-                 AfWineMoweInCenter, SetMoweFormAnimator, RegenerateContainer>
+const Registered<FormInterface, FormInterfaceContainer, FormInterface3D, ScaleFormForWideScreen,
+                 FormColapseGlow, AfWineMoweInCenter, SetMoweFormAnimator, RegenerateContainer>
     types;
 
 }  // namespace

@@ -90,7 +90,8 @@ void Core::OnEnable() {
     Listen(GameManager::StartWinLaserTimerEvent, [this] { HitCoreGlowContainer->SetActive(true); });
     Listen(InterfaceCanvas::NextLevelEvent,
            [this] { Start(DriftTo(Self(), NextLevelPos, kDriftSpeed, kDriftTolerance)); });
-    Listen(NextLevelPanelEvents::StartHideEvent, [this] { Restart(IEnumeratorRotateToStartCore, HideCore()); });
+    Listen(NextLevelPanelEvents::StartHideEvent,
+           [this] { Restart(IEnumeratorRotateToStartCore, HideCore()); });
     Listen(CoreCell::CoreCellHitedEvent, [this] {
         if (CoreAnimator) CoreAnimator->SetEnabled(true);
     });

@@ -126,7 +126,9 @@ private:
 
 class CoreActivator : public ShowOnContact {
 public:
-    static void Describe(Schema<CoreActivator>& s) { s.Field("ActivateObject", &CoreActivator::shown).Required(); }
+    static void Describe(Schema<CoreActivator>& s) {
+        s.Field("ActivateObject", &CoreActivator::shown).Required();
+    }
 };
 
 class CoreBlack final : public CoreActivator {
@@ -136,7 +138,9 @@ public:
 
 class CoreExplodeModule final : public ShowOnContact {
 public:
-    static void Describe(Schema<CoreExplodeModule>& s) { s.Field("Explode", &CoreExplodeModule::shown).Required(); }
+    static void Describe(Schema<CoreExplodeModule>& s) {
+        s.Field("Explode", &CoreExplodeModule::shown).Required();
+    }
 };
 
 // Switches on a discharge once a tumbling form has turned it side-on to the camera.
@@ -162,8 +166,8 @@ private:
     }
 };
 
-const Registered<SomeCoreEvent, CheckFinalCoreLevelAnimations, CoreLocckedCell, SetCoreInCenter, EmptyCoreColider,
-                 CoreActivator, CoreBlack, CoreExplodeModule, CheckAngleGuard10LVL>
+const Registered<SomeCoreEvent, CheckFinalCoreLevelAnimations, CoreLocckedCell, SetCoreInCenter,
+                 EmptyCoreColider, CoreActivator, CoreBlack, CoreExplodeModule, CheckAngleGuard10LVL>
     types;
 
 }  // namespace

@@ -62,8 +62,9 @@ void ShakeForm::OnEnable() {
     Listen(IndestructibleLaserModule::HitedEvent, &ShakeForm::HitShake);
     Listen(PublicShakeEvent::ShakeForm0Event, &ShakeForm::HitShake);
 
-    for (Event<>* event : {&Core::CoreHitedEvent, &GameManager::WinEvent, &GameManager::StartWinLaserTimerEvent,
-                           &PseudoGlitch::HitEvent, &PublicShakeEvent::ShakeForm1Event})
+    for (Event<>* event :
+         {&Core::CoreHitedEvent, &GameManager::WinEvent, &GameManager::StartWinLaserTimerEvent,
+          &PseudoGlitch::HitEvent, &PublicShakeEvent::ShakeForm1Event})
         Listen(*event, &ShakeForm::HardShake);
     for (Event<>* event : {&ExplodingModule::ExplodeEvent, &StaticLaserMother::LaserHitEventEvent,
                            &PublicShakeEvent::ShakeForm2Event})

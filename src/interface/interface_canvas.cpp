@@ -182,7 +182,8 @@ void InterfaceCanvas::HideControls() {
 }
 
 void InterfaceCanvas::OfferEasierGame() {
-    const bool struggling = std::ranges::count(kDeathsThatOfferNormal, GameManager::Instance->GetDeathCount());
+    const bool struggling =
+        std::ranges::count(kDeathsThatOfferNormal, GameManager::Instance->GetDeathCount());
     if (struggling && !UpgradeManager::GetUpgradeFlag(Upgrades::NormalMod)) SelectDifficulty->SetActive(true);
 }
 

@@ -16,7 +16,9 @@ class HubStage : public Stage {
 public:
     // `fields` are the hub's; `objects` are further lines at the top of the scene.
     void OpenLevel(const std::string& name, std::string_view fields = "", std::string_view objects = "") {
-        Open(format("children:\n  Hub: {{GameManager: {{{}}}}}\n  InputManager: {{InputManager: }}\n{}", fields, objects), name);
+        Open(format("children:\n  Hub: {{GameManager: {{{}}}}}\n  InputManager: {{InputManager: }}\n{}",
+                    fields, objects),
+             name);
         Frames();
     }
 

@@ -127,7 +127,8 @@ TEST(Hub, DestroyedCountSurvivesALossOnlyWhereTheFormDoes) {
         HubStage stage;
         stage.OpenLevel(kLevel);
         float progress = -1;
-        const Connection meter = GameManager::UpdateDestroyedProgressEvent.Connect([&](float p) { progress = p; });
+        const Connection meter =
+            GameManager::UpdateDestroyedProgressEvent.Connect([&](float p) { progress = p; });
         c.normal ? ChangeDifficulty::SetNormal() : ChangeDifficulty::SetHard();
         stage.Launch();
         stage.Hub().IncrementDataDestroyed(6);

@@ -15,9 +15,10 @@ TEST(SceneName, GivesLevelAndAnalyticsNumbers) {
     const struct {
         std::string_view name;
         int level, analytics;
-    } cases[] = {{"11_OracleV.0.1.", 0, 1},       {"77_OracleRebornV.0.3.", 2, 36}, {"99_JokPrincessV.1.0.", 39, 48},
-                 {"134_JokerV.1.1.", 56, 66},     {"145_WarriorV.0.5.", 61, 71},    {"148_WarriorV.0.6.", 62, 73},
-                 {"160_PrincessV.0.1.", 67, 79},  {"180_CoreV.0.2.", 1, 91},        {"Nameless", 0, 1}};
+    } cases[] = {
+        {"11_OracleV.0.1.", 0, 1},      {"77_OracleRebornV.0.3.", 2, 36}, {"99_JokPrincessV.1.0.", 39, 48},
+        {"134_JokerV.1.1.", 56, 66},    {"145_WarriorV.0.5.", 61, 71},    {"148_WarriorV.0.6.", 62, 73},
+        {"160_PrincessV.0.1.", 67, 79}, {"180_CoreV.0.2.", 1, 91},        {"Nameless", 0, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(LevelNumberOf(c.name), c.level) << c.name;
         EXPECT_EQ(AnalyticsNumberOf(c.name), c.analytics) << c.name;

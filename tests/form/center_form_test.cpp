@@ -38,7 +38,8 @@ TEST(CenterForm, ALossRebuildsItOnHardcoreAndOnlyTurnsItBackOnNormal) {
         arena.Wait(1.5f);
         EXPECT_EQ(arena.Shown("Plain") && arena.At("Plain").Get<Collider>()->IsEnabled(), !normal);
         EXPECT_EQ(arena.At("Armoured").Layer(), normal ? Layers::kRegular : Layers::kStrengthened);
-        EXPECT_EQ(arena.At("Armoured").Get<MeshRenderer>()->mesh.Name(), normal ? "box" : "modules/strengthened");
+        EXPECT_EQ(arena.At("Armoured").Get<MeshRenderer>()->mesh.Name(),
+                  normal ? "box" : "modules/strengthened");
         EXPECT_LT(Angle(arena.Form().LocalRotation(), kNoRotation), 0.1f);
     }
 }
@@ -74,7 +75,8 @@ TEST(CenterForm, TheSuperBlastSparesSpecialModulesUntilUpgradedAndCountsEitherWa
 }
 
 TEST(CenterForm, InformationShrinksByDistanceAndWearsOff) {
-    FormArena arena(R"(Near: {base: modules/regular, position: [4.5, 0]}, Mid: {base: modules/regular, position: [4, 1.6]},
+    FormArena arena(
+        R"(Near: {base: modules/regular, position: [4.5, 0]}, Mid: {base: modules/regular, position: [4, 1.6]},
                        Fixed: {base: modules/fixed, position: [4, -0.5]})");
     Vureru::InformationHitEvent.Raise(arena.AvatarAt(kAmongThem));
     arena.Wait(2.5f);
@@ -103,7 +105,8 @@ TEST(CenterForm, ARestartUnblocksAShrunkLaser) {
 TEST(CenterForm, ReturnSecureAndSeedsAddWalls) {
     FormArena arena(R"(Secure: {base: modules/return_secure, position: [3.75, 0]},
                        Wall: {base: modules/indestructible, position: [-4, 0]}, Pod: {children: {Seed: modules/seed}})",
-                    "CenterForm: {HitRamifyingPrefabs: [/Sprout]}", "  Sprout: {base: modules/fixed, active: false}\n");
+                    "CenterForm: {HitRamifyingPrefabs: [/Sprout]}",
+                    "  Sprout: {base: modules/fixed, active: false}\n");
     arena.At("Wall").SetActive(false);
     arena.Strike();
     arena.Wait(0.1f);
@@ -116,8 +119,9 @@ TEST(CenterForm, ReturnSecureAndSeedsAddWalls) {
 }
 
 TEST(CenterForm, HidingItMidChainStillPaysForWhatWasBroken) {
-    FormArena arena("Hit: {base: modules/regular, position: [4, 0]},"
-                    "Rest: {layout: {item: modules/regular, ring: {count: 200, radius: 2}}}");
+    FormArena arena(
+        "Hit: {base: modules/regular, position: [4, 0]},"
+        "Rest: {layout: {item: modules/regular, ring: {count: 200, radius: 2}}}");
     Points points;
     Vureru::ElectricHitEvent.Raise(arena.Avatar(), arena.At("Hit"));
     ASSERT_EQ(points.sum, 0);
@@ -129,9 +133,10 @@ TEST(CenterForm, HidingItMidChainStillPaysForWhatWasBroken) {
 }
 
 TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
-    FormArena arena(R"(Waving: {base: modules/regular, position: [-4, 0]}, Shrunk: {base: modules/regular, position: [0, 4]},
+    FormArena arena(
+        R"(Waving: {base: modules/regular, position: [-4, 0]}, Shrunk: {base: modules/regular, position: [0, 4]},
                        Group: {base: form/regenerating, children: {Lost: {base: modules/regenerating, position: [4, 0]}}})",
-                    "CenterForm: {Regeneration: true}");
+        "CenterForm: {Regeneration: true}");
     Vureru::InformationHitEvent.Raise(arena.AvatarAt({0, 1.5f}));
     Vureru::SuperHitEvent.Raise(arena.AvatarAt(kAmongThem));
     ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Shown("Shrunk"); }));
@@ -163,7 +168,9 @@ TEST(CenterForm, AGrowingModuleSwellsTwiceAndStartsOver) {
 
 TEST(CenterForm, ABlastAimedAtRemovedClonesSparesTheirSuccessors) {
     FormArena arena("Group: {children: {Bud: modules/ramifying}}", "", "  Core: {position: [0, 4]}\n");
-    const auto ramify = [&] { Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud")); };
+    const auto ramify = [&] {
+        Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud"));
+    };
     arena.Hub().SuperRadius = 10;
     ramify();
     Vureru::SuperHitEvent.Raise(arena.AvatarAt({6, 0}));
@@ -178,7 +185,8 @@ TEST(CenterForm, ABlastAimedAtRemovedClonesSparesTheirSuccessors) {
 }
 
 TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
-    FormArena arena("Bud: modules/ramifying, Rest: {layout: {item: modules/regular, shell: {count: 1004, radius: 5}}}");
+    FormArena arena(
+        "Bud: modules/ramifying, Rest: {layout: {item: modules/regular, shell: {count: 1004, radius: 5}}}");
     Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Bud"));
     EXPECT_EQ(arena.Form().ChildCount(), 2);
     arena.Hub().GameState = State::Win;

@@ -37,8 +37,9 @@ TEST(Core, ItsShellAndCageStayUpUntilTheLastCauseHasEnded) {
 }
 
 TEST(Core, TheFinalHitIsArmedOnceAnAttempt) {
-    FormArena arena("Lock: form/sliding, Switch: {base: modules/switch, position: [4, 0], vars: {moves: [Lock]}},"
-                    "Door: {base: form/final_door, vars: {locks: [Lock]}}");
+    FormArena arena(
+        "Lock: form/sliding, Switch: {base: modules/switch, position: [4, 0], vars: {moves: [Lock]}},"
+        "Door: {base: form/final_door, vars: {locks: [Lock]}}");
     Tally armed(CheckFinalCoreLevelAnimations::FinalHitEvent);
     for (const int attempt : {1, 2}) {
         arena.Call("Shaker/Form/Switch/SwitcherModuleScript.Switch(true)");

@@ -15,8 +15,10 @@ class FormArena : public Arena {
 public:
     // Both are entries of a flow map: the form's children, and whatever else describes it.
     explicit FormArena(std::string_view children, std::string_view form = "", std::string_view others = "")
-        : Arena(format("  Hub: {{GameManager: {{StrengthenedMesh: modules/strengthened, InformationDurationTime: 2}}}}\n"
-                       "  Shaker: {{base: form/shaker, children: {{Form: {{rotation: 0, children: {{{}}}, {}}}}}}}\n{}",
+        : Arena(format("  Hub: {{GameManager: {{StrengthenedMesh: modules/strengthened, "
+                       "InformationDurationTime: 2}}}}\n"
+                       "  Shaker: {{base: form/shaker, children: {{Form: {{rotation: 0, children: {{{}}}, "
+                       "{}}}}}}}\n{}",
                        children, form, others)) {
         Wait(1);
     }

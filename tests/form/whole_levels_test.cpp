@@ -16,7 +16,9 @@ public:
     static Vureru& Avatar() { return *GameManager::Instance->OriginalGlitch()->Get<Vureru>(); }
 
     // Where the avatar will be when a tap begun now has ended.
-    static Vec2 Aim() { return Avatar().Self().Position() + Avatar().Own<Body>().Velocity() * drive::Hand::kShortestHold; }
+    static Vec2 Aim() {
+        return Avatar().Self().Position() + Avatar().Own<Body>().Velocity() * drive::Hand::kShortestHold;
+    }
 
     void Launch() {
         hand.Swipe(Arena::OnScreen({0, -3.5f}), Arena::OnScreen({1, -2.7f}));

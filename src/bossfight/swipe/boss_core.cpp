@@ -60,7 +60,8 @@ void BossFightCore::Describe(Schema<BossFightCore>& s) {
 }
 
 void BossFightCore::OnEnable() {
-    Listen(InterfaceCanvas::InCenterEvent, [this] { (health - Damage <= 0 ? WinHitEvent : HitEvent).Raise(); });
+    Listen(InterfaceCanvas::InCenterEvent,
+           [this] { (health - Damage <= 0 ? WinHitEvent : HitEvent).Raise(); });
     Listen(Glitch_GlitchBossFight::GlitchDiedEvent, [this] {
         health = 1;
         ShowHealth();

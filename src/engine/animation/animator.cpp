@@ -2,8 +2,8 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/player.h"
-#include "engine/data/schema.h"
 #include "engine/base/shared.h"
+#include "engine/data/schema.h"
 
 namespace engine {
 namespace {

@@ -54,7 +54,8 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) {
 }
 
 bool Atlas::IsCrowded() const {
-    return PageCount() > 1 || (PageCount() == 1 && pages_[0].back().y + pages_[0].back().height > kPageSize / 2);
+    return PageCount() > 1 ||
+           (PageCount() == 1 && pages_[0].back().y + pages_[0].back().height > kPageSize / 2);
 }
 
 void Atlas::Clear() {

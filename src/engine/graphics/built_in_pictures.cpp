@@ -18,7 +18,8 @@ Bitmap Inked(int width, int height, Ink ink) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vec2 point = (Vec2(x, y) / last * 2.0f - 1.0f) * Vec2(1, -1);
-            bitmap.At(x, y) = Pixel::White(std::uint8_t(std::lround(std::clamp(ink(point), 0.0f, 1.0f) * 255)));
+            bitmap.At(x, y) =
+                Pixel::White(std::uint8_t(std::lround(std::clamp(ink(point), 0.0f, 1.0f) * 255)));
         }
     }
     return bitmap;
@@ -50,11 +51,15 @@ std::optional<Picture> BuiltInPicture(std::string_view name) {
     if (name == "white") return Soft([](Vec2) { return 1.0f; }, 4);
     if (name == "disc") return Picture(Vec2(kSide), Disc);
     if (name == "glow") return Soft([](Vec2 p) { return Falloff(glm::length(p)); }, kGlowSide);
-    if (name == "spark") return Soft([](Vec2 p) { return Falloff(glm::length(p)) / 2 + 2 * Falloff(glm::length(p) * 2.5f); });
+    if (name == "spark")
+        return Soft([](Vec2 p) { return Falloff(glm::length(p)) / 2 + 2 * Falloff(glm::length(p) * 2.5f); });
     if (name == "halo") return Soft([](Vec2 p) { return Falloff((glm::length(p) - 0.75f) * 4); });
     if (name == "beam") return Soft([](Vec2 p) { return Falloff(p.y); });
     if (name == "streak") return Soft([](Vec2 p) { return Streak(p.x, p.y); });
-    if (name == "star") return Soft([](Vec2 p) { return Streak(p.x, p.y * 10) + Streak(p.y, p.x * 10) + Falloff(glm::length(p) * 2.5f); });
+    if (name == "star")
+        return Soft([](Vec2 p) {
+            return Streak(p.x, p.y * 10) + Streak(p.y, p.x * 10) + Falloff(glm::length(p) * 2.5f);
+        });
     if (name == "fade") return Soft([](Vec2 p) { return (1 - p.y) * (1 - p.y) / 4; });
     if (name == "vignette") return Soft([](Vec2 p) { return glm::smoothstep(0.45f, 1.4f, glm::length(p)); });
     return std::nullopt;

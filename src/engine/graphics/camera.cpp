@@ -2,10 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/shared.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/compositor.h"
 #include "engine/graphics/screen.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@ public:
     float farClip = 100;
     int depth = 0;
     Color background = kBlack;  // only the first camera's shows
-    LayerMask layers;  // those it sees
+    LayerMask layers;           // those it sees
 
     static void Describe(Schema<Camera>& s);
 

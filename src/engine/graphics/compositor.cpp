@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/shared.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/tint.h"
 #include "engine/scene/scenes.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,8 @@ const DrawList& Compositor::Compose() {
     list_.Reset();
     list_.Add(ClearScreen{views_.empty() ? kBlack : views_.front()->background});
     for (const Camera* camera : views_) {
-        list_.Add(ResetDepth{camera->nearClip * camera->PixelsPerUnit(), camera->farClip * camera->PixelsPerUnit()});
+        list_.Add(ResetDepth{camera->nearClip * camera->PixelsPerUnit(),
+                             camera->farClip * camera->PixelsPerUnit()});
         DrawView(camera);
     }
     DrawView(nullptr);
@@ -45,7 +46,8 @@ void Compositor::ApplyModifiers() {
     drawables.ForEach([](Drawable& drawable) { drawable.inherited = {}; });
     modifiers.ForEach([](const Modifier& modifier) {
         if (modifier.AtRest()) return;
-        ForEachBelow<Drawable>(modifier.Self(), [&](Drawable& drawable) { modifier.Modify(drawable.inherited); });
+        ForEachBelow<Drawable>(modifier.Self(),
+                               [&](Drawable& drawable) { modifier.Modify(drawable.inherited); });
     });
 }
 
@@ -56,7 +58,8 @@ void Compositor::DrawView(const Camera* camera) {
         const Mesh* mesh = drawable.BatchedMesh();
         const float distance = camera ? camera->DistanceTo(drawable.Self().Position()) : 0;
         entries_.push_back({drawable.sortingLayer, drawable.order, drawable.DrawnIn(), mesh ? mesh->Id() : 0,
-                            std::isfinite(distance) ? -std::round(distance / kDepthGrain) : 0, drawable.serial_, &drawable});
+                            std::isfinite(distance) ? -std::round(distance / kDepthGrain) : 0,
+                            drawable.serial_, &drawable});
     });
     std::sort(entries_.begin(), entries_.end());
 

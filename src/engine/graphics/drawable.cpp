@@ -1,8 +1,8 @@
 #include "engine/graphics/drawable.h"
 
+#include "engine/base/shared.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/compositor.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 

@@ -95,7 +95,9 @@ void Trail::Draw(DrawList& list, const Camera* camera) {
     AddPoint(pen, *camera, camera->WorldToScreen(newer.position), 0);
     for (Mark mark : marks_ | std::views::reverse) {
         const bool expired = mark.age > time;
-        if (expired) mark = {glm::mix(newer.position, mark.position, (time - newer.age) / (mark.age - newer.age)), time};
+        if (expired)
+            mark = {glm::mix(newer.position, mark.position, (time - newer.age) / (mark.age - newer.age)),
+                    time};
         AddPoint(pen, *camera, camera->WorldToScreen(mark.position), mark.age / time);
         if (expired) break;
         newer = mark;

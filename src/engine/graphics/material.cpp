@@ -17,7 +17,8 @@ void Material::Describe(Schema<Material>& s) {
 }
 
 Material Material::Load(const Node& name) {
-    return Read<Material>(Variables::Palette().Substitute(Shared<DataFiles>().Document("materials/" + name.Text(), name)));
+    return Read<Material>(
+        Variables::Palette().Substitute(Shared<DataFiles>().Document("materials/" + name.Text(), name)));
 }
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/shared.h"
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
 #include "engine/data/variables.h"
 #include "engine/graphics/solids.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,8 @@ public:
     Face(const Polyhedron& solid, const std::vector<int>& corners) {
         for (const int corner : corners) centre += solid.corners[corner] / float(corners.size());
         for (std::size_t i = 0; i < corners.size(); ++i)
-            normal -= Cross(solid.corners[corners[i]] - centre, solid.corners[corners[(i + 1) % corners.size()]] - centre);
+            normal -= Cross(solid.corners[corners[i]] - centre,
+                            solid.corners[corners[(i + 1) % corners.size()]] - centre);
         normal = Length(normal) > 0 ? normal / Length(normal) : kZero;
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const Vec3 from = solid.corners[corners[i]];
@@ -41,7 +42,8 @@ public:
     // A vertex that knows the four edges from `firstEdge` on; a triangle's come round again.
     MeshVertex Vertex(Vec3 position, int firstEdge, Vec3 pieceCentre) const {
         const Vec2 uv = MarkPoint(position);
-        MeshVertex vertex{.position = Vec4(position, uv.x), .normal = Vec4(normal, uv.y), .pieceCentre = pieceCentre};
+        MeshVertex vertex{
+            .position = Vec4(position, uv.x), .normal = Vec4(normal, uv.y), .pieceCentre = pieceCentre};
         for (int i = 0; i < kEdgesPerVertex; ++i) {
             const Edge& edge = edges[(firstEdge + i) % edges.size()];
             vertex.toEdges[i] = Dot(position - edge.from, edge.inward);
@@ -57,7 +59,8 @@ public:
 private:
     // A flat face carries the marking as large as fits. A curved surface gets it from the front and back.
     Vec2 MarkPoint(Vec3 position) const {
-        const bool curved = std::ranges::any_of(edges, [&](const Edge& e) { return Dot(e.beyond, normal) > kSmoothCosine; });
+        const bool curved =
+            std::ranges::any_of(edges, [&](const Edge& e) { return Dot(e.beyond, normal) > kSmoothCosine; });
         if (curved) return Vec2(position) * kCurvedMarkScale + 0.5f;
 
         float inradius = kInfinity;
@@ -75,7 +78,8 @@ std::vector<Face> JoinedFaces(const Polyhedron& solid) {
     std::map<std::pair<int, int>, Vec3> normalAlong;
     for (const std::vector<int>& corners : solid.faces) {
         const Face& face = faces.emplace_back(solid, corners);
-        for (std::size_t i = 0; i < corners.size(); ++i) normalAlong[{corners[i], corners[(i + 1) % corners.size()]}] = face.normal;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            normalAlong[{corners[i], corners[(i + 1) % corners.size()]}] = face.normal;
     }
     // The face across an edge is the one that runs along it the other way.
     for (std::size_t f = 0; f < faces.size(); ++f) {
@@ -142,7 +146,8 @@ void Mesh::Add(const Polyhedron& solid, Vec3 centre) {
     const auto addFan = [&](const Face& face, std::span<const Vec3> points, int firstEdge) {
         const auto first = std::uint32_t(vertices_.size());
         for (const Vec3& point : points) vertices_.push_back(face.Vertex(point, firstEdge, centre));
-        for (auto i = first + 1; i + 1 < vertices_.size(); ++i) indices_.insert(indices_.end(), {first, i, i + 1});
+        for (auto i = first + 1; i + 1 < vertices_.size(); ++i)
+            indices_.insert(indices_.end(), {first, i, i + 1});
     };
 
     for (const Face& face : JoinedFaces(solid)) {

@@ -15,11 +15,11 @@
 namespace engine {
 
 struct MeshVertex {
-    Vec4 position;    // w is u in the face's marking
-    Vec4 normal;      // w is v
-    Vec4 toEdges;     // distances to four edges of the face
-    Vec4 beyond[3];   // the x, y and z of the normals across those edges
-    Vec3 pieceCentre; // where this vertex's shard flies out from
+    Vec4 position;     // w is u in the face's marking
+    Vec4 normal;       // w is v
+    Vec4 toEdges;      // distances to four edges of the face
+    Vec4 beyond[3];    // the x, y and z of the normals across those edges
+    Vec3 pieceCentre;  // where this vertex's shard flies out from
 };
 
 struct Polyhedron {

@@ -49,7 +49,8 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& s) {
 
 Drawable::Pass MeshRenderer::DrawnIn() const {
     const Mesh::Dress worn = WornBy(*this);
-    return IsSolid(OrPlain(worn.material.Get()), {Tinted(worn.color), additive}) ? Pass::Solid : Pass::SeeThrough;
+    return IsSolid(OrPlain(worn.material.Get()), {Tinted(worn.color), additive}) ? Pass::Solid
+                                                                                 : Pass::SeeThrough;
 }
 
 void MeshRenderer::Draw(DrawList& list, const Camera* camera) {

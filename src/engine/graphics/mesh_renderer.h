@@ -13,11 +13,11 @@ namespace engine {
 class MeshRenderer final : public TexturedRenderer {
 public:
     Asset<Mesh> mesh;
-    Asset<Material> material;    // plain solid when empty
-    Asset<Picture> mark;         // in place of the material's
-    Color emission = kBlack;  // light added all over; its alpha is ignored
-    Vec3 size{1};                // scales the mesh without scaling colliders or children
-    float scatter = 0;           // from 0 to 1 a mesh of shards flies apart and dwindles to nothing
+    Asset<Material> material;  // plain solid when empty
+    Asset<Picture> mark;       // in place of the material's
+    Color emission = kBlack;   // light added all over; its alpha is ignored
+    Vec3 size{1};              // scales the mesh without scaling colliders or children
+    float scatter = 0;         // from 0 to 1 a mesh of shards flies apart and dwindles to nothing
 
     static void Describe(Schema<MeshRenderer>& s);
 

@@ -96,7 +96,8 @@ private:
     void Emit(float seconds);
     void Spawn(Vec3 origin, float age);
     void Move(Particle& particle, float seconds) const;
-    void DrawPicture(DrawList& list, const Particle& particle, const Mat4& toScreen, float pixels, Paint paint) const;
+    void DrawPicture(DrawList& list, const Particle& particle, const Mat4& toScreen, float pixels,
+                     Paint paint) const;
 
     std::vector<Particle> live_;
     Vec3 lastOrigin_{0};

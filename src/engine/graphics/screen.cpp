@@ -40,7 +40,9 @@ Vec2 Screen::Size() { return Vec2(Width(), Height()); }
 float Screen::Aspect() { return Size().x / Size().y; }
 
 Resolution Screen::CurrentResolution() { return Scaled(Current().logical, Current().fineness); }
-void Screen::SetResolution(int width, int height) { Current().fineness = std::clamp(Fit({width, height}), kCoarsest, 1.0f); }
+void Screen::SetResolution(int width, int height) {
+    Current().fineness = std::clamp(Fit({width, height}), kCoarsest, 1.0f);
+}
 
 std::vector<Resolution> Screen::SupportedResolutions() {
     const Resolution full = Current().logical;
@@ -51,7 +53,9 @@ int Screen::Quality() { return Current().quality; }
 void Screen::SetQuality(int level) { Current().quality = std::clamp(level, kLowQuality, kHighQuality); }
 
 int Screen::AntiAliasing() { return Current().samples; }
-void Screen::SetAntiAliasing(int samples) { Current().samples = samples < 2 ? 0 : std::min(samples, kMostSamples); }
+void Screen::SetAntiAliasing(int samples) {
+    Current().samples = samples < 2 ? 0 : std::min(samples, kMostSamples);
+}
 
 void Screen::SetLogicalSize(int width, int height) { Current().logical = {width, height}; }
 void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }

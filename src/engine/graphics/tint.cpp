@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/shared.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/compositor.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {
@@ -28,6 +28,8 @@ void Tint::Modify(Drawable::Inherited& inherited) const {
 
 void SpriteMask::Describe(Schema<SpriteMask>& s) { s.Field("cutoff", &SpriteMask::cutoff); }
 
-void SpriteMask::Modify(Drawable::Inherited& inherited) const { inherited.revealed *= std::max(1 - cutoff, 0.0f); }
+void SpriteMask::Modify(Drawable::Inherited& inherited) const {
+    inherited.revealed *= std::max(1 - cutoff, 0.0f);
+}
 
 }  // namespace engine

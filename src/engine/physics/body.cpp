@@ -1,8 +1,8 @@
 #include "engine/physics/body.h"
 
+#include "engine/base/shared.h"
 #include "engine/data/schema.h"
 #include "engine/physics/simulation.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 
+#include "engine/base/shared.h"
 #include "engine/data/schema.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider_index.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

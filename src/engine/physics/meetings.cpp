@@ -1,7 +1,7 @@
 #include "engine/physics/meetings.h"
 
-#include "engine/physics/body.h"
 #include "engine/base/shared.h"
+#include "engine/physics/body.h"
 
 namespace engine::physics {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include "engine/base/shared.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/simulation.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "engine/base/on_exit.h"
+#include "engine/base/shared.h"
 #include "engine/base/strings.h"
 #include "engine/data/address.h"
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

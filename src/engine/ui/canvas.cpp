@@ -3,10 +3,10 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/base/roster.h"
+#include "engine/base/shared.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
-#include "engine/base/shared.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,9 @@ class CellOffTrigger final : public Component {
 public:
     Ref<CellExplode> cellExplode;
 
-    static void Describe(Schema<CellOffTrigger>& s) { s.Field("cellExplode", &CellOffTrigger::cellExplode).Required(); }
+    static void Describe(Schema<CellOffTrigger>& s) {
+        s.Field("cellExplode", &CellOffTrigger::cellExplode).Required();
+    }
 
 private:
     void OnTriggerEnter(Collider&) override { cellExplode->Off(); }
@@ -37,10 +39,14 @@ class CellModule final : public Component {
 public:
     Ref<Object> InstanceCell;
 
-    static void Describe(Schema<CellModule>& s) { s.Field("InstanceCell", &CellModule::InstanceCell).Required(); }
+    static void Describe(Schema<CellModule>& s) {
+        s.Field("InstanceCell", &CellModule::InstanceCell).Required();
+    }
 
 private:
-    void OnContact(const Contact&) override { InstanceCell->Copy(Self().Position(), kNoRotation).SetActive(true); }
+    void OnContact(const Contact&) override {
+        InstanceCell->Copy(Self().Position(), kNoRotation).SetActive(true);
+    }
 };
 
 // A cell that information opens.

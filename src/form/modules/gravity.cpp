@@ -33,7 +33,8 @@ private:
 
     Routine Wander() {
         while (true) {
-            const Vec3 target{Random::Range(-kStrongest, kStrongest), Random::Range(-kStrongest, kStrongest), 0};
+            const Vec3 target{Random::Range(-kStrongest, kStrongest), Random::Range(-kStrongest, kStrongest),
+                              0};
             co_await EaseWith(Physics::Gravity(), target, Speed, &Physics::SetGravity, kTolerance);
             co_await Seconds(Random::Range(MinDelay, MaxDelay));
         }
@@ -143,7 +144,8 @@ private:
     RoutineHandle IERewind;
 };
 
-const Registered<GravityModuleScript, GravityChanger, GravityGlow, GravitySwitchCircle, SetTimeAnimation> types;
+const Registered<GravityModuleScript, GravityChanger, GravityGlow, GravitySwitchCircle, SetTimeAnimation>
+    types;
 
 }  // namespace
 

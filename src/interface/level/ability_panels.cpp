@@ -85,7 +85,8 @@ void BonusePanel::BonuseMenuFade() { Own<Animator>().SetBool(kFade, true); }
 void BonusePanel::OnFirstFrame() {
     for (AbilityButton* button : Self().GetAllInChildren<AbilityButton>(true)) {
         if (button->Bonus && button->CooldownText)
-            button->CooldownText->text = format("{}", (*GameManager::Instance).*RulesOf(*button->Bonus).cooldown);
+            button->CooldownText->text =
+                format("{}", (*GameManager::Instance).*RulesOf(*button->Bonus).cooldown);
     }
 }
 

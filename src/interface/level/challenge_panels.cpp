@@ -115,8 +115,8 @@ private:
         };
         Icon->picture = icon;
         Title->text = words("Title", key);
-        Description->text =
-            format("{} {} {}", words("Description", key + "Part1"), goal, words("Description", key + "Part2"));
+        Description->text = format("{} {} {}", words("Description", key + "Part1"), goal,
+                                   words("Description", key + "Part2"));
         Self().Reshow();
     }
 };

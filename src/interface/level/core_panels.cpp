@@ -61,7 +61,8 @@ private:
     }
 
     void SetActiveAndUpdateLifes() {
-        if (const Object* tagged = core ? nullptr : Object::FindByTag("CoreModule")) core = tagged->Get<Core>();
+        if (const Object* tagged = core ? nullptr : Object::FindByTag("CoreModule"))
+            core = tagged->Get<Core>();
         if (!core) return;
         const int extraLives = core->StartHitLeft;
         const int spent = extraLives - core->HitLeft;
@@ -99,7 +100,8 @@ private:
         for (auto* end : {&Vureru::EndBouncingInTriggerEvent, &Vureru::EndBonusInTriggerEvent})
             Listen(*end, [this] { HidePanel(*animator); });
         Listen(Vureru::SimpleBitCore, [this] {
-            if (UpgradeManager::GetAdditionalUpgradeFlag(kHintSeen)) Start(ShowCoreLockedDuration(kFlashSeconds));
+            if (UpgradeManager::GetAdditionalUpgradeFlag(kHintSeen))
+                Start(ShowCoreLockedDuration(kFlashSeconds));
         });
     }
 

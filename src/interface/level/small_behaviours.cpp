@@ -30,7 +30,8 @@ private:
     }
 
     void OnLateFrame() override {
-        if (InterfaceCube->IsEnabled() && transform_) InterfaceCube->Self().SetRotation(transform_->Rotation());
+        if (InterfaceCube->IsEnabled() && transform_)
+            InterfaceCube->Self().SetRotation(transform_->Rotation());
     }
 };
 

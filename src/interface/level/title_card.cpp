@@ -55,7 +55,9 @@ private:
     }};
 
     // Past the table's end if the name has no guardian.
-    static size_t GuardNumber() { return std::ranges::find_if(kGuards, SceneNameHas, &Guard::word) - kGuards.begin(); }
+    static size_t GuardNumber() {
+        return std::ranges::find_if(kGuards, SceneNameHas, &Guard::word) - kGuards.begin();
+    }
 
     void OnEnable() override {
         Listen(LocalizeTextAsset::LanguageChoosedEvent, &SetSVGName::SetHaced);

@@ -154,7 +154,8 @@ private:
     bool needActiveStartZone = true;
 };
 
-const Registered<DifficultButton, DifficultyInfo, SelectDifficultyPanel, SelectDifficultyDisableStartZone> types;
+const Registered<DifficultButton, DifficultyInfo, SelectDifficultyPanel, SelectDifficultyDisableStartZone>
+    types;
 
 }  // namespace
 }  // namespace game

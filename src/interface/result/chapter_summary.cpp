@@ -45,7 +45,8 @@ public:
 
 private:
     void OnFirstFrame() override {
-        if (PartNum >= 0 && PartNum < std::ssize(kChapterAchievements) && !kChapterAchievements[PartNum].empty())
+        if (PartNum >= 0 && PartNum < std::ssize(kChapterAchievements) &&
+            !kChapterAchievements[PartNum].empty())
             ReportAchievement::Report(kChapterAchievements[PartNum]);
         const SaveLoadStats::PartStats sums = SaveLoadStats::GetPartStat(PartNum);
         ConnectionsTerminatedValue->text = std::to_string(sums.ConnectionTerminated);
@@ -88,7 +89,8 @@ private:
         co_await Seconds(delay);
         for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
             const float phase = 2 * elapsed / duration;
-            const float halves = phase <= 1 ? std::pow(phase, kWindUpPower) : 1 + std::pow(phase - 1, kCreepPower);
+            const float halves =
+                phase <= 1 ? std::pow(phase, kWindUpPower) : 1 + std::pow(phase - 1, kCreepPower);
             text->text = std::to_string(static_cast<int>(static_cast<float>(points) / 2 * halves));
             co_await NextFrame();
         }

@@ -97,10 +97,12 @@ void FinalPanel::OnFirstFrame() {
 }
 
 void FinalPanel::OnLateFrame() {
-    UserLVLTitle->text = format("{} {}", localizeUserLVLTitle, Colored(LVL + 1, kLevelNumberColor, *UserLVLTitle));
+    UserLVLTitle->text =
+        format("{} {}", localizeUserLVLTitle, Colored(LVL + 1, kLevelNumberColor, *UserLVLTitle));
     if (!CurPart) return;
     const std::string chapterColor = Hex(CurrentColor.r) + Hex(CurrentColor.g) + Hex(CurrentColor.b);
-    CoreFilesValue->text = format("{:02}/{}", iDiscoverieNum, Colored(KeyTarget(), chapterColor, *CoreFilesValue));
+    CoreFilesValue->text =
+        format("{:02}/{}", iDiscoverieNum, Colored(KeyTarget(), chapterColor, *CoreFilesValue));
 }
 
 void FinalPanel::ReadTitles() {

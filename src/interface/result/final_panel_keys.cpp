@@ -82,7 +82,8 @@ Routine FinalPanel::AddCoreFilesProgress() {
 
 void FinalPanel::ReportKeyAchievements() const {
     const std::string_view forThisChapter = kChapterRules[*CurPart].achievement;
-    if (!forThisChapter.empty() && iDiscoverieNum == KeysIn(*CurPart)) ReportAchievement::Report(forThisChapter);
+    if (!forThisChapter.empty() && iDiscoverieNum == KeysIn(*CurPart))
+        ReportAchievement::Report(forThisChapter);
 
     bool earlyFiles = iDiscoverieNum >= KeyTarget();
     bool lateFiles = true;

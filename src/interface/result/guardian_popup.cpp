@@ -51,7 +51,8 @@ private:
         {"Oracle", "Oracle", "Oracle", &GuardianPopup::Oracle, &GuardianPopup::SVGOracle},
         {"Guardian", "Guardian", "Guard", &GuardianPopup::Guard, &GuardianPopup::SVGGuard},
         {"Ghost", "Ghost", "Ghost", &GuardianPopup::Ghost, &GuardianPopup::SVGGhost},
-        {"JokPrincess", "JokerPrincess", "JokPrincess", &GuardianPopup::JokPrincess, &GuardianPopup::SVGPrincess},
+        {"JokPrincess", "JokerPrincess", "JokPrincess", &GuardianPopup::JokPrincess,
+         &GuardianPopup::SVGPrincess},
         {"Joker", "Joker", "Joker", &GuardianPopup::Joker, &GuardianPopup::SVGJoker},
         {"Warrior", "Warrior", "Warior", &GuardianPopup::Warior, &GuardianPopup::SVGWarior},
         {"Princess", "Princess", "Princess", &GuardianPopup::Princess, &GuardianPopup::SVGPrincess},
@@ -73,7 +74,8 @@ private:
 
     void WriteTexts() {
         GuardName->text = LocalizeText::GetText("GuardDescription", "Name", Name);
-        GuardDescription->text = format("\n{}\n", LocalizeText::GetText("GuardDescription", "Description", Name));
+        GuardDescription->text =
+            format("\n{}\n", LocalizeText::GetText("GuardDescription", "Description", Name));
     }
 
     std::string_view Name;

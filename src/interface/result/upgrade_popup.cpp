@@ -97,8 +97,9 @@ private:
     void OnEnable() override {
         std::vector<Upgrades> deck = GetAvailableAbilitys();
         const bool alone = deck.size() == 1;
-        TextImproveOnesAbility->text =
-            Words(deck.empty() ? "NoImprovements" : alone ? "ImproveAbility" : "ImproveOnesAbility");
+        TextImproveOnesAbility->text = Words(deck.empty() ? "NoImprovements"
+                                             : alone      ? "ImproveAbility"
+                                                          : "ImproveOnesAbility");
         Deal(Left, DrawFrom(deck));
         Deal(Right, DrawFrom(deck));
         Left.Improve->SetAt({alone ? 0 : Left.home.x, Left.home.y});
@@ -127,7 +128,8 @@ private:
     void ButtonPressed() {
         if (animator->GetBool("Hide")) return;
         if (ChosedUpgrade != Upgrades::Null) UpgradeManager::SetUpgradesVector(ChosedUpgrade, true);
-        if (std::ranges::all_of(AllAbilities(), UpgradeManager::GetUpgradeFlag, &AbilityRules::availableOnStart))
+        if (std::ranges::all_of(AllAbilities(), UpgradeManager::GetUpgradeFlag,
+                                &AbilityRules::availableOnStart))
             ReportAchievement::Report("Diversification");
         animator->SetBool("Hide", true);
         Analytics::Get().Send("Player_Level_Up", {{"Ability_Improvement_to_Choose_1", NameOf(Left.offer)},

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/shared.h"
 #include "engine/base/strings.h"
 #include "platform/desktop/installation.h"
-#include "engine/base/shared.h"
 
 namespace platform {
 

@@ -119,7 +119,8 @@ void MainCamera::StartWinHit(Object& avatar) {
     const Object* core = GameManager::Instance ? GameManager::Instance->GetCoreTransform() : nullptr;
     const float distance = core ? Distance(avatar.Position(), core->Position()) : kRadiusMaxZoom;
     const float depth = distance < kRadiusMaxZoom ? std::sin(kPi * distance / kRadiusMaxZoom) : 1;
-    Restart(IEHitZoom, Zoom(avatar, CloseUp(Lerp(StartorthographicSize, tuning.ZoomOrthographicSize, depth))));
+    Restart(IEHitZoom,
+            Zoom(avatar, CloseUp(Lerp(StartorthographicSize, tuning.ZoomOrthographicSize, depth))));
 }
 
 void MainCamera::StartSuperZoom(Object& avatar) {

@@ -182,7 +182,8 @@ private:
     }
 };
 
-const Registered<FlareAnimate, FlareFade, Random_Glow, RandomActivateChilds, HideWithOutline, TextTyping> types;
+const Registered<FlareAnimate, FlareFade, Random_Glow, RandomActivateChilds, HideWithOutline, TextTyping>
+    types;
 
 }  // namespace
 }  // namespace game

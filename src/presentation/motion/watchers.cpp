@@ -26,7 +26,8 @@ class EyeRotation final : public Component {
 
     static Vec3 NextAngles() {
         const Object* avatar = FlyingAvatar();
-        if (!avatar) return {Random::Range(-kIdleReach, kIdleReach), Random::Range(-kIdleReach, kIdleReach), 0};
+        if (!avatar)
+            return {Random::Range(-kIdleReach, kIdleReach), Random::Range(-kIdleReach, kIdleReach), 0};
         return Vec3(avatar->Position().y, -avatar->Position().x, 0) * kDegreesPerUnit;
     }
 
@@ -127,7 +128,8 @@ class LookAtCameraWithoutZ final : public Component {
     }
 };
 
-const Registered<EyeRotation, FollowToGlitch, LookAtAncore, LookAtCamera, Capsule, LookAtCameraWithoutZ> types;
+const Registered<EyeRotation, FollowToGlitch, LookAtAncore, LookAtCamera, Capsule, LookAtCameraWithoutZ>
+    types;
 
 }  // namespace
 }  // namespace game

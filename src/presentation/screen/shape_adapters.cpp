@@ -199,9 +199,10 @@ private:
     void OnCreate() override {
         if (!camera) return;
         const float aspect = Screen::Aspect();
-        std::tie(camera->nearClip, camera->farClip) = aspect < kTallAspect    ? std::pair(NarrowNear, NarrowFar)
-                                                      : aspect >= kWideAspect ? std::pair(WideNear, WideFar)
-                                                                              : std::pair(NormalNear, NormalFar);
+        std::tie(camera->nearClip, camera->farClip) = aspect < kTallAspect ? std::pair(NarrowNear, NarrowFar)
+                                                      : aspect >= kWideAspect
+                                                          ? std::pair(WideNear, WideFar)
+                                                          : std::pair(NormalNear, NormalFar);
     }
 };
 

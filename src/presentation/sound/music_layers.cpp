@@ -97,7 +97,16 @@ private:
 // Layers that all play from the start. Each has a programme of volume steps for the moments it cares about.
 class MusicMultiTrack final : public Component {
 public:
-    enum class Events { Start, Win, HitIndescructible, HitRegular, BFActivation, BF1Phase, BF2Phase, BF3Phase };
+    enum class Events {
+        Start,
+        Win,
+        HitIndescructible,
+        HitRegular,
+        BFActivation,
+        BF1Phase,
+        BF2Phase,
+        BF3Phase
+    };
     friend constexpr auto NamesOf(Events) {
         return "Start Win HitIndescructible HitRegular BFActivation BF1Phase BF2Phase BF3Phase";
     }
