@@ -14,6 +14,7 @@ namespace test {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -148,6 +149,28 @@ TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {
         AllOf(HasSubstr("scenes.yaml:2: the name 'MotherV.0.6.' makes this level 77"),
               HasSubstr("scenes/mute.yaml:2: "), HasSubstr("no text No/Such/Text"),
               HasSubstr("Dutch.xml: there is no text Google/Account/SignOut"), HasSubstr("Torn.xml:2: ")));
+}
+
+TEST_F(Driver, CheckFindsTextsThatOverflowInAnyLanguage) {
+    Write("scenes.yaml", "scenes: {Signs: scenes/signs}");
+    Write("scenes/signs.yaml", R"(
+children:
+  Button: {Widget: {size: [300, 60]}, Text: , LocalizeText: Menus/Choice/Map}
+  Thought: {Widget: {size: [900, 200]}, Text: , ScanaGlitchPhrase: {text: .}}
+)");
+    const auto group = [](std::string_view outer, std::string_view inner, std::string_view id) {
+        return format(R"(<group id="{}"><group id="{}"><string id="{}">{}</string></group></group>)", outer,
+                      inner, id, std::string(80, 'w'));
+    };
+    Write("LocalizationFiles/Wordy.xml", "<Text>" + group("Menus", "Choice", "Map") +
+                                             group("GlitchPhrases", "Cage", "V.0.1") +
+                                             group("Achievements", "Hint", "Neuro") + "</Text>");
+    const drive::Session session(options);
+    EXPECT_THAT(Outcome(drive::CheckData),
+                AllOf(HasSubstr("Wordy.xml: Menus/Choice/Map overflows 'Button'"),
+                      HasSubstr("Wordy.xml: GlitchPhrases/Cage/V.0.1 overflows 'Thought'"),
+                      HasSubstr("Wordy.xml: Achievements/Hint/Neuro overflows 'Hint'"),
+                      Not(ContainsRegex("English.xml: [^ ]* overflows"))));
 }
 
 TEST_F(Driver, AnalyticsReachTheFileOnlyAfterConsent) {

@@ -1,17 +1,16 @@
 #include "drive/survey.h"
 
 #include <ostream>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
 #include "core/hub/challenges.h"
 #include "core/localisation/localize_text.h"
 #include "core/scene_name.h"
+#include "drive/texts.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
-#include "engine/text/xml_document.h"
 #include "hand/failure.h"
 
 namespace drive {
@@ -23,8 +22,9 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kFilesWithText[] = {
     {"scenes", ".yaml"}, {"prefabs", ".yaml"}, {"animations", ".yaml"}, {"LocalizationFiles", ".xml"}};
 
-// A set, because a mistake in a prefab comes up again in every scene that uses it.
-using Problems = std::set<std::string>;
+// The screens that no scene holds, since they are made when they are asked for.
+constexpr std::string_view kLooseScreens =
+    "children: {Achievements: services/achievements, Rating: RateCanvas, Screenshot: services/screenshot}";
 
 void Collect(Problems& problems, FunctionRef<void()> check) {
     try {
@@ -46,35 +46,15 @@ void CheckGlyphs(const std::string& file, Problems& problems) {
     }
 }
 
-// A hub finds its challenges by the scene's name.
-void CheckListedScene(const SceneLoader::Scene& scene) {
-    const bool hasHub = CheckScene(scene)->GetInChildren<game::GameManager>(/*includeInactive=*/true);
+void CheckListedScene(const SceneLoader::Scene& scene, TextSurvey& texts) {
+    const auto root = CheckScene(scene);
+    texts.CheckFit(*root);
+    // A hub finds its challenges by the scene's name.
+    const bool hasHub = root->GetInChildren<game::GameManager>(/*includeInactive=*/true);
     const int level = game::LevelNumberOf(scene.name);
     if (hasHub && level >= std::ssize(game::kChallenges))
         scene.description.Fail("the name '{}' makes this level {}, which has no challenges", scene.name,
                                level);
-}
-
-// As "Class/Group/String".
-std::set<std::string> TextIdsIn(const std::string& file) {
-    const std::string xml = Shared<DataFiles>().ReadText(file).value_or("");
-    pugi::xml_document document;
-    if (!document.load_string(xml.c_str())) XmlDocument::Parse(xml, file);  // says what is wrong, and where
-    std::set<std::string> ids;
-    const auto id = [](pugi::xml_node node) { return node.attribute("id").value(); };
-    for (const auto& found : document.select_nodes("Text/group/group/string")) {
-        const pugi::xml_node text = found.node();
-        ids.insert(format("{}/{}/{}", id(text.parent().parent()), id(text.parent()), id(text)));
-    }
-    return ids;
-}
-
-void CheckTranslation(const std::string& file, Problems& problems) {
-    const std::set<std::string> translated = TextIdsIn(file);
-    for (const std::string& id :
-         TextIdsIn(format("LocalizationFiles/{}.xml", game::LocalizeTextAsset::kFallbackLanguage))) {
-        if (!translated.contains(id)) problems.insert(format("{}: there is no text {}", file, id));
-    }
 }
 
 std::set<std::string> TypesIn(Object& scene) {
@@ -94,16 +74,18 @@ std::set<std::string> TypesIn(Object& scene) {
 void CheckData(std::ostream& out) {
     game::LocalizeTextAsset::RefuseMissingTexts();
     Problems problems;
+    TextSurvey texts(problems);
+    for (const std::string& language : Shared<DataFiles>().List("LocalizationFiles", ".xml"))
+        Collect(problems, [&] { texts.AddLanguage(language + ".xml"); });
     int scenes = 0;
     for (const auto& scene : Shared<SceneLoader>().Listed()) {
         if (!scene.description) continue;
         ++scenes;
-        Collect(problems, [&] { CheckListedScene(scene); });
+        Collect(problems, [&] { CheckListedScene(scene, texts); });
     }
+    Collect(problems, [&] { texts.CheckFit(*CheckScene({.description = Node::Parse(kLooseScreens, "")})); });
     const auto prefabs = Shared<DataFiles>().List("prefabs", ".yaml");
     for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
-    for (const std::string& language : Shared<DataFiles>().List("LocalizationFiles", ".xml"))
-        Collect(problems, [&] { CheckTranslation(language + ".xml", problems); });
     for (const auto& [folder, extension] : kFilesWithText) {
         for (auto& name : Shared<DataFiles>().List(folder, extension))
             CheckGlyphs(name.append(extension), problems);

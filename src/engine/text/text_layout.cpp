@@ -12,6 +12,8 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 1.0001f;
 // Below the top of a line, in ems: this centres the capitals in it.
 constexpr float kBaseline = 0.83f;
+// The Latin face lacks it, and it is not worth opening another for.
+constexpr char32_t kNoBreakSpace = U'\u00A0';
 
 float LimitOf(float side) { return side > 0 ? side * kSlack : kInfinity; }
 
@@ -40,7 +42,8 @@ void TextLayout::Measure(Fonts& fonts, const TextStyle& style) {
     const HanStyle hanStyle = StyleOf(letters_, fonts.preferredStyle);
     cells_.clear();
     for (const Letter& letter : letters_) {
-        const Glyph glyph = fonts.Find(letter.code == U'\n' ? U' ' : letter.code, letter.bold, hanStyle);
+        const bool unseen = letter.code == U'\n' || letter.code == kNoBreakSpace;
+        const Glyph glyph = fonts.Find(unseen ? U' ' : letter.code, letter.bold, hanStyle);
         const float kerning = cells_.empty() ? 0 : fonts.Kerning(cells_.back().glyph, glyph);
         cells_.push_back({glyph, (kerning + style.spacing) * letter.size, glyph.advance * letter.size});
     }

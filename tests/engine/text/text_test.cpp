@@ -35,7 +35,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     } cases[] = {
         {"one two three", 4, "onetwo|three"},
         {"one\ntwo", 9, "one|two"},
-        {"a non\u00A0stop", 4.3f, "a|non\u00A0stop"},
+        {"a non\u00A0stop", 4.3f, "a|nonstop"},
         {"ядро и щит", 3.5f, "ядрои|щит"},
         {"一二三四五", 3, "一二三|四五"},
         {"一二三。四", 3, "一二|三。四"},
