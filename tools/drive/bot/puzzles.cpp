@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "form/core_cues.h"
 #include "form/modules/rotator_puzzle.h"
 
 namespace drive {
@@ -46,13 +47,24 @@ Code Stepped(Code code, const Animator* group, int by, bool loop) {
     return code;
 }
 
-const Object* NextCodeMove(const Lock& lock) {
-    Code now, wanted;
-    for (const Lock::ChecedAnimator& group : lock.ChecedAnimators) {
+Code CodeOf(const Lock& lock) {
+    Code code;
+    for (const Lock::ChecedAnimator& group : lock.ChecedAnimators) code[group.animator] = group.AnimNum;
+    return code;
+}
+
+Code CodeOf(const CheckFinalCoreLevelAnimations& door) {
+    Code code;
+    for (const Animator* seal : door.Animators) code[seal] = 1;
+    return code;
+}
+
+const Object* NextCodeMove(const Code& wanted) {
+    Code now;
+    for (const auto& [group, step] : wanted) {
         // An opened door has frozen its groups.
-        if (!group.animator->IsEnabled()) return nullptr;
-        now[group.animator] = group.animator->GetInt(kAnimNum);
-        wanted[group.animator] = group.AnimNum;
+        if (!group->IsEnabled()) return nullptr;
+        now[group] = group->GetInt(kAnimNum);
     }
 
     std::vector<Move<Code>> moves;
@@ -119,10 +131,12 @@ const Switch* Switchboard::Changing(const Object& module) const {
 
 const Object* NextPuzzleMove() {
     for (const Lock* lock : Object::FindComponents<Lock>()) {
-        const Object* move = lock->axisRotator ? NextSliceMove(*lock->axisRotator) : NextCodeMove(*lock);
+        const Object* move =
+            lock->axisRotator ? NextSliceMove(*lock->axisRotator) : NextCodeMove(CodeOf(*lock));
         if (move) return move;
     }
-    return nullptr;
+    const auto* finalDoor = Object::FindComponent<CheckFinalCoreLevelAnimations>();
+    return finalDoor ? NextCodeMove(CodeOf(*finalDoor)) : nullptr;
 }
 
 }  // namespace drive
