@@ -71,6 +71,7 @@ public:
         if (style_ == PlayStyle::Blind) return CanTap(AttackButton()) && Shoot(0);
         if (avatar->bGlitchStoped) return LineUpShot(*avatar) || WindTime();
         plan_.reset();
+        if (avatar->bDeceleratedOfSpeed) return AimStick(*avatar);
         return Fly(*avatar) || WindTime();
     }
 
@@ -104,19 +105,30 @@ private:
         // Only once: at the launch after a change of form, the camera is still on its way home.
         if (!std::exchange(hasLaunched_, true)) border_ = Border(kZero);
         const Vec2 press = *ScreenCentre(target->Self()) + random_.InCircle() * (Screen::Size().y * 0.02f);
-        const Vec2 aim = LaunchDirection(Camera::Main()->ScreenToWorld(Flat(press)));
+        const Vec2 aim = ChooseHeading(Camera::Main()->ScreenToWorld(Flat(press)), 40, 140);
         hand_.Swipe(press, press + aim * (Screen::Size().y * 0.1f), 0.25f);
         return true;
     }
 
-    // Up the screen, at something harmless, and never twice quite alike.
-    Vec2 LaunchDirection(Vec2 from) {
+    // A stop module holds the avatar until the stick sends it on.
+    bool AimStick(const Vureru& avatar) {
+        const Object* stick = FindObject("AimingStick");
+        if (!CanTap(stick)) return false;
+        steering_.LetGo();
+        const Vec2 press = *ScreenCentre(*stick);
+        const Vec2 aim = ChooseHeading(avatar.Self().Position(), 0, 360);
+        hand_.Swipe(press, press + aim * (Screen::Size().y * 0.1f), 0.25f);
+        return true;
+    }
+
+    // Between two headings, at something harmless, and never twice quite alike.
+    Vec2 ChooseHeading(Vec2 from, float least, float most) {
         Vec2 best = Normalized(CorePosition() - from);
         if (style_ == PlayStyle::Blind) return best;
         const FieldView field(nullptr);
         float bestCost = kInfinity;
         for (int i = 0; i < kLaunchHeadings; ++i) {
-            const Vec2 direction = Direction(random_.Range(40.0f, 140.0f));
+            const Vec2 direction = Direction(random_.Range(least, most));
             const float cost = CostOfHarvesting(field.Along(from, from + direction * kFieldAcross));
             if (cost < bestCost) std::tie(best, bestCost) = std::pair(direction, cost);
         }
