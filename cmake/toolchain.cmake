@@ -1,4 +1,5 @@
 option(CALVORINTH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(CALVORINTH_FUZZ "Build the fuzzers of tools/fuzz; needs Clang" OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
@@ -7,6 +8,11 @@ if(CALVORINTH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(CALVORINTH_FUZZ)
+    # Clang 14 cannot check function types in a coroutine.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function -Wno-error)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)

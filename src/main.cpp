@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "engine/data/files.h"
 #include "engine/run.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/installation.h"
@@ -12,8 +13,20 @@ namespace {
 using namespace engine;
 using namespace platform;
 
+constexpr char kTitle[] = "Calvorinth";
 constexpr Resolution kDefaultWindow{540, 960};
 constexpr Vec2 kReferenceScreen{1080, 1920};
+
+struct GameOptions : LaunchOptions {
+    bool fullscreen = false;
+    bool alerts = false;
+};
+
+// Whoever starts the game from an icon has no terminal to read.
+void Alert(const GameOptions& options, const std::string& trouble) {
+    if (options.alerts && !trouble.empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, trouble.c_str(), nullptr);
+}
 
 // The window's shape at the scale the game was tuned for, so that a swipe does the same in any window.
 void FixLogicalScreen(Resolution window) {
@@ -23,16 +36,17 @@ void FixLogicalScreen(Resolution window) {
     Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-void Play(const LaunchOptions& options, bool fullscreen) {
+void Play(const GameOptions& options) {
     const auto saveFolder = options.saveFolder.empty() ? DefaultSaveFolder("calvorinth") : options.saveFolder;
     const Resolution size = options.size.value_or(kDefaultWindow);
 
     Engine engine({.dataFolders = DataFolders(options.dataFolders), .seed = std::random_device()()});
-    KeepFilesIn(saveFolder);
+    Alert(options, KeepFilesIn(saveFolder));
     FixLogicalScreen(size);
 
     Window window(
-        {.title = "Calvorinth", .size = size, .shrinkToFit = !options.size, .fullscreen = fullscreen});
+        {.title = kTitle, .size = size, .shrinkToFit = !options.size, .fullscreen = options.fullscreen});
+    if (const auto icon = Shared<DataFiles>().Locate("art/icon.svg")) window.SetIcon(*icon);
     GameLoop loop(engine, window, saveFolder);
     Shared<SceneLoader>().Open(FindScene(options.scene));
     loop.Run();
@@ -42,9 +56,16 @@ void Play(const LaunchOptions& options, bool fullscreen) {
 
 int main(int argc, char** argv) {
     CLI::App app("Bounce through the machine mind and strike its core.", "calvorinth");
-    LaunchOptions options;
+    GameOptions options;
     options.AddTo(app);
-    bool fullscreen = false;
-    app.add_flag("--fullscreen", fullscreen, "Fill the display");
-    return RunProgram(app, argc, argv, [&] { Play(options, fullscreen); });
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    app.add_flag("--alerts", options.alerts, "Also show trouble in a message box");
+    return RunProgram(app, argc, argv, [&] {
+        try {
+            Play(options);
+        } catch (const std::exception& failure) {
+            Alert(options, failure.what());
+            throw;
+        }
+    });
 }

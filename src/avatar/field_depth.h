@@ -4,12 +4,13 @@
 // as the camera sees.
 
 #include "core/game.h"
+#include "core/view.h"
 
 namespace game {
 
 // The world z of the main camera's near and far planes.
 inline Vec2 FieldDepth() {
-    const Camera& camera = *Camera::Main();
+    const Camera& camera = RequireCamera();
     return camera.Self().Position().z + Vec2(camera.nearClip, camera.farClip);
 }
 

@@ -3,6 +3,7 @@
 // The dotted beam that shows where the avatar will fly: from the pad to the finger, or on to the core.
 
 #include "core/game.h"
+#include "core/view.h"
 
 namespace game {
 
@@ -18,6 +19,6 @@ inline void StretchStream(Particles& stream, Vec3 from, Vec3 to) {
 }
 
 // Where the finger is on the field.
-inline Vec3 FingerPoint() { return Flat(Camera::Main()->ScreenToWorld(Flat(Input::Pointer()))); }
+inline Vec3 FingerPoint() { return Flat(RequireCamera().ScreenToWorld(Flat(Input::Pointer()))); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/progress/load_save.h"
 #include "core/scene_name.h"
 #include "core/vibration.h"
+#include "core/view.h"
 #include "form/modules/special_modules.h"
 #include "form/switch_forms.h"
 #include "services/quillbern_interface.h"
@@ -85,7 +86,7 @@ void Vureru::OnFirstFrame() {
 
 void Vureru::SetUpMain() {
     ZClipingPlans = FieldDepth();
-    DeathPos = Camera::Main()->HalfExtents();
+    DeathPos = RequireCamera().HalfExtents();
     SpanDepth(*Capsule);
     SpanDepth(*fireTrigger);
     SpanDepth(*BoxFireTriger);

@@ -1,5 +1,7 @@
 #include "edges/border.h"
 
+#include "core/view.h"
+
 namespace game {
 namespace {
 
@@ -17,7 +19,7 @@ Border::Place Border::Place::Trimmed() const {
 }
 
 Border::Border(Vec3 depthPoint) {
-    const Camera& camera = *Ref(Camera::Main());
+    const Camera& camera = RequireCamera();
     const float depth = Distance(camera.Self().Position(), depthPoint);
     corners_ = {camera.ViewportToWorld({0, 0, depth}), camera.ViewportToWorld({1, 0, depth}),
                 camera.ViewportToWorld({1, 1, depth}), camera.ViewportToWorld({0, 1, depth})};

@@ -6,6 +6,7 @@
 #include "core/easing.h"
 #include "core/game_manager.h"
 #include "core/progress/upgrade_manager.h"
+#include "core/view.h"
 #include "edges/border.h"
 #include "interface/level/death_panel.h"
 #include "interface/level/zoom_panel.h"
@@ -215,7 +216,7 @@ private:
     }
 
     void SetSideColliders() {
-        const Vec2 half = Camera::Main()->HalfExtents();
+        const Vec2 half = RequireCamera().HalfExtents();
         const auto lay = [&](Object& side, int axis, float sign) {
             Vec3 position = side.Position();
             position[axis] = sign * (half[axis] + side.LocalScale().y / 2);

@@ -1,6 +1,7 @@
 #include "edges/laser_ray.h"
 
 #include "core/game_manager.h"
+#include "core/view.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ void LaserRay::OnFrame() {
 }
 
 void LaserRay::Drag(const InputManager::InputEventArgs& move) {
-    const Vec3 pivot = Camera::Main()->WorldToScreen(Self().Position());
+    const Vec3 pivot = RequireCamera().WorldToScreen(Self().Position());
     const float turn =
         SignedAngle(move.OldPosition - pivot, move.CurrentPosition - pivot) * kRadiansPerDegree;
     Self().RotateInWorld(AboutZ(turn * kDragDegreesPerRadian * AngleKoefficient));

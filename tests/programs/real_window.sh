@@ -24,4 +24,11 @@ await_pixel 500 50 ffffff "the lamp after a drag in the resized window"
 second=$(timeout 60 "$build/calvorinth" --save-dir "$work/saves" 2>&1) && fail "a second copy ran"
 [[ $second == *"already running"* ]] || fail "a second copy said: $second"
 
+# From an icon it says so in a box, which opens a third of the way down the display.
+behind=$(pixel 550 367)
+has_box() { ! pixel_is 550 367 "$behind"; }
+"$build/calvorinth" --save-dir "$work/saves" --alerts 2>/dev/null &
+await has_box || fail "a second copy showed no message"
+kill -KILL $!
+
 stop_game

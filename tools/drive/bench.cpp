@@ -1,24 +1,46 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
+#include <ctime>
 #include <ostream>
 
 #include "drive/bot/bot.h"
 #include "drive/play.h"
+#include "engine/graphics/compositor.h"
 #include "engine/scene/scene_loader.h"
+#include "hand/failure.h"
 #include "platform/gl/gl_renderer.h"
 
 namespace drive {
 namespace {
 
-// The software renderer makes a long scene slow to measure, and this many frames tell enough.
-constexpr size_t kMostDrawnFrames = 1800;
+// The software renderer makes a long scene slow to measure, and a sample of its frames tells enough.
+constexpr size_t kFramesPerDrawn = 10;
+constexpr size_t kMostDrawnFrames = 300;
 
-double Milliseconds(FunctionRef<void()> work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+constexpr int kReloads = 200;
+constexpr int kFramesPerReload = 10;
+constexpr double kMegabyte = 1024 * 1024;
+
+double Now(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+// Work on one thread is timed by that thread's own clock, which a busy computer does not stretch.
+double Milliseconds(FunctionRef<void()> work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+    const double start = Now(clock);
+    work();
+    return Now(clock) - start;
+}
+
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+void Reload() { Shared<SceneLoader>().Open(Shared<SceneLoader>().Active()); }
 
 double Percentile(std::vector<double> samples, size_t percent) {
     if (samples.empty()) return 0;
@@ -41,18 +63,19 @@ void Bench(Session& session, std::ostream& out) {
         renderer.Finish();
     };
     const double firstLoad = Milliseconds([&] { session.Start(); });
-    const double firstPicture = Milliseconds(draw);
-    const double load = Milliseconds([&] { Shared<SceneLoader>().Open(Shared<SceneLoader>().Active()); });
+    const double firstPicture = Milliseconds(draw, CLOCK_MONOTONIC);
+    const double load = Milliseconds([] { Reload(); });
 
-    std::vector<double> simulation, drawing, drawCalls;
+    std::vector<double> simulation, drawing, drawingOnAllCores, drawCalls;
     bool left = false;
     const Connection watch = Scenes::LoadedEvent.Connect([&] { left = true; });
     session.aroundFrame = [&](FunctionRef<void()> frame) {
         const double simulated = Milliseconds(frame);
         if (left) return;
         simulation.push_back(simulated);
-        if (drawing.size() == kMostDrawnFrames) return;
-        drawing.push_back(Milliseconds(draw));
+        if (simulation.size() % kFramesPerDrawn != 0 || drawing.size() == kMostDrawnFrames) return;
+        const auto timedDraw = [&] { drawing.push_back(Milliseconds(draw, CLOCK_MONOTONIC)); };
+        drawingOnAllCores.push_back(Milliseconds(timedDraw, CLOCK_PROCESS_CPUTIME_ID));
         drawCalls.push_back(renderer.DrawCalls());
     };
     PlayScene(session);
@@ -67,11 +90,27 @@ void Bench(Session& session, std::ostream& out) {
         {"simulation_p99_ms", Percentile(simulation, 99)},
         {"drawing_median_ms", Percentile(drawing, 50)},
         {"drawing_p99_ms", Percentile(drawing, 99)},
+        {"drawing_cpu_median_ms", Percentile(drawingOnAllCores, 50)},
         {"draw_calls_median", Percentile(drawCalls, 50)},
         {"draw_calls_most", Percentile(drawCalls, 100)},
         {"peak_memory_mb", PeakMegabytes()},
     };
     for (const auto& [name, value] : figures) out << format("{} {:.4g}\n", name, value);
+}
+
+void Soak(Session& session, std::ostream& out) {
+    const auto reload = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Reload();
+            session.Frames(kFramesPerReload);
+            Shared<Compositor>().Compose();
+        }
+        out << format("subscribers {} heap_mb {:.2f}\n", EventBase::SubscriptionCount(), HeapMegabytes());
+        return EventBase::SubscriptionCount();
+    };
+    session.Start();
+    const size_t before = reload(2);
+    if (reload(kReloads) > before) throw Failure("subscribers pile up in {}", Scenes::ActiveName());
 }
 
 }  // namespace drive

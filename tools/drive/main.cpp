@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     addCommand("bench", "Measure a scene while the bot plays it",
                [](Session& session) { Bench(session, std::cout); });
+    addCommand("soak", "Load a scene 200 times and see what piles up",
+               [](Session& session) { Soak(session, std::cout); });
 
     return platform::RunProgram(app, argc, argv, [&] {
         options.dataFolders = platform::DataFolders(options.dataFolders);

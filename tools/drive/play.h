@@ -14,7 +14,11 @@ void Play(Session& session, int last, const std::filesystem::path& shots, std::o
 // Random touches, keys and focus changes; then the bot must still be able to leave the scene.
 void PlayLikeAMonkey(Session& session, float seconds, std::ostream& out);
 
-// Draws every frame while the bot plays, and writes what that costs, one `name value` a line.
+// Draws a sample of the frames while the bot plays, and writes what they cost, one `name value` a line.
 void Bench(Session& session, std::ostream& out);
+
+// Loads the scene 200 times, and writes the subscribers and the heap before and after. A Failure if
+// subscribers pile up.
+void Soak(Session& session, std::ostream& out);
 
 }  // namespace drive

@@ -4,6 +4,7 @@
 #include "bossfight/swipe/boss_core.h"
 #include "core/easing.h"
 #include "core/game_manager.h"
+#include "core/view.h"
 #include "interface/level/death_panel.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void GlitchBossFight::OnFirstFrame() {
 }
 
 void GlitchBossFight::MoweObject(Vec2 previous, Vec2 current) {
-    const Vec2 centre = Camera::Main()->WorldToScreen(Self().Position());
+    const Vec2 centre = RequireCamera().WorldToScreen(Self().Position());
     const float radians = SignedAngle(previous - centre, current - centre) * kRadiansPerDegree;
     TurnTo(Repeat(Angle + radians * Koef * std::pow(Distance(centre, current), Pow), 360));
 }

@@ -1,7 +1,6 @@
 #include "engine/graphics/line.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
@@ -93,7 +92,8 @@ void Trail::Draw(DrawList& list, const Camera* camera) {
     Pen& pen = Pen::Begin();
     Mark newer{Self().DrawnPosition(), 0};
     AddPoint(pen, *camera, camera->WorldToScreen(newer.position), 0);
-    for (Mark mark : marks_ | std::views::reverse) {
+    for (auto older = marks_.rbegin(); older != marks_.rend(); ++older) {
+        Mark mark = *older;
         const bool expired = mark.age > time;
         if (expired)
             mark = {glm::mix(newer.position, mark.position, (time - newer.age) / (mark.age - newer.age)),

@@ -53,7 +53,7 @@ std::vector<Rect> InkedParts(const Bitmap& bitmap) {
             const int left = x;
             while (x < bitmap.width && TileHasInk(bitmap, x, top)) x += kTile;
             if (x == left) continue;
-            const Rect& run = runs.emplace_back(fraction(left, top + kTile), fraction(x, top));
+            const Rect& run = runs.emplace_back(Rect{fraction(left, top + kTile), fraction(x, top)});
             share += run.Size().x * run.Size().y;
         }
     }

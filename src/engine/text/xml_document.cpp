@@ -9,9 +9,12 @@
 namespace engine {
 namespace {
 
+// Without recursion, since a document may nest deeper than the stack allows.
 void AppendInnerText(pugi::xml_node node, std::string& text) {
-    text += node.value();
-    for (const pugi::xml_node child : node.children()) AppendInnerText(child, text);
+    node.find_node([&](pugi::xml_node inner) {
+        text += inner.value();
+        return false;
+    });
 }
 
 void Collect(pugi::xml_node node, std::span<const XmlDocument::Step> path, std::vector<std::string>& texts) {

@@ -1,5 +1,6 @@
 #include "avatar/input_manager.h"
 #include "core/game_manager.h"
+#include "core/view.h"
 #include "services/some_class.h"
 
 namespace game {
@@ -21,7 +22,7 @@ private:
 
     void OnEnable() override {
         Listen(InputManager::InputBeganEvent, [this] {
-            InterfaceCube->Self().SetPosition(Camera::Main()->ScreenToWorld(Flat(Input::Pointer(), kDepth)));
+            InterfaceCube->Self().SetPosition(RequireCamera().ScreenToWorld(Flat(Input::Pointer(), kDepth)));
             InterfaceCube->SetEnabled(true);
         });
         const auto hide = [this] { InterfaceCube->SetEnabled(false); };

@@ -2,6 +2,7 @@
 
 #include "core/localisation/localize_text.h"
 #include "core/progress/load_save.h"
+#include "core/view.h"
 #include "interface/map/map_strip.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class MapRayCast final : public Component {
         // Touches on a popup, or on the dark that falls once a level is chosen, are not meant for the map.
         if (!Near(Input::Pointer(), PresPos) || Canvas::HitAt(PresPos)) return;
         const auto hit =
-            Physics::Raycast(Camera::Main()->ScreenToRay(PresPos), kReach, LayerMask::Of(Layers::kMapButton));
+            Physics::Raycast(RequireCamera().ScreenToRay(PresPos), kReach, LayerMask::Of(Layers::kMapButton));
         if (const auto* button = hit ? hit->object->Get<MapLevelButton>() : nullptr) button->ChoseThisLevel();
     }
 

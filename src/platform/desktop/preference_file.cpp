@@ -78,7 +78,7 @@ PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
         throw AlreadyRunning(fmt::format("the game is already running: {} is in use", file_.string()));
     }
     if (result != SQLITE_OK) {
-        Log("progress will not be saved: {}: {}", file_.string(), sqlite3_errstr(result));
+        Report(fmt::format("progress will not be saved: {}: {}", file_.string(), sqlite3_errstr(result)));
         if (values_.empty()) ReadWithoutWriting();
     }
 }
@@ -132,8 +132,13 @@ void PreferenceFile::SetAside() {
     fs::rename(file_, aside, error);
     if (error) return;
     fs::rename(file_.string() + "-wal", aside.string() + "-wal", error);
-    Log("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
-        aside.filename().string());
+    Report(fmt::format("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
+                       aside.filename().string()));
+}
+
+void PreferenceFile::Report(std::string trouble) {
+    engine::LogLine(trouble);
+    trouble_ = std::move(trouble);
 }
 
 void PreferenceFile::Commit(std::string_view key, const Value& value) {

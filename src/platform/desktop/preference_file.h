@@ -26,6 +26,9 @@ public:
     explicit PreferenceFile(std::filesystem::path file);
     ~PreferenceFile() override;
 
+    // What went wrong on opening, for the player to read; empty if nothing did.
+    const std::string& Trouble() const { return trouble_; }
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -43,6 +46,7 @@ private:
     int Prepare(const char* sql, Statement& statement);
 
     void ReadWithoutWriting();
+    void Report(std::string trouble);
     void SetAside();
     void WriteUnsaved();
 
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
     std::set<std::string> unsaved_;
+    std::string trouble_;
 };
 
 }  // namespace platform

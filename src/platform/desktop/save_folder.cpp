@@ -30,12 +30,13 @@ private:
 
 }  // namespace
 
-void KeepFilesIn(const std::filesystem::path& folder) {
+std::string KeepFilesIn(const std::filesystem::path& folder) {
     std::error_code reportedByTheStore;
     std::filesystem::create_directories(folder, reportedByTheStore);
-    engine::Preferences::Provide<PreferenceFile>(folder / "preferences.db");
+    const auto& store = engine::Preferences::Provide<PreferenceFile>(folder / "preferences.db");
     engine::Analytics::Provide<AnalyticsFile>(folder / "analytics.jsonl");
     engine::Reminders::Provide<ReminderFile>(folder / "reminder.txt");
+    return store.Trouble();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -106,6 +107,11 @@ Resolution Window::SizeInPixels() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_.get()); }
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+    const std::unique_ptr<SDL_Surface, CloseWith<SDL_FreeSurface>> icon(IMG_Load(picture.c_str()));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 }  // namespace platform
 

@@ -2,6 +2,7 @@
 // back. With no display or no such context, making one throws a one-line std::runtime_error.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     engine::Resolution SizeInPoints() const;
     engine::Resolution SizeInPixels() const;
     void Swap();
+    void SetIcon(const std::filesystem::path& picture);
 
 private:
     void Open(const std::string& title, engine::Resolution size, Uint32 flags);

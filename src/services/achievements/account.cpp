@@ -51,7 +51,7 @@ private:
     void OnEnable() override {
         Instance = this;
         const auto earned =
-            std::ranges::stable_partition(Achievements, IsEarned).begin() - Achievements.begin();
+            std::stable_partition(Achievements.begin(), Achievements.end(), IsEarned) - Achievements.begin();
         Count->text = format("{} / {}", earned, Achievements.size());
         Progress->SetFill(static_cast<float>(earned) / static_cast<float>(Achievements.size()));
         Score->text = format("{}  {}", LocalizeText::GetText(kTexts, "Screen", "Score"),

@@ -1,6 +1,7 @@
 #include "story/tutorials/glitch_tutorial.h"
 
 #include "avatar/field_depth.h"
+#include "core/view.h"
 #include "presentation/sound/play_sound.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void GlitchTutorial::Describe(Schema<GlitchTutorial>& s) {
 }
 
 void GlitchTutorial::OnFirstFrame() {
-    DeathPos = Camera::Main()->HalfExtents();
+    DeathPos = RequireCamera().HalfExtents();
     SpanDepth(*Capsule);
     Self().SetActive(false);
     if (const std::optional<Look> look = LookOf(BonusGlitch)) ColorShots(look->color);

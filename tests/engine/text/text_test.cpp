@@ -127,5 +127,14 @@ TEST(XmlDocument, FindsTheFirstMatchByLiteralIds) {
                 ThrowsMessage<DataError>(HasSubstr("bad.xml:3")));
 }
 
+TEST(XmlDocument, DeepNestingDoesNotOverflowTheStack) {
+    constexpr int kDepth = 500'000;
+    std::string xml;
+    for (int i = 0; i < kDepth; ++i) xml += "<a>";
+    xml += "deep";
+    for (int i = 0; i < kDepth; ++i) xml += "</a>";
+    EXPECT_EQ(XmlDocument::Parse(xml, "deep.xml").Find({{"a"}}), "deep");
+}
+
 }  // namespace
 }  // namespace test
