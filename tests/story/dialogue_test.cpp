@@ -2,6 +2,7 @@
 #include "core/progress/load_save.h"
 #include "engine/data/files.h"
 #include "interface/level_stage.h"
+#include "story/dialogue/dialogue_cues.h"
 #include "story/dialogue/dialogue_interface.h"
 #include "support/folders.h"
 #include "support/scene_requests.h"
@@ -205,6 +206,18 @@ TEST(Countdown, CountsToItsDateAndPastItAndIgnoresAnImpossibleOne) {
     EXPECT_EQ(shown(1, 250 * 24h + 3h + 4min + 5692ms), "\n02:50:03:04:05:67");
     EXPECT_EQ(shown(1, -5min), "\n00:00:00:-05:00:-01");
     EXPECT_EQ(shown(30, 1h), "");
+}
+
+TEST(Choice, AnAnswerThatDoesNotExistCountsAsTheOtherOneAndIsNotSpoken) {
+    Theatre stage;
+    stage.Open("{base: story/choice, vars: {lines: [Vureru, Guardian], otherwise: []}}");
+    stage.Approach();
+    stage.Call("Talk/Question/ChooseDialoguePopup.ChooseAnswer(7)");
+    stage.Call("Talk/Question/ChooseDialoguePopup.HidePanel");
+    ContinueDialogue::ContinueDialogueEvent.Raise();
+    stage.Wait(3);
+    EXPECT_EQ(Preferences::GetInt(Keys::kUnitPrincess, -1), 1);
+    EXPECT_EQ(stage.Line(), English("Riddle1", "Line1"));
 }
 
 }  // namespace

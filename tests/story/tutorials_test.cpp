@@ -262,5 +262,21 @@ TEST(Demonstrations, FireTheirAbilityAndEndInACrawlEvenOnASlowDevice) {
     }
 }
 
+TEST(Practice, OnceFreeTheAvatarIsLostOffTheFieldAndCanBeLaunchedAgain) {
+    School stage;
+    const Tally deaths(GlitchTutorial::GlitchDiedEvent);
+    stage.Load("6_Tutorial_Launch");
+    stage.StartPractice();
+    stage.Call("Tutorial/Lesson/TutorialManager.EndTutorial");
+    stage["Vureru"].SetPosition({50, 0, 0});
+    stage.Wait(1.5f);
+    EXPECT_EQ(deaths.count, 1);
+
+    stage.hand.Swipe(At(0.5, 0.15), At(0.6, 0.3), 0.3f);
+    stage.Frames(2);
+    EXPECT_NEAR(Length(stage.Get<Body>("Vureru").Velocity()), GlitchTutorial::kSpeed, 0.1f);
+    EXPECT_EQ(stage.Get<GlitchTutorial>("Vureru").BonusGlitch, GlitchTutorial::BonusesGlitch::Non);
+}
+
 }  // namespace
 }  // namespace test

@@ -1,8 +1,8 @@
 // Components that switch colliders, and triggers that pass on what enters them.
 
 #include "core/game_manager.h"
-#include "core/trigger_presence.h"
 #include "presentation/if_present.h"
+#include "presentation/objects/triggers.h"
 
 namespace game {
 namespace {
@@ -62,41 +62,18 @@ private:
     void OnTriggerExit(Collider&) override { HideIfPresent(object); }
 };
 
-// Announces the avatar's coming and going.
-class CheckGlitctTrigger final : public Component {
-public:
-    static inline Event<> GlitchEnterTriggerEvent;
-    static inline Event<> GlitchExitTriggerEvent;
-
-private:
-    void OnTriggerEnter(Collider& other) override {
-        if (other.Self().Layer() == Layers::kAvatar) GlitchEnterTriggerEvent.Raise();
-    }
-    void OnTriggerExit(Collider& other) override {
-        if (other.Self().Layer() == Layers::kAvatar) GlitchExitTriggerEvent.Raise();
-    }
-};
-
-class ChekHasInsideTrigger final : public Component {
-public:
-    static void Describe(Schema<ChekHasInsideTrigger>& s) {
-        s.Property("_isTriggered", &ChekHasInsideTrigger::GetIsTriggered, [](auto&, bool) {});
-    }
-
-    bool GetIsTriggered() const { return presence.IsEntered(); }
-
-private:
-    void OnTriggerEnter(Collider&) override { presence.Enter(); }
-    void OnTriggerStay(Collider&) override { presence.Stay(); }
-    void OnStep() override { presence.Step(); }
-    void OnLateFrame() override { presence.JustLeft(); }
-
-    TriggerPresence presence;
-};
-
 const Registered<ColliderEnableDisable, EnableColliderAfterLose, EnableOnTriggerEnter,
                  EnableObjeckGlitchInTrigger, CheckGlitctTrigger, ChekHasInsideTrigger>
     types;
 
 }  // namespace
+
+void CheckGlitctTrigger::OnTriggerEnter(Collider& other) {
+    if (other.Self().Layer() == Layers::kAvatar) GlitchEnterTriggerEvent.Raise();
+}
+
+void CheckGlitctTrigger::OnTriggerExit(Collider& other) {
+    if (other.Self().Layer() == Layers::kAvatar) GlitchExitTriggerEvent.Raise();
+}
+
 }  // namespace game

@@ -12,6 +12,9 @@ namespace {
 class OnRotateSound final : public Component {
 public:
     static inline Event<float> StartRotateSoundEvent;  // with this frame's degrees
+    static inline Event<> EndRotateSoundEvent;
+
+    static void Describe(Schema<OnRotateSound>& s) { s.Hook("OnEndRotateSound", EndRotateSoundEvent); }
 
 private:
     static constexpr float kLeastTurn = 0.1f;

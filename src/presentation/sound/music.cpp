@@ -163,12 +163,14 @@ public:
         if (CanGlideTo(i)) Restart(IESet, Glide(music->AS, SoundSet[i]));
     }
 
+    bool Equals(float value, float target) const { return Gap(value, target) < sigma; }
+
 protected:
     bool CanGlideTo(int i) const { return music && InRange(SoundSet, i); }
 
 private:
     Routine Glide(Ref<AudioSource> source, SoundSets to) const {
-        while (source && (Gap(source->volume, to.Volume) >= sigma || Gap(source->pitch, to.Pich) >= sigma)) {
+        while (source && !(Equals(source->volume, to.Volume) && Equals(source->pitch, to.Pich))) {
             source->volume = Lerp(source->volume, to.Volume, Time::Delta() * to.Speed);
             source->pitch = Lerp(source->pitch, to.Pich, Time::Delta() * to.Speed);
             co_await FrameEnd();

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kVolumeDelta = 0.1f;
 
+// Both bounds count as inside.
+bool InInterval(float value, float min, float max) { return min <= value && value <= max; }
+
 // Waits, then glides to a volume.
 struct VolumeStep {
     float Delay = 0;
@@ -79,7 +82,7 @@ private:
 
     Routine FadeOut() {
         co_await Seconds(stop.Delay);
-        while (AS && std::abs(AS->volume) > kVolumeDelta) {
+        while (AS && !InInterval(AS->volume, -kVolumeDelta, kVolumeDelta)) {
             AS->volume = Lerp(AS->volume, stop.Volume, Time::Delta() * stop.Speed);
             co_await FrameEnd();
         }

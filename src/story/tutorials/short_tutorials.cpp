@@ -147,8 +147,7 @@ public:
         GlitchRigidbody->SetKinematic(true);
         GlitchShineIn->SetActive(true);
         InCenterObjectAnimator->SetBool("InCenterFade", true);
-        if (const Object* core = GameManager::Instance->GetCoreTransform())
-            glitchCoreTrajectory->Show(GameManager::Instance->OriginalGlitch()->Position(), core->Position());
+        ShowWayToCore();
     }
 
     void StartHitGlitch() {
@@ -172,6 +171,13 @@ private:
     void OnEnable() override { AdvanceOn(InCenterRedy::InCenterRedyEvent, kAwaitButton); }
     void OnTimeReturned() override { SetInput(true); }
     void ShowButton(bool shown) { InCenterObjectAnimator->Self().SetActive(shown); }
+
+    void ShowWayToCore() {
+        GameManager* hub = GameManager::Instance;
+        if (hub && hub->OriginalGlitch() && hub->GetCoreTransform())
+            glitchCoreTrajectory->Show(hub->OriginalGlitch()->Position(),
+                                       hub->GetCoreTransform()->Position());
+    }
 };
 
 // Follows the player twice through shooting and turning the form while the shot gathers.
@@ -225,8 +231,9 @@ public:
 
     void _ChangeRaycastImageMass(int i) {
         if (!InRange(ChangeRaycastImagesMasses, i)) Log("{} has no set of images {}", Self().Path(), i);
-        for (const auto& [image, raycast] : ItemAt(ChangeRaycastImagesMasses, i))
-            image->SetTouchTarget(raycast);
+        for (const auto& [image, raycast] : ItemAt(ChangeRaycastImagesMasses, i)) {
+            if (image) image->SetTouchTarget(raycast);
+        }
     }
 
 private:
