@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/hub/level_mix.h"
 #include "core/progress/exp_manager.h"
+#include "core/progress/level_record.h"
 #include "core/progress/load_save.h"
 #include "core/scene_name.h"
 #include "core/winrate_counter.h"
@@ -121,7 +122,7 @@ void GameManager::StoreKeys() {
     const auto seconds = static_cast<int64_t>(playSeconds);
     const Chalange goal = GetCurChalange();
     SaveLoadStats::SetStat(
-        levelNumber, DeathCount, DataDestroyed, seconds * 1000,
+        RecordOfActiveLevel(levelNumber), DeathCount, DataDestroyed, seconds * 1000,
         {seconds <= goal.MaxTime, DeathCount <= goal.MaxDeaths, DataDestroyed >= goal.MinDestroyed});
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 // Buttons that lead on, by name, the most wanted first.
 constexpr std::string_view kWaysOn[] = {
-    "Close",     "Back",      "Cancel",        "Resume",         "Confirm", "Agree",    "Allow", "LeftCard",
-    "RightCard", "CloseFile", "CloseOverview", "CloseAbilities", "Next",    "Continue", "Begin",
+    "Close",    "Later",     "Back",      "Cancel",        "Resume",         "Confirm", "Agree",    "Allow",
+    "LeftCard", "RightCard", "CloseFile", "CloseOverview", "CloseAbilities", "Next",    "Continue", "Begin",
 };
 
 // Answers whatever the screen asks for, after a moment's reading.
