@@ -67,7 +67,7 @@ private:
         if (!Object::FindByName("Lesson")) return false;
         for (const std::string_view button : {"Counterclockwise/Button", "Clockwise/Button"}) {
             if (!CanTap(button)) continue;
-            hand_.Tap(RequireObject(button));
+            hand_.Tap(*ScreenCentre(RequireObject(button)));
             session_.Wait(kReactionSeconds);
             return true;
         }

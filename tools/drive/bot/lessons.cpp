@@ -17,7 +17,7 @@ public:
             return Drag(*ScreenCentre(*pad), At(0.55f, 0.3f));
         for (const char* name : {"Abilities/Electric", "OpenAbilities", "Attack"}) {
             if (const Object* button = Reachable(name)) {
-                hand_.Tap(*button);
+                hand_.Tap(*ScreenCentre(*button));
                 break;
             }
         }
