@@ -60,6 +60,31 @@ TEST(RingFight, ShootingWithoutDodgingDies) {
     EXPECT_EQ(Analytics::Get().Recorded("Level_Start").size(), 2u);
 }
 
+TEST(RingFight, NoLaterGuardianFallsToShootingAlone) {
+    for (const char* scene : {"52_Guardian_RingFight", "100_JokPrincess_RingFight", "135_Joker_RingFight",
+                              "156_Warrior_RingFight", "176_Mother_RingFight"}) {
+        Stage stage;
+        stage.Load(scene);
+        const Tally deaths(Hub::GlitchDiedEvent), wins(Hub::WinEvent);
+        while (deaths.count + wins.count == 0 && Time::Now() < 120) stage.hand.Press(Key::Space);
+        EXPECT_EQ(deaths.count, 1) << scene;
+    }
+}
+
+TEST(RingFight, TheCarouselCarriesTheAvatarThreeStationsAndLetsGo) {
+    Fight fight(OnlyAttack("joker/carousel"));
+    fight.Wait(5);
+    EXPECT_EQ(fight.RingAngle(), 225);
+}
+
+TEST(RingFight, AKeyMakesNoStepUnderThePauseMenu) {
+    Fight fight(kNoAttacks);
+    fight.Tap("Pause");
+    fight.Wait(1);
+    fight.Step(Key::Right);
+    EXPECT_EQ(fight.RingAngle(), 0);
+}
+
 TEST(RingFight, AKeyMakesOneStepAndAHeldButtonKeepsGoing) {
     Fight fight(kNoAttacks);
     fight.hand.Press(Key::Left, 1);
@@ -213,8 +238,27 @@ TEST(RingFight, AShotThatMeetsNothingOrAShieldCostsNoLifeAndTheNextStillFlies) {
 }
 
 TEST(RingFight, EveryAimedAttackWarnsAndThenHurtsWhoeverStaysPut) {
-    for (const char* attack :
-         {"stare", "fan", "volley", "mines", "cross", "gate", "sweep", "spiral", "pincer", "cell", "goal"}) {
+    for (const char* attack : {"stare",
+                               "fan",
+                               "volley",
+                               "mines",
+                               "cross",
+                               "gate",
+                               "sweep",
+                               "spiral",
+                               "pincer",
+                               "cell",
+                               "goal",
+                               "guardian/ram",
+                               "guardian/firewall",
+                               "guardian/masonry",
+                               "false_princess/kisses",
+                               "false_princess/vanity",
+                               "joker/deal",
+                               "warrior/cleave",
+                               "warrior/scissors",
+                               "warrior/gauntlet",
+                               "mother/embrace"}) {
         SCOPED_TRACE(attack);
         Fight fight(OnlyAttack(attack));
         fight.Step(Key::Right);

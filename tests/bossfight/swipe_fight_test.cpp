@@ -12,8 +12,8 @@ constexpr const char* kButton = "Interface/Thumb/InCenter/InCenterButton";
 
 // The real fight, just after the touch that starts it.
 struct Fight : Stage {
-    explicit Fight(std::string_view changes = "") {
-        Open(format("{{base: scenes/ghost/swipe_fight, set: {{{}}}}}", changes), "71_Ghost_SwipeFight");
+    explicit Fight(std::string_view changes = "", std::string_view chapter = "ghost") {
+        Open(format("{{base: scenes/{}/swipe_fight, set: {{{}}}}}", chapter, changes), "71_Ghost_SwipeFight");
         EXPECT_TRUE(WaitUntil([&] { return (*this)["Overlay/SwipeTip"].IsActive(); }));
         hand.Tap(At(0.5f, 0.5f));
         EXPECT_TRUE(WaitForButton());
@@ -47,13 +47,16 @@ TEST(SwipeFight, TheOrbitFollowsTheFingerEvenAfterAPauseAndAHitComesBackToIt) {
 }
 
 TEST(SwipeFight, ShootingWithoutDodgingDiesAndHealsTheBoss) {
-    Fight fight;
-    const Tally deaths(Glitch_GlitchBossFight::GlitchDiedEvent), hits(BossFightCore::HitEvent);
-    while (deaths.count == 0 && Time::Now() < 30) fight.hand.Press(Key::Space);
-    EXPECT_EQ(deaths.count, 1);
-    EXPECT_GT(hits.count, 0);
-    EXPECT_EQ(fight.Health(), 1);
-    EXPECT_EQ(fight.Get<Text>("Interface/DeathPanel/Band/Count").text, "1");
+    for (const char* chapter : {"ghost", "warrior"}) {
+        SCOPED_TRACE(chapter);
+        Fight fight("", chapter);
+        const Tally deaths(Glitch_GlitchBossFight::GlitchDiedEvent), hits(BossFightCore::HitEvent);
+        while (deaths.count == 0 && Time::Now() < 30) fight.hand.Press(Key::Space);
+        EXPECT_EQ(deaths.count, 1);
+        EXPECT_GT(hits.count, 0);
+        EXPECT_EQ(fight.Health(), 1);
+        EXPECT_EQ(fight.Get<Text>("Interface/DeathPanel/Band/Count").text, "1");
+    }
 }
 
 TEST(SwipeFight, ADeathDuringTheWinningHitPutsEverythingBack) {

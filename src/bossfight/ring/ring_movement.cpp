@@ -130,7 +130,8 @@ void BF_GlitchManager::OnFrame() {
 
 // A key is a press of one frame, so holding it makes a single step.
 void BF_GlitchManager::ReadArrow(Key key, bool clockwise, bool& pressed) {
-    if (Input::Pressed(key) == pressed) return;
+    const bool paused = Time::Scale() == 0;
+    if ((Input::Pressed(key) && !paused) == pressed) return;
     pressed = !pressed;
     pressed ? RotateButtonDown(clockwise) : RotateButtonUp(clockwise);
 }

@@ -19,6 +19,11 @@ bool CanTap(std::string_view path) {
     return object && ObstacleTo(*object).empty();
 }
 
+// A fight's buttons may vanish while the finger is on its way, and a miss is no failure.
+void Touch(Hand& hand, std::string_view path) {
+    if (CanTap(path)) hand.Tap(*ScreenCentre(RequireObject(path)));
+}
+
 // Nobody dodges in the very frame in which a warning appears.
 class Reflex {
 public:
@@ -50,10 +55,10 @@ public:
         if (threatened && !noticed) return false;
 
         if (const int steps = BestMove(*ring, threats); steps != 0) {
-            if (ring->CanStep()) hand_.Press(steps > 0 ? Key::Right : Key::Left);
+            if (ring->CanStep()) Touch(hand_, steps > 0 ? "Counterclockwise/Button" : "Clockwise/Button");
         } else if (avatar->CanShoot() && HasClearShot(here)) {
             const bool calm = threats.FromAny(here) == kInfinity;
-            hand_.Press(Key::Space, calm && std::exchange(meterIsFull_, false) ? kSuperHold : 0);
+            calm&& std::exchange(meterIsFull_, false) ? ShootSuper() : Touch(hand_, "InCenterButton");
         }
         return true;
     }
@@ -61,7 +66,13 @@ public:
 private:
     static constexpr float kSuperHold = 0.7f;
     // In steps.
-    static constexpr float kCostOfDanger = 100, kCostOfNoShot = 1.5f;
+    static constexpr float kCostOfDanger = 100, kCostOfNoShot = 2.5f;
+
+    void ShootSuper() {
+        hand_.Down(*ScreenCentre(RequireObject("InCenterButton")));
+        session_.Wait(kSuperHold);
+        hand_.Up();
+    }
 
     bool FollowLesson() {
         if (!Object::FindByName("Lesson")) return false;
@@ -126,7 +137,8 @@ public:
             if (const float turn = BestTurn(threats, here); turn != 0) return Circle(turn);
         }
         if (!IsWayInClear(threats, here) || !CanTap("InCenterButton")) return false;
-        hand_.Press(Key::Space);
+        hand_.LiftAll();
+        Touch(hand_, "InCenterButton");
         return true;
     }
 
