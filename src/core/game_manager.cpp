@@ -9,7 +9,6 @@
 #include "core/hub/challenges.h"
 #include "core/hub/level_mix.h"
 #include "core/progress/chapter_parts.h"
-#include "core/progress/level_record.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
 #include "core/scene_name.h"
@@ -165,7 +164,7 @@ int GameManager::GetAnaliticLevelNumber() const { return AnalyticsNumberOf(Scene
 GameManager::Chalange GameManager::GetCurChalange() const { return kChallenges[levelNumber]; }
 
 SaveLoadStats::LevelStats& GameManager::GetLevelStats() {
-    return SaveLoadStats::GetLevelStat(Instance ? RecordOfActiveLevel(Instance->levelNumber) : 0);
+    return SaveLoadStats::GetLevelStat(Instance ? Instance->levelNumber : 0);
 }
 
 }  // namespace game

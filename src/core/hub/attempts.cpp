@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/hub/level_mix.h"
 #include "core/progress/exp_manager.h"
-#include "core/progress/level_record.h"
 #include "core/progress/load_save.h"
 #include "core/scene_name.h"
 #include "core/winrate_counter.h"
@@ -122,7 +121,7 @@ void GameManager::StoreKeys() {
     const auto seconds = static_cast<int64_t>(playSeconds);
     const Chalange goal = GetCurChalange();
     SaveLoadStats::SetStat(
-        RecordOfActiveLevel(levelNumber), DeathCount, DataDestroyed, seconds * 1000,
+        levelNumber, DeathCount, DataDestroyed, seconds * 1000,
         {seconds <= goal.MaxTime, DeathCount <= goal.MaxDeaths, DataDestroyed >= goal.MinDestroyed});
 }
 
