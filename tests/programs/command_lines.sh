@@ -40,4 +40,10 @@ expect 1 '' test "$(play 3)" = "$(play 4)"
 expect 0 '' "$drive" script --set Level=7 - --scene $scene --save-dir "$work/saves" </dev/null
 expect 0 7 "$drive" script - --scene $scene --save-dir "$work/saves" <<<'print pref Level'
 
+# A language chosen in the settings is still spoken after a restart.
+level=("$drive" script - --scene 12 --save-dir "$work/language")
+expect 0 '' "${level[@]}" < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)
+expect 0 Optionen "${level[@]}" \
+    <<<$'wait 1\ntap Pause\nwait 1\ntap OpenSettings\nwait 1\nprint field Settings/Page/Title Text.text'
+
 ((failures == 0))

@@ -1,0 +1,54 @@
+#include "core/death_hooks.h"
+#include "interface/level_stage.h"
+
+namespace test {
+namespace {
+
+TEST(GetPointsText, ShowsWhatAShareIsWorth) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, R"(
+children:
+  Points: {base: ui/label, GetPointsText: {text: .}}
+set: {Hub/GameManager.ShareScreenCost: 35}
+)");
+    EXPECT_EQ(stage.Get<Text>("Points").text, "+35");
+}
+
+TEST(DisableLaserContainer, ShowsItsObjectOnceTheLasersGoOff) {
+    Stage stage(R"(
+children:
+  Holder: {DisableLaserContainer: {DisableLaser: /Sign}}
+  Sign: {active: false}
+)");
+    stage.Frames(2);
+    EXPECT_FALSE(stage["Sign"].IsActive());
+    Ressurection::DisableLaserEvent.Raise();
+    EXPECT_TRUE(stage["Sign"].IsActive());
+}
+
+TEST(SetPrevAnimBoolOnEnable, RestoresWhatASuperLoadSawUntilADeath) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, R"(
+children:
+  Lamp:
+    Animator: {parameters: {Lit: false}, states: {Idle: {length: 1}}}
+    SetPrevAnimBoolOnEnable: {animator: ., BoolName: Lit}
+)");
+    Animator& lamp = stage.Get<Animator>("Lamp");
+    const auto litWhenShownAgain = [&] {
+        stage["Lamp"].SetActive(false);
+        stage["Lamp"].SetActive(true);
+        stage.Frames();
+        return lamp.GetBool("Lit");
+    };
+    stage.Launch();
+    lamp.SetBool("Lit", true);
+    InterfaceCanvas::StartLoadSuperInCenterEvent.Raise();
+    InterfaceCanvas::ExitLoadSuperInCenterEvent.Raise();
+    EXPECT_TRUE(litWhenShownAgain());
+    stage.Die();
+    EXPECT_FALSE(litWhenShownAgain());
+}
+
+}  // namespace
+}  // namespace test
