@@ -16,11 +16,24 @@ std::string Outline(Object& object) {
 TEST(ModuleResets, ALossPutsAStruckModuleBackAsTheDifficultyAllows) {
     enum OnNormal { kAsNew, kGone };
     const std::pair<std::string_view, OnNormal> kinds[] = {
-        {"regular", kGone},      {"ramifying", kGone},  {"bomb", kGone},    {"activator", kAsNew},
-        {"transparent", kAsNew}, {"electric", kAsNew},  {"switch", kAsNew}, {"swapping", kAsNew},
-        {"spring", kAsNew},      {"portal", kAsNew},    {"clone", kAsNew},  {"shield", kAsNew},
-        {"laser_field", kAsNew}, {"laser_ray", kAsNew}, {"anchor", kAsNew}, {"trap", kAsNew},
-        {"dice", kAsNew},        {"guard", kAsNew},     {"fake", kAsNew},   {"appearing", kAsNew}};
+        {"regular", kGone},        {"ramifying", kGone},
+        {"bomb", kGone},           {"activator", kAsNew},
+        {"transparent", kAsNew},   {"electric", kAsNew},
+        {"switch", kAsNew},        {"swapping", kAsNew},
+        {"spring", kAsNew},        {"portal", kAsNew},
+        {"clone", kAsNew},         {"shield", kAsNew},
+        {"laser_field", kAsNew},   {"laser_ray", kAsNew},
+        {"anchor", kAsNew},        {"trap", kAsNew},
+        {"dice", kAsNew},          {"guard", kAsNew},
+        {"fake", kAsNew},          {"appearing", kAsNew},
+        {"stop", kAsNew},          {"gravity", kAsNew},
+        {"gate", kAsNew},          {"return_secure", kAsNew},
+        {"fragile", kAsNew},       {"sword", kAsNew},
+        {"cell_spawner", kAsNew},  {"information_cell", kAsNew},
+        {"fire_cell", kAsNew},     {"changing", kGone},
+        {"growing", kAsNew},       {"decoy_mine", kAsNew},
+        {"black_hole", kAsNew},    {"lethal", kAsNew},
+        {"indestructible", kAsNew}};
     for (const auto& [kind, onNormal] : kinds) {
         for (const bool normal : {false, true}) {
             FormArena arena(format("It: {{base: modules/{}, {}}}", kind, kInTheWay));
