@@ -43,6 +43,7 @@ void Play(Session& session, int last, const std::filesystem::path& shots, std::o
                       outcome.next ? "done" : "stuck", outcome.seconds, outcome.deaths,
                       KeysText(outcome, session.GetOptions().nameKeys))
             << std::endl;
+        if (!outcome.next && !shots.empty()) session.SaveShot(shots / "stuck.png");
         if (!outcome.next) throw Failure("the bot is stuck in {}", outcome.name);
         if (outcome.index == last) return;
         if (!Scenes::IsMade(*outcome.next))

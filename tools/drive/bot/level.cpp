@@ -19,6 +19,9 @@ constexpr float kCostPerDegree = 0.004f;
 constexpr float kTurnInOneShot = 100;
 // A full meter or an ability is spent on a form at least this thick.
 constexpr float kWorthAnAbility = 3;
+// After this many shots that change nothing, it stops trusting its eye to the degree.
+constexpr int kShotsBeforeDoubt = 4;
+constexpr float kDoubtDegrees = 5;
 constexpr float kSuperHold = 0.7f;
 constexpr float kSwitchSettling = 0.6f;
 
@@ -221,6 +224,7 @@ private:
         if (!dial) return false;
         if (!plan_ || Time::Frame() - plan_->madeInFrame >= kReplanFrames) {
             plan_ = MakePlan(FieldView(dial), avatar.Self().Position());
+            if (plan_->aim == Aim::Dig && doubt_ != 0) plan_->rotation = AboutZ(doubt_) * plan_->rotation;
         }
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
@@ -268,6 +272,7 @@ private:
     }
 
     void NoteShot(const Vureru& avatar) {
+        doubt_ = ++fruitlessShots_ > kShotsBeforeDoubt ? random_.Range(-kDoubtDegrees, kDoubtDegrees) : 0;
         curiosity_.NoteShot(FieldView(nullptr).Along(avatar.Self().Position(), CorePosition()));
     }
 
@@ -279,6 +284,8 @@ private:
     std::optional<Plan> plan_;
     Border border_;
     bool hasLaunched_ = false;
+    int fruitlessShots_ = 0;
+    float doubt_ = 0;
     size_t nextAbility_ = 0;
     float nextAbilityAt_ = 0;
     float nextSwitchAt_ = 0;
@@ -288,7 +295,10 @@ private:
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
     Connection watches_[4] = {
-        GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) { destroyed_ = share; }),
+        GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
+            destroyed_ = share;
+            fruitlessShots_ = 0;
+        }),
         GameManager::UpdateTimeProgressEvent.Connect([this](float share) { timeLeft_ = share; }),
         InterfaceCanvas::RedySuperInCenterEvent.Connect([this] { meterIsFull_ = true; }),
         Vureru::EndEnyInCenterHitEvent.Connect([this](Vureru& avatar) { NoteShot(avatar); }),
