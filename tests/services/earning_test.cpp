@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EveryAchievement, ::testing::ValuesIn(Earning
 
 // The list above is the one on the achievements screen.
 TEST(AchievementList, IsTheOneOnTheScreen) {
-    LevelStage stage;
+    Stage stage;
     for (const Earning& earning : Earnings()) ReportAchievement::Report(earning.achievement);
     stage.Open("children: {Menu: {ShowLiderBoard: }}");
     stage.Call("Menu/ShowLiderBoard.OnLeaderboard");
