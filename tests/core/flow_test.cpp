@@ -78,5 +78,35 @@ TEST(MapRoad, TheChosenLevelLoadsEvenWithoutAnOverlay) {
     EXPECT_EQ(NextSceneAskedFor(stage), "12_OracleV.0.2.");
 }
 
+// The hooks that leave without a fade. All but a reload set time going again.
+TEST(Transition, HooksLeaveAtOnce) {
+    const struct {
+        std::string hook, scene;
+        float scale;
+    } cases[] = {{"LoadLevel.Load", "2_Title", 1},
+                 {"ReloadLevel.ReloadLevel_", "14_OracleV.0.3.", 0.5f},
+                 {"LoadPrevLevel.LoadPreviousLevel", "13_Demo_Electric", 1},
+                 {"GoToOmbry.goToOmbry", "OMBRY 2 Final", 1}};
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.Open(
+            "children: {Exit: {LoadLevel: {LevelName: 2_Title}, ReloadLevel: , LoadPrevLevel: , GoToOmbry: "
+            "}}",
+            "14_OracleV.0.3.");
+        stage.Frames();
+        Time::SetScale(0.5f);
+        std::optional<int> asked;
+        float scale = 0;
+        const Connection watch = Scenes::RequestedEvent.Connect([&](int scene) {
+            asked = scene;
+            scale = Time::Scale();
+        });
+        stage.Call("Exit/" + c.hook);
+        ASSERT_TRUE(asked) << c.hook;
+        EXPECT_EQ(Scenes::NameOf(*asked), c.scene) << c.hook;
+        EXPECT_EQ(scale, c.scale) << c.hook;
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -118,6 +118,31 @@ TEST(Hub, TutorialsUnlockButKeepNoStatistics) {
     EXPECT_FALSE(Preferences::Has("LVL_0_Discoverie"));
 }
 
+TEST(Hub, ANameWithoutItsIndexAndALevelWithNoDeathToSpare) {
+    HubStage stage;
+    stage.OpenLevel("GhostV.0.1.");
+    float deaths = 0;
+    const Connection meter = GameManager::UpdateDeathsProgressEvent.Connect([&](float p) { deaths = p; });
+    stage.Launch();
+    stage.Die();
+    EXPECT_EQ(deaths, -std::numeric_limits<float>::infinity());
+    stage.Launch();
+    stage.Win();
+    EXPECT_EQ(Analytics::Get().Recorded("GhostV.0.1. complete").size(), 1u);
+}
+
+TEST(Hub, ALossMayBeToldOnceToLeaveTimeAlone) {
+    HubStage stage;
+    stage.OpenLevel(kLevel);
+    stage.Call("Hub/GameManager.StopTime_CloseBonuseMenuEvent");
+    for (const float after : {0.02f, 1.0f}) {
+        stage.Launch();
+        stage.Hub().Pause(true);
+        stage.Die();
+        EXPECT_FLOAT_EQ(Time::Scale(), after);
+    }
+}
+
 TEST(Hub, DestroyedCountSurvivesALossOnlyWhereTheFormDoes) {
     const struct {
         bool normal, reversed;

@@ -87,5 +87,33 @@ TEST(Progress, OnlyAFirstVisitToThePrologueChoosesNormal) {
     }
 }
 
+TEST(Progress, MarksMovePlayOnButNeverBack) {
+    for (const auto& [stored, moved] : {std::pair{93, 93}, {94, 97}, {96, 97}, {97, 97}}) {
+        Stage stage;
+        LoadSave::SaveInt("UnlokcedLevel", stored);
+        stage.Open("children: {Mark: {CheckUnlokcedLevelAndSet: }}");
+        stage.Frames();
+        EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), moved) << stored;
+        EXPECT_EQ(LoadSave::LoadInt("CurrentLevelMap"), moved == stored ? 0 : moved) << stored;
+    }
+    for (const int unlocked : {10, 40}) {
+        Stage stage;
+        LoadSave::SaveInt("UnlokcedLevel", unlocked);
+        stage.Open("children: {Mark: {SetCurrentLevelMapOnStart: {CurrentPlus: 2}}}", "20_Oracle_Midway");
+        stage.Frames();
+        EXPECT_EQ(LoadSave::LoadInt("CurrentLevelMap"), 22);
+        EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), std::max(unlocked, 22));
+    }
+}
+
+TEST(Progress, TheTestersCounterAddsToTheLifetimeCount) {
+    Stage stage;
+    LoadSave::SaveInt("ModulDestroyedCount", 1000);
+    stage.Open("children: {Counter: {Text: , AddModulDestroyedCount: {AddCount: 250, text: .}}}");
+    stage.Call("Counter/AddModulDestroyedCount.Add");
+    EXPECT_EQ(LoadSave::LoadInt("ModulDestroyedCount"), 1250);
+    EXPECT_EQ(stage.Get<Text>("Counter").text, "ModulDestroyedCount 1250\n+ 250");
+}
+
 }  // namespace
 }  // namespace test

@@ -11,7 +11,7 @@ constexpr std::string_view kField = R"(
   Soft: time/zone
   Hard: {base: time/hard_zone, position: [10, 0]}
   Switched: {base: time/switched_zone, position: [0, -3]}
-  Drama: {SlowTime: {SlowScale: 0.1}}
+  Drama: {SlowTime: {SlowScale: 0.1}, StopTime: , PublicSetPause: }
 )";
 
 class TimeControl : public ::testing::Test, public HubStage {
@@ -97,6 +97,20 @@ TEST_F(TimeControl, SlowTimeArrivesExactlyAndGivesInputBack) {
     Wait(3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(InputIsOn());
+}
+
+TEST_F(TimeControl, AnAnimationMayPauseOrHoldTimeAlmostStill) {
+    Call("Drama/PublicSetPause.EnablePause");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.02f);
+    Call("Drama/PublicSetPause.DisablePause");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Call("Drama/StopTime.SlowTime_");
+    Wait(3);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.01f);
+    Hub().Pause(false);
+    Wait(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.01f) << "it holds against the level";
 }
 
 }  // namespace

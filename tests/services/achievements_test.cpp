@@ -92,5 +92,20 @@ children:
     EXPECT_THAT(reported, ElementsAre("Army of clones", "Electron", "Calvomind"));
 }
 
+TEST(SignInButton, ShowsWhatAPressWouldDo) {
+    Stage stage(
+        "children: {Button: {Image: , Text: , GoogleSignInOut: {SVGImage: ., text: ., SignIn: [0, 1, 0]}}}");
+    stage.Frames();
+    const Text& label = stage.Get<Text>("Button");
+    EXPECT_EQ(label.text, "Sign in");
+    stage.Call("Button/GoogleSignInOut.SightInOut");
+    stage.Wait(0.5f);
+    EXPECT_EQ(label.text, "Sign out");
+    EXPECT_EQ(stage.Get<Image>("Button").color, Color(0, 1, 0));
+    stage.Call("Button/GoogleSignInOut.SightInOut");
+    stage.Frames();
+    EXPECT_EQ(label.text, "Sign in");
+}
+
 }  // namespace
 }  // namespace test
