@@ -46,7 +46,8 @@ TEST(Modules, ATouchSetsOffWhatLiesInWait) {
         {"sword", "It/Hilt"},      {"sleeping_black_hole", "It/Hole"},
         {"decoy_core", "It/Cage"}, {"decoy_mine", "It/Blast"},
         {"decoy_hole", "It/Hole"}, {"activator", "It/Lit"},
-        {"guard", "It/Shield"},    {"bomb", "It/Blast"}};
+        {"guard", "It/Shield"},    {"bomb", "It/Blast"},
+        {"waker", "It/Shock"}};
     for (const auto& [kind, part] : kinds) {
         FormArena arena(InTheWay(kind, "rotation: 0"));
         EXPECT_FALSE(arena.Shown(part)) << kind;
