@@ -4,8 +4,10 @@
 #include "core/death_hooks.h"
 #include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
+#include "edges/laser_mather.h"
 #include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
+#include "form/shake_form.h"
 
 namespace test {
 namespace {
@@ -154,6 +156,60 @@ TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
     EXPECT_TRUE(arena.Shown("Shrunk"));
     EXPECT_EQ(arena.At("Shrunk").LocalScale().x, 0.6f);
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("Group/Lost"); }, 6));
+}
+
+TEST(CenterForm, TakesItsScaleFromTheScreensShapeAndKeepsToItAsTheShapeChanges) {
+    FormArena arena("");
+    const std::pair<Resolution, float> screens[] = {
+        {{900, 2000}, 0.35f}, {{1000, 2000}, 0.4f}, {{1500, 2000}, 0.4f}, {{2000, 2000}, 0.5f}};
+    for (const auto& [screen, scale] : screens) {
+        Screen::SetLogicalSize(screen.width, screen.height);
+        arena.Frames();
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(scale)) << screen.width;
+        // A touch puts the form back at the scale of the screen it is on.
+        arena.Form().SetLocalScale(kOne);
+        InputManager::InputBeganEvent.Raise({});
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(scale)) << screen.width;
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+TEST(CenterForm, ItsTurnsAreHeardOnlyBetweenShakes) {
+    FormArena arena("");
+    std::vector<float> heard;
+    const Connection connection =
+        CenterForm::StartRotateSoundEvent.Connect([&](float angle) { heard.push_back(angle); });
+    const auto turn = [&](float degrees) {
+        arena.Form().SetLocalEuler(arena.Form().LocalEuler() + Vec3(0, 0, degrees));
+        arena.Frames();
+    };
+    ShakeForm::StartRotEvent.Raise();
+    turn(5);
+    ShakeForm::EndRotEvent.Raise();
+    turn(0.05f);
+    turn(3);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0], 3, 0.01f);
+}
+
+TEST(CenterForm, ARegeneratedModuleIsAnnouncedOnlyIfItWasStillGone) {
+    FormArena arena(R"(Group: {base: form/regenerating, children: {
+                         Lost: {base: modules/regenerating, position: [4, 0]},
+                         Found: {base: modules/regenerating, position: [-4, 0]}}})",
+                    "CenterForm: {Regeneration: true}");
+    std::vector<std::string> announced;
+    const Connection connection = CenterForm::ModuleRegeneratedEvent.Connect(
+        [&](Object& module) { announced.push_back(module.Name()); });
+    for (const std::string_view name : {"Lost", "Found"}) {
+        Object& module = arena.At(format("Group/{}", name));
+        module.SetActive(false);
+        LaserMather::HitRegularEvent.Raise(module);
+    }
+    arena.Wait(1);
+    arena.At("Group/Found").SetActive(true);
+    arena.Wait(4.5f);
+    EXPECT_TRUE(arena.Shown("Group/Lost") && arena.At("Group/Lost").Get<Collider>()->IsEnabled());
+    EXPECT_EQ(announced, std::vector<std::string>{"Lost"});
 }
 
 TEST(CenterForm, AGrowingModuleSwellsTwiceAndStartsOver) {
