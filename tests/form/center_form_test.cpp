@@ -212,6 +212,26 @@ TEST(CenterForm, ARegeneratedModuleIsAnnouncedOnlyIfItWasStillGone) {
     EXPECT_EQ(announced, std::vector<std::string>{"Lost"});
 }
 
+// The push falls off as (r - d / r) squared, and the wave stops pushing once less than 0.1 is left.
+TEST(CenterForm, AWavePushesAModuleAwayAndBringsItHomeAtEitherSpeed) {
+    const std::pair<float, float> scaleAndFarthest[] = {{1, 0.476f}, {0.4f, 0.454f}};
+    for (const auto& [scale, farthest] : scaleAndFarthest) {
+        FormArena arena("Near: {base: modules/regular, position: [1.25, 0]}");
+        Object& near = arena.At("Near");
+        const Vec3 home = near.Position();
+        Time::SetScale(scale);
+        Vureru::WaweEvent.Raise(arena.AvatarAt({0, 0}), near);
+        float most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            arena.Frames();
+            most = std::max(most, Distance(near.Position(), home));
+        }
+        Time::SetScale(1);
+        EXPECT_NEAR(most, farthest, 0.005f) << scale;
+        EXPECT_EQ(near.Position(), home) << scale;
+    }
+}
+
 TEST(CenterForm, AGrowingModuleSwellsTwiceAndStartsOver) {
     FormArena arena("Bulb: {base: modules/growing, position: [4, 0]}");
     for (const float factor : {1.1f, 1.21f, 1.0f, 1.1f}) {
