@@ -8,6 +8,7 @@
 #include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
 #include "form/shake_form.h"
+#include "interface/interface_canvas.h"
 
 namespace test {
 namespace {
@@ -158,18 +159,31 @@ TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("Group/Lost"); }, 6));
 }
 
+// An ornament sized for a tall or a wide screen is sized once, at the start; the form follows every change.
 TEST(CenterForm, TakesItsScaleFromTheScreensShapeAndKeepsToItAsTheShapeChanges) {
-    FormArena arena("");
-    const std::pair<Resolution, float> screens[] = {
-        {{900, 2000}, 0.35f}, {{1000, 2000}, 0.4f}, {{1500, 2000}, 0.4f}, {{2000, 2000}, 0.5f}};
-    for (const auto& [screen, scale] : screens) {
-        Screen::SetLogicalSize(screen.width, screen.height);
+    struct Shape {
+        Resolution screen;
+        float form, ornament;
+    };
+    const Shape shapes[] = {{{900, 2000}, 0.35f, 0.35f},
+                            {{1000, 2000}, 0.4f, 0.7f},
+                            {{1500, 2000}, 0.4f, 0.7f},
+                            {{2000, 2000}, 0.5f, 0.5f}};
+    for (const Shape& shape : shapes) {
+        Screen::SetLogicalSize(shape.screen.width, shape.screen.height);
+        FormArena arena("", "", "  Ornament: {scale: 0.7, ScaleFormForWideScreen: }\n");
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(shape.form)) << shape.screen.width;
+        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(shape.ornament)) << shape.screen.width;
+
+        const Shape& turned = shapes[3 - (&shape - shapes)];
+        Screen::SetLogicalSize(turned.screen.width, turned.screen.height);
         arena.Frames();
-        EXPECT_EQ(arena.Form().LocalScale(), Vec3(scale)) << screen.width;
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(turned.form)) << shape.screen.width;
+        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(shape.ornament)) << shape.screen.width;
         // A touch puts the form back at the scale of the screen it is on.
         arena.Form().SetLocalScale(kOne);
         InputManager::InputBeganEvent.Raise({});
-        EXPECT_EQ(arena.Form().LocalScale(), Vec3(scale)) << screen.width;
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(turned.form)) << shape.screen.width;
     }
     Screen::SetLogicalSize(1080, 1920);
 }
@@ -268,6 +282,50 @@ TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
     arena.Hub().GameState = State::Win;
     arena.Frames(2);
     EXPECT_EQ(std::ranges::count_if(arena.At("Rest").Children(), &Object::IsActive), 5);
+}
+
+TEST(FormOverlay, TheTargetShowsWhileASuperStrikeIsReadyAndNoShotIsUnderWay) {
+    FormArena arena("");
+    const Object& target = arena["Shaker/Overlay/Target"];
+    const auto shown = [&] { return target.IsActive() && !target.Get<Animator>()->GetBool("End"); };
+    Vureru& avatar = arena.Avatar();
+    EXPECT_FALSE(shown());
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_TRUE(shown());
+    Vureru::StartSimpleHitEvent.Raise(avatar);
+    EXPECT_FALSE(shown());
+    Vureru::EndSimpleHitEvent.Raise(avatar);
+    EXPECT_TRUE(shown());
+    // Loading a super strike and letting go of it brings the target back; striking takes it away.
+    Vureru::StartBouncingEvent.Raise(avatar);
+    InterfaceCanvas::ExitLoadSuperInCenterEvent.Raise();
+    EXPECT_TRUE(shown());
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    Vureru::EndBouncingEvent.Raise(avatar);
+    EXPECT_FALSE(target.IsActive());
+
+    arena.Hub().GameState = State::Win;
+    arena.Frames(2);
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_FALSE(target.IsActive());
+}
+
+TEST(FormOverlay, TheGuideShowsUnderAFingerThatRests) {
+    FormArena arena("");
+    const Object& guide = arena["Shaker/Overlay/Guide"];
+    const auto shown = [&] { return guide.IsActive() && guide.Get<Animator>()->GetBool("On"); };
+    const auto touch = [&](float seconds) {
+        InputManager::InputBeganEvent.Raise({});
+        arena.Wait(seconds);
+        const bool during = shown();
+        InputManager::InputEndedEvent.Raise({});
+        arena.Wait(0.5f);
+        return during;
+    };
+    EXPECT_FALSE(touch(0.4f));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(touch(0.7f));
+    EXPECT_FALSE(shown());
 }
 
 TEST(Rotators, TheDialFollowsTheFingersArcWithinALimit) {
