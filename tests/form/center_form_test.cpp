@@ -4,8 +4,11 @@
 #include "core/death_hooks.h"
 #include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
+#include "edges/laser_mather.h"
 #include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
+#include "form/shake_form.h"
+#include "interface/interface_canvas.h"
 
 namespace test {
 namespace {
@@ -156,6 +159,93 @@ TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("Group/Lost"); }, 6));
 }
 
+// An ornament sized for a tall or a wide screen is sized once, at the start; the form follows every change.
+TEST(CenterForm, TakesItsScaleFromTheScreensShapeAndKeepsToItAsTheShapeChanges) {
+    struct Shape {
+        Resolution screen;
+        float form, ornament;
+    };
+    const Shape shapes[] = {{{900, 2000}, 0.35f, 0.35f},
+                            {{1000, 2000}, 0.4f, 0.7f},
+                            {{1500, 2000}, 0.4f, 0.7f},
+                            {{2000, 2000}, 0.5f, 0.5f}};
+    for (const Shape& shape : shapes) {
+        Screen::SetLogicalSize(shape.screen.width, shape.screen.height);
+        FormArena arena("", "", "  Ornament: {scale: 0.7, ScaleFormForWideScreen: }\n");
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(shape.form)) << shape.screen.width;
+        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(shape.ornament)) << shape.screen.width;
+
+        const Shape& turned = shapes[3 - (&shape - shapes)];
+        Screen::SetLogicalSize(turned.screen.width, turned.screen.height);
+        arena.Frames();
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(turned.form)) << shape.screen.width;
+        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(shape.ornament)) << shape.screen.width;
+        // A touch puts the form back at the scale of the screen it is on.
+        arena.Form().SetLocalScale(kOne);
+        InputManager::InputBeganEvent.Raise({});
+        EXPECT_EQ(arena.Form().LocalScale(), Vec3(turned.form)) << shape.screen.width;
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+TEST(CenterForm, ItsTurnsAreHeardOnlyBetweenShakes) {
+    FormArena arena("");
+    std::vector<float> heard;
+    const Connection connection =
+        CenterForm::StartRotateSoundEvent.Connect([&](float angle) { heard.push_back(angle); });
+    const auto turn = [&](float degrees) {
+        arena.Form().SetLocalEuler(arena.Form().LocalEuler() + Vec3(0, 0, degrees));
+        arena.Frames();
+    };
+    ShakeForm::StartRotEvent.Raise();
+    turn(5);
+    ShakeForm::EndRotEvent.Raise();
+    turn(0.05f);
+    turn(3);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0], 3, 0.01f);
+}
+
+TEST(CenterForm, ARegeneratedModuleIsAnnouncedOnlyIfItWasStillGone) {
+    FormArena arena(R"(Group: {base: form/regenerating, children: {
+                         Lost: {base: modules/regenerating, position: [4, 0]},
+                         Found: {base: modules/regenerating, position: [-4, 0]}}})",
+                    "CenterForm: {Regeneration: true}");
+    std::vector<std::string> announced;
+    const Connection connection = CenterForm::ModuleRegeneratedEvent.Connect(
+        [&](Object& module) { announced.push_back(module.Name()); });
+    for (const std::string_view name : {"Lost", "Found"}) {
+        Object& module = arena.At(format("Group/{}", name));
+        module.SetActive(false);
+        LaserMather::HitRegularEvent.Raise(module);
+    }
+    arena.Wait(1);
+    arena.At("Group/Found").SetActive(true);
+    arena.Wait(4.5f);
+    EXPECT_TRUE(arena.Shown("Group/Lost") && arena.At("Group/Lost").Get<Collider>()->IsEnabled());
+    EXPECT_EQ(announced, std::vector<std::string>{"Lost"});
+}
+
+// The push falls off as (r - d / r) squared, and the wave stops pushing once less than 0.1 is left.
+TEST(CenterForm, AWavePushesAModuleAwayAndBringsItHomeAtEitherSpeed) {
+    const std::pair<float, float> scaleAndFarthest[] = {{1, 0.476f}, {0.4f, 0.454f}};
+    for (const auto& [scale, farthest] : scaleAndFarthest) {
+        FormArena arena("Near: {base: modules/regular, position: [1.25, 0]}");
+        Object& near = arena.At("Near");
+        const Vec3 home = near.Position();
+        Time::SetScale(scale);
+        Vureru::WaweEvent.Raise(arena.AvatarAt({0, 0}), near);
+        float most = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            arena.Frames();
+            most = std::max(most, Distance(near.Position(), home));
+        }
+        Time::SetScale(1);
+        EXPECT_NEAR(most, farthest, 0.005f) << scale;
+        EXPECT_EQ(near.Position(), home) << scale;
+    }
+}
+
 TEST(CenterForm, AGrowingModuleSwellsTwiceAndStartsOver) {
     FormArena arena("Bulb: {base: modules/growing, position: [4, 0]}");
     for (const float factor : {1.1f, 1.21f, 1.0f, 1.1f}) {
@@ -192,6 +282,50 @@ TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
     arena.Hub().GameState = State::Win;
     arena.Frames(2);
     EXPECT_EQ(std::ranges::count_if(arena.At("Rest").Children(), &Object::IsActive), 5);
+}
+
+TEST(FormOverlay, TheTargetShowsWhileASuperStrikeIsReadyAndNoShotIsUnderWay) {
+    FormArena arena("");
+    const Object& target = arena["Shaker/Overlay/Target"];
+    const auto shown = [&] { return target.IsActive() && !target.Get<Animator>()->GetBool("End"); };
+    Vureru& avatar = arena.Avatar();
+    EXPECT_FALSE(shown());
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_TRUE(shown());
+    Vureru::StartSimpleHitEvent.Raise(avatar);
+    EXPECT_FALSE(shown());
+    Vureru::EndSimpleHitEvent.Raise(avatar);
+    EXPECT_TRUE(shown());
+    // Loading a super strike and letting go of it brings the target back; striking takes it away.
+    Vureru::StartBouncingEvent.Raise(avatar);
+    InterfaceCanvas::ExitLoadSuperInCenterEvent.Raise();
+    EXPECT_TRUE(shown());
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    Vureru::EndBouncingEvent.Raise(avatar);
+    EXPECT_FALSE(target.IsActive());
+
+    arena.Hub().GameState = State::Win;
+    arena.Frames(2);
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_FALSE(target.IsActive());
+}
+
+TEST(FormOverlay, TheGuideShowsUnderAFingerThatRests) {
+    FormArena arena("");
+    const Object& guide = arena["Shaker/Overlay/Guide"];
+    const auto shown = [&] { return guide.IsActive() && guide.Get<Animator>()->GetBool("On"); };
+    const auto touch = [&](float seconds) {
+        InputManager::InputBeganEvent.Raise({});
+        arena.Wait(seconds);
+        const bool during = shown();
+        InputManager::InputEndedEvent.Raise({});
+        arena.Wait(0.5f);
+        return during;
+    };
+    EXPECT_FALSE(touch(0.4f));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(touch(0.7f));
+    EXPECT_FALSE(shown());
 }
 
 TEST(Rotators, TheDialFollowsTheFingersArcWithinALimit) {

@@ -46,7 +46,8 @@ TEST(Modules, ATouchSetsOffWhatLiesInWait) {
         {"sword", "It/Hilt"},      {"sleeping_black_hole", "It/Hole"},
         {"decoy_core", "It/Cage"}, {"decoy_mine", "It/Blast"},
         {"decoy_hole", "It/Hole"}, {"activator", "It/Lit"},
-        {"guard", "It/Shield"},    {"bomb", "It/Blast"}};
+        {"guard", "It/Shield"},    {"bomb", "It/Blast"},
+        {"waker", "It/Shock"}};
     for (const auto& [kind, part] : kinds) {
         FormArena arena(InTheWay(kind, "rotation: 0"));
         EXPECT_FALSE(arena.Shown(part)) << kind;
@@ -150,6 +151,7 @@ TEST(Modules, RedHotAndKillCellsComeAndGo) {
     arena.HideAndShow();
     arena.Frames(2);
     EXPECT_EQ(arena.At("Hot").Layer(), Layers::kRegular);
+    arena.Lose();
     for (const bool lethal : {true, false}) {
         EXPECT_TRUE(arena.WaitUntil(
             [&] { return arena.At("Cell/Field").Get<Collider>()->IsEnabled() == lethal; }, 5));
@@ -266,14 +268,16 @@ TEST(Groups, AScrubbedOneFollowsSwipesAndRewinds) {
 
 TEST(Groups, MovingOnesComeHomeAfterALoss) {
     FormArena arena(R"(Patrol: {base: form/marching, position: [-4, 2], children: {Broom: modules/sweeper}},
-                       Dust: {base: modules/regular, position: [-2.7, 2]})");
+                       Dust: {base: modules/regular, position: [-2.7, 2]}, Spin: form/spinning)");
     EXPECT_TRUE(arena.Shown("Dust"));
     arena.Launch();
     arena.Wait(1);
     EXPECT_FALSE(arena.Shown("Dust"));
+    EXPECT_GT(arena.At("Spin").LocalEuler().z, 30);
     arena.Lose();
     arena.Wait(0.5f);
     EXPECT_EQ(arena.At("Patrol").LocalPosition(), Vec3(-4, 2, 0));
+    EXPECT_LT(arena.At("Spin").LocalEuler().z, 10);
 }
 
 TEST(Gravity, WellsAndTheWanderingKindBendTheFlight) {
