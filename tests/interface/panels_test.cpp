@@ -129,6 +129,11 @@ TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {
         stage.OpenLevel(c.scene);
         EXPECT_EQ(stage.Part<Image>("StartCard/Emblem/Body").picture.Name(), c.emblem);
         EXPECT_EQ(stage.TextOf("StartCard/Version/Label"), c.label);
+        const auto resultEmblem = [&] { return stage.Part<Image>("Result/Page/Emblem/Body").picture.Name(); };
+        EXPECT_NE(resultEmblem(), c.emblem);
+        stage.Win(0);
+        stage.Frames(2);
+        EXPECT_EQ(resultEmblem(), c.emblem);
     }
 }
 
