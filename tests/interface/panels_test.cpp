@@ -115,6 +115,15 @@ TEST(ZoomPanel, AlwaysEndsWhatItStarted) {
     EXPECT_EQ(zoomTo(3), std::pair(2, 1));
     stage.Hub().GameState = State::Lose;
     EXPECT_EQ(zoomTo(3), std::pair(2, 2));
+
+    // A win closes the frame for good and leaves the shade up for the result.
+    EXPECT_EQ(zoomTo(5), std::pair(2, 2));
+    EXPECT_EQ(zoomTo(3), std::pair(3, 2));
+    stage.Hub().GameState = State::Win;
+    EXPECT_EQ(zoomTo(5), std::pair(3, 3));
+    EXPECT_EQ(zoomTo(3), std::pair(3, 3));
+    EXPECT_FALSE(stage.Shown("Zoom/Frame"));
+    EXPECT_EQ(stage.Part<Animator>("Zoom/Shadow").GetInt("AnimNum"), 0);
 }
 
 TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {
