@@ -111,6 +111,21 @@ TEST(Map, StopsAtTheTipAndAtTheLastSlot) {
     EXPECT_EQ(stage.TextOf("Version"), "V . 0 . 1") << "a table that is too short gives its last slot";
 }
 
+// A touch that does not move lets the strip settle on the nearest slot, halves away from the first.
+TEST(Map, AStillTouchSettlesOnTheNearestSlot) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    auto& strip = stage.Get<Strip>("Track/Strip");
+    for (const auto& [x, slot] :
+         {std::pair{-128.0f, 1.0f}, {-127.9f, 0.0f}, {127.9f, 0.0f}, {128.0f, -1.0f}}) {
+        SCOPED_TRACE(x);
+        strip.SetStartPosition(x);
+        stage.hand.Tap(At(0.5f, 0.8f));
+        stage.Wait(3);
+        EXPECT_EQ(stage.Slot(), slot);
+    }
+}
+
 TEST(Map, ShowsKeysAndOpensTheGuardiansFileOnceThereAreEnough) {
     MapStage stage;
     for (int key = 0; key < 14; ++key) SaveLoadStats::AddKey(1);

@@ -115,6 +115,15 @@ TEST(ZoomPanel, AlwaysEndsWhatItStarted) {
     EXPECT_EQ(zoomTo(3), std::pair(2, 1));
     stage.Hub().GameState = State::Lose;
     EXPECT_EQ(zoomTo(3), std::pair(2, 2));
+
+    // A win closes the frame for good and leaves the shade up for the result.
+    EXPECT_EQ(zoomTo(5), std::pair(2, 2));
+    EXPECT_EQ(zoomTo(3), std::pair(3, 2));
+    stage.Hub().GameState = State::Win;
+    EXPECT_EQ(zoomTo(5), std::pair(3, 3));
+    EXPECT_EQ(zoomTo(3), std::pair(3, 3));
+    EXPECT_FALSE(stage.Shown("Zoom/Frame"));
+    EXPECT_EQ(stage.Part<Animator>("Zoom/Shadow").GetInt("AnimNum"), 0);
 }
 
 TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {
@@ -129,6 +138,11 @@ TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {
         stage.OpenLevel(c.scene);
         EXPECT_EQ(stage.Part<Image>("StartCard/Emblem/Body").picture.Name(), c.emblem);
         EXPECT_EQ(stage.TextOf("StartCard/Version/Label"), c.label);
+        const auto resultEmblem = [&] { return stage.Part<Image>("Result/Page/Emblem/Body").picture.Name(); };
+        EXPECT_NE(resultEmblem(), c.emblem);
+        stage.Win(0);
+        stage.Frames(2);
+        EXPECT_EQ(resultEmblem(), c.emblem);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/progress/exp_manager.h"
+#include "core/scene_name.h"
 #include "interface/level_stage.h"
 #include "interface/result/final_panel.h"
 
@@ -154,6 +155,22 @@ TEST_F(Result, OutsideTheChaptersTheFileStaysEmpty) {
     EXPECT_EQ(stage["Interface/Result/Page/Files/Fill"].LocalScale().x, 0);
     EXPECT_EQ(stage.TextOf("Result/Page/Files/Value"), "");
     EXPECT_FALSE(stage.Shown("Result/GuardianFile"));
+}
+
+// The Core's levels keep their keys in the first chapter's records, so the last of them can complete it.
+TEST_F(Result, AKeyWonOutsideTheChaptersStillCompletesTheCollections) {
+    for (const Chapter& chapter : kChapters) {
+        for (int level = chapter.firstLevel; level < chapter.firstLevel + chapter.levelCount; ++level)
+            HoldAllKeysOf({level});
+    }
+    LoadSave::SaveInt("LVL_0_Discoverie", 3);  // power alone
+    Play(0, "CoreV.0.1.");
+    AwaitButtons();
+    EXPECT_THAT(Events("Get_Key"), SizeIs(2));
+    for (const char* achievement :
+         {"Ask the Oracle", "Information \u0441ollector", "Mysteries of the past", "Keymaster"})
+        EXPECT_TRUE(GameServices::Get().IsUnlocked(achievement)) << achievement;
+    EXPECT_EQ(stage.TextOf("Result/Page/Files/Value"), "");
 }
 
 TEST_F(Result, DoublesOnceAndOnlyAfterBanking) {

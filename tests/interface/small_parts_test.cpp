@@ -14,6 +14,19 @@ set: {Hub/GameManager.ShareScreenCost: 35}
     EXPECT_EQ(stage.Get<Text>("Points").text, "+35");
 }
 
+TEST(FitContainer, ShrinksOnlyWhatIsNarrowerThanNineBySixteen) {
+    for (const auto& [width, height, scale] :
+         {std::tuple{1080, 2400, 0.8f}, {1080, 1920, 1.0f}, {1600, 900, 1.0f}}) {
+        SCOPED_TRACE(height);
+        Stage stage;
+        Screen::SetLogicalSize(width, height);
+        stage.Open("children: {Panel: {FitContainer: {rectTransform: .}}}");
+        stage.Frames(2);
+        EXPECT_FLOAT_EQ(stage["Panel"].LocalScale().x, scale);
+        EXPECT_FLOAT_EQ(stage["Panel"].LocalScale().z, 1);
+    }
+}
+
 TEST(DisableLaserContainer, ShowsItsObjectOnceTheLasersGoOff) {
     Stage stage(R"(
 children:

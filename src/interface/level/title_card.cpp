@@ -62,7 +62,7 @@ private:
     void OnEnable() override {
         Listen(LocalizeTextAsset::LanguageChoosedEvent, &SetSVGName::SetHaced);
         Listen(GameManager::WinEvent, [this] {
-            if (!SceneNameHas("OracleReborn")) ShowEmblem(*Renderer2);
+            if (!SceneNameHas("OracleReborn")) Start(IE());
         });
     }
 
@@ -70,6 +70,12 @@ private:
         ShowEmblem(*Renderer1);
         if (GuardNumber() < LinesLeftX.size()) SetLinesPos(LinesLeftX[GuardNumber()]);
         SetHaced();
+    }
+
+    // The result card is filled a frame after the win.
+    Routine IE() {
+        co_await FrameEnd();
+        ShowEmblem(*Renderer2);
     }
 
     void ShowEmblem(EmblemImage& image) const {

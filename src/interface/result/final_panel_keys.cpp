@@ -61,7 +61,7 @@ Routine FinalPanel::RevealKey(int key, Ref<Animator> icon) {
 
     Analytics::Get().Send("Get_Key", {{"Level", GameManager::Instance->GetAnaliticLevelNumber()},
                                       {"Key_Type", kKeyTypes[key]}});
-    if (CurPart) Restart(IEAddCoreFilesProgress, AddCoreFilesProgress());
+    Restart(IEAddCoreFilesProgress, AddCoreFilesProgress());
     ExpManager::AddRecEXP(ExpManager::AchievementCost);
     AddedEXPForWatchingVideos += static_cast<int>(ExpManager::AchievementCost);
     RecEXP = static_cast<int>(ExpManager::GetRecExp());
@@ -71,8 +71,10 @@ Routine FinalPanel::RevealKey(int key, Ref<Animator> icon) {
 // The bar grows by one key in a second.
 Routine FinalPanel::AddCoreFilesProgress() {
     ++iDiscoverieNum;
-    if (iDiscoverieNum >= KeyTarget()) CoreFilesLineAnimator->SetEnabled(true);
     ReportKeyAchievements();
+    // Outside the chapters a key still fills the first chapter's records, but no file is shown for it.
+    if (!CurPart) co_return;
+    if (iDiscoverieNum >= KeyTarget()) CoreFilesLineAnimator->SetEnabled(true);
     for (float progress = 0; progress < 1;) {
         progress = std::min(progress + Time::Delta(), 1.0f);
         DrawCoreFiles(static_cast<float>(iDiscoverieNum - 1) + progress);
@@ -81,8 +83,9 @@ Routine FinalPanel::AddCoreFilesProgress() {
 }
 
 void FinalPanel::ReportKeyAchievements() const {
-    const std::string_view forThisChapter = kChapterRules[*CurPart].achievement;
-    if (!forThisChapter.empty() && iDiscoverieNum == KeysIn(*CurPart))
+    const int filled = CurPart.value_or(GameManager::Instance->PartNumber());
+    const std::string_view forThisChapter = kChapterRules[filled].achievement;
+    if (!forThisChapter.empty() && iDiscoverieNum == KeysIn(filled))
         ReportAchievement::Report(forThisChapter);
 
     bool earlyFiles = iDiscoverieNum >= KeyTarget();
