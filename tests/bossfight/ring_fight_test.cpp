@@ -223,6 +223,39 @@ TEST(RingFight, TheLastShotIsLedInAndGoesOnEvenIfTheAvatarDies) {
     EXPECT_EQ(wins.count, 1);
 }
 
+// Of eight lives, which blows start which phases, as "blow:phase".
+TEST(RingFight, APhaseStartsWithTheBlowThatBringsTheLivesDownToItsShare) {
+    struct Case {
+        const char* phases;
+        int power;
+        const char* started;
+    };
+    for (const auto& [phases, power, started] : {
+             Case{"[{NormalizeLifesThreshold: 0.66, PhaseNumber: 1}, {NormalizeLifesThreshold: 0.33, "
+                  "PhaseNumber: 2}]",
+                  1, "3:1 6:2 "},
+             Case{"[{NormalizeLifesThreshold: 0.5, PhaseNumber: 1}]", 1, "4:1 "},
+             Case{"[{NormalizeLifesThreshold: 0.9, PhaseNumber: 1}, {NormalizeLifesThreshold: 0.8, "
+                  "PhaseNumber: 2}]",
+                  2, "1:1 1:2 "},
+             Case{"[{NormalizeLifesThreshold: 0.8, PhaseNumber: 2}, {NormalizeLifesThreshold: 0.9, "
+                  "PhaseNumber: 1}]",
+                  2, "1:2 1:1 "},
+         }) {
+        SCOPED_TRACE(phases);
+        Fight fight(format("{}, Interface/Boss/Fill/BF_CoreLifis.Phases: {}", kNoAttacks, phases), true, 8);
+        std::string seen;
+        int blow = 0;
+        const Connection watch =
+            Hub::StartPhaseEvent.Connect([&](int phase) { seen += format("{}:{} ", blow, phase); });
+        while (fight.CoreLives() > power) {
+            ++blow;
+            Hub::Instance->CorePseudoHited(power);
+        }
+        EXPECT_EQ(seen, started);
+    }
+}
+
 TEST(RingFight, AShotThatMeetsNothingOrAShieldCostsNoLifeAndTheNextStillFlies) {
     Fight fight(kNoAttacks);
     fight.Get<Collider>("Core").SetEnabled(false);

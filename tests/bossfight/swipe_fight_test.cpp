@@ -59,6 +59,31 @@ TEST(SwipeFight, ShootingWithoutDodgingDiesAndHealsTheBoss) {
     }
 }
 
+TEST(SwipeFight, EverySecondHitIsSlowedAndTheTenthOfATenthWins) {
+    Fight fight(
+        "Core/BossFightCore.Damage: 0.1, Orbit/GlitchBossFight.MaxNextSimleHitCount: 2,"
+        "Battle/ActivateAnimatorAfterStartFightEvent.AnimatoraActivate: [],"
+        "Battle/ActivateObjectsAfterStartBAttleEvent.ObjToActive: [{GO: /Interface/Thumb/InCenter, Delay: "
+        "0}]");
+    const Tally hits(BossFightCore::HitEvent), slowed(GlitchBossFight::StartSimpleHitEvent),
+        winning(BossFightCore::WinHitEvent), won(BossFightCore::WinBossEvent);
+    for (int blow = 1; blow < 10; ++blow) {
+        ASSERT_TRUE(fight.WaitForButton());
+        const float before = fight.Health();
+        fight.hand.Press(Key::Space);
+        ASSERT_TRUE(fight.WaitUntil([&] { return fight.Health() < before; }));
+        ASSERT_TRUE(fight.WaitUntil([] { return Fight::Avatar().Parent(); }));
+        EXPECT_EQ(slowed.count, blow / 2) << blow;
+    }
+    EXPECT_EQ(hits.count, 9);
+    EXPECT_EQ(winning.count, 0);
+    ASSERT_TRUE(fight.WaitForButton());
+    fight.hand.Press(Key::Space);
+    EXPECT_EQ(winning.count, 1);
+    EXPECT_TRUE(fight.WaitUntil([&] { return won.count == 1; }));
+    EXPECT_EQ(slowed.count, 4);
+}
+
 TEST(SwipeFight, ADeathDuringTheWinningHitPutsEverythingBack) {
     Fight fight("Core/BossFightCore.Damage: 1");
     ASSERT_TRUE(fight.WaitUntil([&] { return fight["Attacks/First/Aim"].IsActive(); }));

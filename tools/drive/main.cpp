@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
         "--blind", [&] { options.style = PlayStyle::Blind; },
         "Never swipe; give up at a death or the speed key's limit");
     play->add_option("--shots", shots, "A folder for a picture of each scene");
+    play->add_option("--reaction", options.reaction, "Seconds that the bot takes to see a danger in a fight")
+        ->check(CLI::Range(0.0f, 5.0f))
+        ->capture_default_str();
 
     float seconds = 60;
     addCommand("monkey", "Play at random, then let the bot finish",

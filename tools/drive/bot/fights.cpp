@@ -10,7 +10,8 @@ namespace {
 
 using namespace game;
 
-constexpr float kReactionSeconds = 0.25f;
+// Between a tap and the next thing that the bot looks at.
+constexpr float kTapPause = 0.25f;
 // Nearer than this to something live, the avatar may touch it.
 constexpr float kTouching = 0.25f;
 
@@ -27,12 +28,15 @@ void Touch(Hand& hand, std::string_view path) {
 // Nobody dodges in the very frame in which a warning appears.
 class Reflex {
 public:
+    explicit Reflex(float seconds) : seconds_(seconds) {}
+
     bool HasNoticed(bool threatened) {
         if (!threatened) calmAt_ = Time::UnscaledNow();
-        return Time::UnscaledNow() - calmAt_ >= kReactionSeconds;
+        return Time::UnscaledNow() - calmAt_ >= seconds_;
     }
 
 private:
+    float seconds_;
     float calmAt_ = 0;
 };
 
@@ -79,7 +83,7 @@ private:
         for (const std::string_view button : {"Counterclockwise/Button", "Clockwise/Button"}) {
             if (!CanTap(button)) continue;
             hand_.Tap(*ScreenCentre(RequireObject(button)));
-            session_.Wait(kReactionSeconds);
+            session_.Wait(kTapPause);
             return true;
         }
         return false;
@@ -111,7 +115,7 @@ private:
         return best;
     }
 
-    Reflex reflex_;
+    Reflex reflex_{session_.GetOptions().reaction};
     float radius_ = 0;
     bool meterIsFull_ = false;
     Connection watch_ =
@@ -150,7 +154,7 @@ private:
     bool Begin() {
         hand_.LiftAll();
         hand_.Tap(Screen::Size() / 2.0f);
-        session_.Wait(kReactionSeconds);
+        session_.Wait(kTapPause);
         return true;
     }
 
@@ -184,7 +188,7 @@ private:
         return true;
     }
 
-    Reflex reflex_;
+    Reflex reflex_{session_.GetOptions().reaction};
     float fingerHeading_ = 0;
 };
 
