@@ -4,6 +4,7 @@
 #include "engine/scene/scene_loader.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/window/window.h"
+#include "presentation/screen/fps_checker.h"
 #include "support/stage.h"
 
 namespace {
@@ -79,5 +80,33 @@ void Render(benchmark::State& state, Subject subject) {
 }
 BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(Render, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A level as a player sees it, in full and after a slow device has been switched to low graphics.
+constexpr int kMeasuredLevel = 181;
+constexpr float kSlowFrame = 0.1f;
+constexpr int kMostSlowFrames = 2000;
+
+void Level(benchmark::State& state, bool low) {
+    test::Stage stage;
+    Screen::SetDisplaySize(540, 960);
+    stage.Load(Scenes::NameOf(kMeasuredLevel));
+    const test::Tally switched(game::FPSChecker::FastGraphics);
+    for (int i = 0; low && !switched.count && i < kMostSlowFrames; ++i) stage.engine.Frame(kSlowFrame);
+    if (low && !switched.count) return state.SkipWithError("the level never switched to low graphics");
+
+    const platform::Window context{platform::Window::Offscreen{}};
+    platform::GlRenderer renderer;
+    const auto frame = [&] {
+        stage.Frames();
+        renderer.Render();
+        renderer.Finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["draw calls"] = renderer.DrawCalls();
+    state.counters["frames a second"] = Time::FrameRate();
+}
+BENCHMARK_CAPTURE(Level, full, false)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(Level, low, true)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
