@@ -64,19 +64,23 @@ void Compose(benchmark::State& state, Subject subject) {
 BENCHMARK_CAPTURE(Compose, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(Compose, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// The whole frame, down to the last pixel.
-void Render(benchmark::State& state, Subject subject) {
-    Show show(subject);
+// Each step and the drawing of what it leaves, down to the last pixel.
+void TimeFrames(benchmark::State& state, const std::function<void()>& step) {
     const platform::Window context{platform::Window::Offscreen{}};
     platform::GlRenderer renderer;
     const auto frame = [&] {
-        show.Turn();
+        step();
         renderer.Render();
         renderer.Finish();
     };
     frame();  // the driver compiles its shaders on first use
     for (auto _ : state) frame();
     state.counters["draw calls"] = renderer.DrawCalls();
+}
+
+void Render(benchmark::State& state, Subject subject) {
+    Show show(subject);
+    TimeFrames(state, [&] { show.Turn(); });
 }
 BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(Render, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -94,16 +98,7 @@ void Level(benchmark::State& state, bool low) {
     for (int i = 0; low && !switched.count && i < kMostSlowFrames; ++i) stage.engine.Frame(kSlowFrame);
     if (low && !switched.count) return state.SkipWithError("the level never switched to low graphics");
 
-    const platform::Window context{platform::Window::Offscreen{}};
-    platform::GlRenderer renderer;
-    const auto frame = [&] {
-        stage.Frames();
-        renderer.Render();
-        renderer.Finish();
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["draw calls"] = renderer.DrawCalls();
+    TimeFrames(state, [&] { stage.Frames(); });
     state.counters["frames a second"] = Time::FrameRate();
 }
 BENCHMARK_CAPTURE(Level, full, false)->Unit(benchmark::kMillisecond)->Iterations(200);
