@@ -4,6 +4,7 @@
 #include "engine/scene/scene_loader.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/window/window.h"
+#include "presentation/screen/fps_checker.h"
 #include "support/stage.h"
 
 namespace {
@@ -63,13 +64,12 @@ void Compose(benchmark::State& state, Subject subject) {
 BENCHMARK_CAPTURE(Compose, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(Compose, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// The whole frame, down to the last pixel.
-void Render(benchmark::State& state, Subject subject) {
-    Show show(subject);
+// Each step and the drawing of what it leaves, down to the last pixel.
+void TimeFrames(benchmark::State& state, const std::function<void()>& step) {
     const platform::Window context{platform::Window::Offscreen{}};
     platform::GlRenderer renderer;
     const auto frame = [&] {
-        show.Turn();
+        step();
         renderer.Render();
         renderer.Finish();
     };
@@ -77,7 +77,31 @@ void Render(benchmark::State& state, Subject subject) {
     for (auto _ : state) frame();
     state.counters["draw calls"] = renderer.DrawCalls();
 }
+
+void Render(benchmark::State& state, Subject subject) {
+    Show show(subject);
+    TimeFrames(state, [&] { show.Turn(); });
+}
 BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(Render, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A level as a player sees it, in full and after a slow device has been switched to low graphics.
+constexpr int kMeasuredLevel = 181;
+constexpr float kSlowFrame = 0.1f;
+constexpr int kMostSlowFrames = 2000;
+
+void Level(benchmark::State& state, bool low) {
+    test::Stage stage;
+    Screen::SetDisplaySize(540, 960);
+    stage.Load(Scenes::NameOf(kMeasuredLevel));
+    const test::Tally switched(game::FPSChecker::FastGraphics);
+    for (int i = 0; low && !switched.count && i < kMostSlowFrames; ++i) stage.engine.Frame(kSlowFrame);
+    if (low && !switched.count) return state.SkipWithError("the level never switched to low graphics");
+
+    TimeFrames(state, [&] { stage.Frames(); });
+    state.counters["frames a second"] = Time::FrameRate();
+}
+BENCHMARK_CAPTURE(Level, full, false)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(Level, low, true)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -145,5 +145,26 @@ TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {
     EXPECT_GT(At(coarse, {0, 0}).r, 0.8f);  // the core
 }
 
+TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
+    const auto scene = [](std::string_view highlight) {
+        return format(
+            "A: {{position: [-2, 0], Sprite: {{color: '#ff0000'}}}}, B: {{layer: backdrop, position: [2, 0], "
+            "Sprite: {{color: '#00ff00'}}}}, Highlight: {{position: [0, 0, -10], Camera: {{depth: 1, layers: "
+            "[backdrop]{}}}}}",
+            highlight);
+    };
+    const Bitmap plain = Shoot(scene(""));
+    const Bitmap outlined = Shoot(scene(", apart: true, replacement: flat}, ScreenPass: {material: wire"));
+    EXPECT_LT(Distance(At(outlined, {-2, 0}).Channels(), kRed.Channels()), 0.02f);
+    EXPECT_LT(Distance(At(outlined, {2, 0}).Channels(), kWhite.Channels()), 0.02f);
+
+    int changedLeft = 0, changedRight = 0;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            if (plain.At(x, y).r != outlined.At(x, y).r) ++(x < plain.width / 2 ? changedLeft : changedRight);
+    EXPECT_EQ(changedLeft, 0);
+    EXPECT_GT(changedRight, 100);
+}
+
 }  // namespace
 }  // namespace test

@@ -153,11 +153,12 @@ TEST(ScreenShapes, EachAdapterHasItsOwnIdeaOfWide) {
         int width, height;
         bool wings, hidden, moved, tall;
         float farClip;
-    } screens[] = {{1080, 1920, false, false, false, false, 2},
-                   {1125, 2436, false, false, false, true, 1},
-                   {700, 1000, true, false, false, false, 2},
-                   {2560, 1600, true, false, true, false, 3},
-                   {2000, 1000, true, true, true, false, 3}};
+        bool wide;  // at least as wide as high
+    } screens[] = {{1080, 1920, false, false, false, false, 2, false},
+                   {1125, 2436, false, false, false, true, 1, false},
+                   {700, 1000, true, false, false, false, 2, false},
+                   {2560, 1600, true, false, true, false, 3, true},
+                   {2000, 1000, true, true, true, false, 3, true}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.width);
         Stage stage;
@@ -168,6 +169,8 @@ children:
   Hidden: {DisableForWideAspect: {MaxAspectRatio: 1.5}}
   Moved: {SetTransformForWideAspect: {MaxAspectRatio: 1.5, transform: ., LocalPos: [1, 0]}}
   View: {Camera: , SetClippingPlanesWithAspect: {camera: ., NarrowFar: 1, NormalFar: 2, WideFar: 3}}
+  Turned: {SetAngleForWideAspect: {Angle: 90}}
+  Look: {Animator: {parameters: {HDAspect: false}, states: {Idle: {SetHDAspect: }}}}
   Canvas:
     Canvas:
     children:
@@ -176,6 +179,11 @@ children:
         Widget: {size: 100}
         CenterUIobjects: {LeftObject: ., RightObject: Right}
         children: {Right: {Widget: {size: 200, pivot: left, at: [60, 0]}}}
+      Key:
+        Widget: {size: 10}
+        Image:
+        SetDeltaSizeForWideAspect: {rectTransform: ., sizeDelta: 30}
+        SetAlphaHitTestMinimumThresholdFoeWideAspect: {image: .}
 )");
         stage.Frames(2);
         EXPECT_EQ(Part(stage, "Tracks/Lean/Lines/Wings").IsActive(), screen.wings);
@@ -184,6 +192,10 @@ children:
         EXPECT_EQ(stage.Get<Widget>("Canvas/Bar").Size().x == 20, screen.tall);
         EXPECT_EQ(stage.Get<Camera>("View").farClip, screen.farClip);
         EXPECT_NEAR(stage.Get<Widget>("Canvas/Left").At().x, -105, 0.01f);
+        EXPECT_EQ(std::lround(stage["Turned"].Euler().z) == 90, screen.wide);
+        EXPECT_EQ(stage.Get<Animator>("Look").GetBool("HDAspect"), screen.wide);
+        EXPECT_EQ(stage.Get<Widget>("Canvas/Key").Size().x == 30, screen.wide);
+        EXPECT_EQ(stage.Get<Image>("Canvas/Key").hitAlpha > 0, screen.wide);
     }
 }
 

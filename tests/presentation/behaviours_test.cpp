@@ -1,3 +1,5 @@
+#include <set>
+
 #include "presentation/animators/start_animator_event.h"
 #include "show_stage.h"
 
@@ -64,6 +66,69 @@ children:
     stage.Call("A/AnimatorSetPrevBoolOnEnable.SetBool");
     stage["A"].Reshow();
     EXPECT_TRUE(animator.GetBool("Open"));
+}
+
+TEST(AnimatorSetters, EachWritesAtItsOwnMoment) {
+    Stage stage(R"(
+children:
+  Door:
+    Animator:
+      parameters: {AnimNum: 5, Lit: false, Open: false, Near: false, Clockwise: false, HDAspect: false,
+                   Score: 0, Dice: 9, Spin: 0}
+      states:
+        First:
+          length: 0.5
+          SetIntOnStart: {Name: Score, Value: 3}
+          SetIntOnExit: {Name: Score, Value: 4}
+          SetBoolOnExit: {Name: Open, Value: true}
+          SetDandomBoolClockwise:
+          SetStartPos:
+          SetHDAspect:
+          then: Second
+        Second: {SetIntRandom: {IntName: Spin, min: 7, max: 7}}
+    OnEnablesetRandomAnimInt: {animator: ., IntName: Dice, maxValue: 1}
+    SetAnimatorBoolOnStart: {animator: ., BoolName: Lit, BoolValue: true}
+    SetAnimNumAfterTime: {animator: ., AnimNum: 2}
+    SetBoolAnimatorTriggerConstant: {animator: ., BoolName: Near, BoolValue: true}
+    BoxCollider: {trigger: true}
+  Ball: {position: [-3, 0], BoxCollider: , Body: {velocity: [6, 0]}}
+  Shown: {active: false, SwitchAnimatorSelfAnabled: Panel}
+  Panel: {Animator: {parameters: {AnimNum: 1}, states: {Idle: {}}}}
+  Hidden: {active: false, SwitchAnimatorSelfAnabled: Hidden/Panel, children: {Panel: {active: false, Animator: {states: {Idle: {}}}}}}
+)");
+    const Animator& door = stage.Get<Animator>("Door");
+    stage.Frames();
+    EXPECT_EQ(door.GetInt("Dice"), 0);
+    EXPECT_TRUE(door.GetBool("Lit"));
+    EXPECT_EQ(door.GetInt("Score"), 3);
+    EXPECT_FALSE(door.GetBool("Open") || door.GetBool("Near"));
+
+    stage.Wait(0.6f);
+    EXPECT_TRUE(door.GetBool("Open") && door.GetBool("Near"));
+    EXPECT_EQ(door.GetInt("Score"), 4);
+    EXPECT_EQ(door.GetInt("Spin"), 7);
+    EXPECT_FALSE(door.GetBool("HDAspect"));  // an upright screen
+
+    stage.Call("Door/SetAnimNumAfterTime.StartTime");
+    EXPECT_EQ(door.GetInt("AnimNum"), 5);
+    stage.Wait(1.1f);
+    EXPECT_EQ(door.GetInt("AnimNum"), 2);
+
+    std::set<bool> turns;
+    for (int i = 0; i < 40; ++i) {
+        stage["Door"].Reshow();
+        stage.Wait(0.6f);
+        turns.insert(door.GetBool("Clockwise"));
+    }
+    EXPECT_EQ(turns.size(), 2u);
+
+    const Animator& panel = stage.Get<Animator>("Panel");
+    stage["Shown"].SetActive(true);
+    EXPECT_EQ(panel.GetInt("AnimNum"), 0);
+    stage["Shown"].SetActive(false);
+    EXPECT_EQ(panel.GetInt("AnimNum"), 1);
+    stage["Hidden"].SetActive(true);
+    EXPECT_TRUE(stage["Hidden/Panel"].IsActive());
 }
 
 TEST(Activators, KeepTheirTimes) {

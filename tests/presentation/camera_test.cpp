@@ -1,5 +1,6 @@
 #include "bossfight/ring/ring_avatar.h"
 #include "core/time/slow_time.h"
+#include "engine/graphics/compositor.h"
 #include "form/core.h"
 #include "presentation/camera/main_camera.h"
 #include "show_stage.h"
@@ -123,6 +124,39 @@ TEST(MainCamera, FollowsAFightWithoutAHubAndOutlivesItsTarget) {
     EXPECT_NEAR(stage["Camera"].Position().x, 1, 0.01f);
     BF_Glitch::EndWinHitEvent.Raise(stage["Camera"]);
     EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
+}
+
+TEST(HighlightCamera, DrawsItsLayersApartInItsReplacementAndTracesOnlyThat) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {layers: [default]}}
+  Highlight:
+    position: [0, 0, -10]
+    Camera: {depth: 1, layers: [backdrop]}
+    HighlightCamera: {outlineMaterial: wire, replacementShader: flat}
+  Box: {MeshRenderer: {mesh: box, material: flat, color: '#ff0000'}}
+  Marked:
+    layer: backdrop
+    MeshRenderer: {mesh: box, material: dark, mark: marks/spring, color: '#0000ff'}
+    Sprite: {color: [0, 1, 0, 0.5]})");
+    const auto drawn = [] {
+        const DrawList& list = Shared<Compositor>().Compose();
+        std::string order;
+        for (const DrawCommand& command : list.Commands()) order += "CRSTMF[]"[command.index()];
+        return std::pair(order, &list);
+    };
+    const auto [order, list] = drawn();
+    EXPECT_EQ(order, "CRM[RMTF]");
+
+    const MeshInstance& box = list->Instances()[0];
+    const MeshInstance& marked = list->Instances()[1];
+    EXPECT_EQ(box.face, Vec4(1, 0, 0, 1));
+    EXPECT_EQ(marked.face, Vec4(1));  // the replacement's white, whatever its own colour and marking
+    EXPECT_EQ(marked.mark, Vec4(0));
+    EXPECT_EQ(marked.shading, 0);
+    for (const FlatVertex& vertex : list->Vertices()) EXPECT_EQ(vertex.color, Vec4(0.5f));
+
+    stage.Call("Highlight/HighlightCamera.enabled = false");
+    EXPECT_EQ(drawn().first, "CRM[RMT]");
 }
 
 }  // namespace

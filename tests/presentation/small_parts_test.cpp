@@ -1,6 +1,14 @@
 // The small components that scenes may pick up, each played through its one job.
 
+#include <set>
+
+#include "avatar/remote_control.h"
+#include "core/progress/upgrade_manager.h"
+#include "form/modules/rotator_puzzle.h"
+#include "interface/level/next_level_panel.h"
+#include "presentation/effects/shake_relay.h"
 #include "presentation/objects/triggers.h"
+#include "presentation/sound/enable_sounds_event.h"
 #include "show_stage.h"
 
 namespace test {
@@ -72,6 +80,131 @@ children:
                return Faces(*lamp, {0, 0, 30});
            }},
           {"A/PublicDestroyObject.destroyObject", [&] { return !lamp; }}});
+}
+
+TEST(SmallParts, ObjectsAndLooksActOnceOrKeepAtIt) {
+    Stage stage(R"(
+children:
+  Lamp: {}
+  Bell: {}
+  Switch: {DisableObjekt: Lamp}
+  Brief: {SelfDestroy: 0.5}
+  Shaker: {RandPos: 0.2, RotateObjectRandom: {RotatedGameObject: ., AngleFactor: 90, MaxRange: 4}}
+  Base: {Body: {kinematic: true}, children: {Hinge: {Body: , FixedJoint: , SetParentToConnectedBodiHingJoint: }}}
+  Gyro: {PrintRotation: }
+  Sparks: {Particles: {rate: 50, loop: true}, UnscaledTimeParticle: ., SetsortingLayer: }
+  Inert: {ChildSVGEnabledDisabled: , GetZoomPanelEvents: , children: {Art: {Sprite: }}}
+  Page:
+    Canvas:
+    children:
+      Key: {Image: , Button: {colors: {normal: white 0.5}, click: /Bell.active = false}}
+      Badge: {Image: {color: '#ff0000'}, ChangeAlpha: Key}
+      Tinter: {active: false, SetEnableColor: {Image: Key, color: '#00ff00'}}
+      Presser: {active: false, InvokeButtonOnEnable: [Key]}
+)");
+    stage.Frames();
+    const Ref<Object> brief = stage["Brief"];
+    const Object& lamp = stage["Lamp"];
+    Play(stage, {{"Switch/DisableObjekt.Disable", [&] { return !lamp.IsActive(); }},
+                 {"Switch/DisableObjekt.Enable", [&] { return lamp.IsActive(); }},
+                 {"Shaker/RandPos.SetRand",
+                  [&] {
+                      const Vec3 at = stage["Shaker"].Position();
+                      return at != Vec3(0) && glm::all(glm::lessThanEqual(glm::abs(at), Vec3(0.2f)));
+                  }},
+                 {"Page/Tinter.active = true",
+                  [&] {
+                      return stage.Get<Image>("Page/Key").color == Color{0, 1, 0, 1};
+                  }},
+                 {"Page/Presser.active = true", [&] { return !stage["Bell"].IsActive(); }}});
+
+    std::set<long> turns;
+    for (int i = 0; i < 40; ++i) {
+        stage.Call("Shaker/RotateObjectRandom.Rotatr");
+        turns.insert(std::lround(stage["Shaker"].Euler().z));
+    }
+    EXPECT_THAT(turns, testing::ElementsAre(0, 90, 180, 270));
+    EXPECT_EQ(stage.Get<FixedJoint>("Base/Hinge").Connected(), &stage.Get<Body>("Base"));
+    EXPECT_LT(Angle(stage["Gyro"].Rotation(), Input::Attitude()), 0.01f);
+    EXPECT_EQ(stage.Get<Particles>("Sparks").sortingLayer, SortingLayer::Particles);
+    EXPECT_EQ(stage.Get<Image>("Page/Badge").color, Color(1, 0, 0, 0.5f));  // its own hue, the key's opacity
+
+    Time::SetScale(0);
+    stage.Get<Particles>("Sparks").Clear();
+    stage.Wait(0.5f);
+    EXPECT_GT(stage.Get<Particles>("Sparks").Count(), 10);  // at real speed while time stands still
+    Time::SetScale(1);
+    EXPECT_TRUE(brief);
+    stage.Wait(0.5f);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(stage["Inert/Art"].IsActive());
+}
+
+TEST(SmallParts, RelaysPassTheirCuesOn) {
+    Stage stage(R"(
+children:
+  Opening: {Animator: {enabled: false, states: {Idle: {}}}, Camera_effect: .}
+  Laughs: {LaughtsContainer: Laughs/Faces, children: {Faces: {}}}
+  Behind: {BehindFirmEffectsCameraContainer: Behind/Camera, children: {Camera: {active: false, Camera: }}}
+  Flasher: {TotalFlashContainer: Flasher/Flash, children: {Flash: {active: false}}}
+  Tracks: {Animator: {enabled: false, parameters: {HardShake: 0}, states: {Idle: {}}}, ShakeTracksHitCore: .}
+  Bonus: {Animator: {enabled: false, states: {Idle: {}}}, BonuseCoreMeshExplode: .}
+  Cues: {CollapseGlow: , TheFotrhDeath: , PublicShakeTrack: Tracks, EnableSoundsEvent: , PublicTapTic: }
+)");
+    stage.Frames();
+    EXPECT_TRUE(stage.Get<Animator>("Opening").IsEnabled());
+    const Tally on(EnableSoundsEvent::SoundOnEvent), off(EnableSoundsEvent::SoundOffEvent);
+    const Animator& tracks = stage.Get<Animator>("Tracks");
+    Play(stage,
+         {{"Cues/CollapseGlow.BehindCameraEnable", [&] { return stage["Behind/Camera"].IsActive(); }},
+          {"Cues/CollapseGlow.BehindCameraDisable", [&] { return !stage["Behind/Camera"].IsActive(); }},
+          {"Cues/TheFotrhDeath.The4DeathGlow", [&] { return stage["Flasher/Flash"].IsActive(); }},
+          {"Cues/PublicShakeTrack.ShakeBack(3)",
+           [&] { return tracks.IsEnabled() && tracks.GetInt("HardShake") == 3; }},
+          {"Cues/EnableSoundsEvent.SoundOn", [&] { return on.count == 1 && off.count == 0; }},
+          {"Cues/EnableSoundsEvent.SoundOff", [&] { return off.count == 1; }}});
+
+    CheckAnimatorsAfterTriggerSwitch::FormSwitched.Raise();
+    EXPECT_FALSE(stage["Laughs/Faces"].IsActive());
+    const Ref<Object> bonus = stage["Bonus"];
+    NextLevelPanelEvents::StartHideEvent.Raise();
+    EXPECT_TRUE(stage.Get<Animator>("Bonus").IsEnabled());
+    bonus->SetActive(false);
+    stage.Frames();
+    EXPECT_FALSE(bonus);
+
+    auto& felt = Haptics::Get().recorded;
+    for (const char* strength : {"0", "2", "3", "-1"})
+        stage.Call(format("Cues/PublicTapTic.PublicTapTic_({})", strength));
+    EXPECT_THAT(felt, testing::ElementsAre(Impact::Light, Impact::Heavy));
+    UpgradeManager::SetAdditionalUpgradesVector(UpgradeManager::AdditionalUpgrades::VibrationOff, true);
+    stage.Call("Cues/PublicTapTic.PublicTapTic_(1)");
+    EXPECT_EQ(felt.size(), 2u);
+}
+
+TEST(SmallParts, DeviceSettingsAndNotesForOtherDevices) {
+    Time::SetFrameRate(30);
+    Stage stage(R"(
+children:
+  Setup: {SetOrientation: , TestSetScreen: }
+  PcOnly: {DisableForNonPC: }
+  Remote: {AppleTVEvents: }
+  Overlay: {active: false, OnEnableTVOSEventDisable: Remote}
+  Notes:
+    DisableForDevices: {Devices: [tv]}
+    SetTransformForStendAlone: {anchoredPosition: [5, 5]}
+    SerTVOSCameraFrame:
+    EnableCursorWhenEnableGO:
+    HideMouseAndDisableEventSistem:
+)");
+    stage.Frames();
+    EXPECT_EQ(Time::FrameRate(), 60);
+    EXPECT_FALSE(stage["PcOnly"].IsActive());
+    EXPECT_TRUE(stage["Notes"].IsActive() && stage["Notes"].Position() == Vec3(0));
+    stage["Overlay"].SetActive(true);
+    EXPECT_FALSE(stage.Get<AppleTVEvents>("Remote").IsEnabled());
+    stage["Overlay"].SetActive(false);
+    EXPECT_TRUE(stage.Get<AppleTVEvents>("Remote").IsEnabled());
 }
 
 TEST(SmallParts, RandomisersStayWithinTheirBoundsAndCanBeUndone) {

@@ -23,6 +23,8 @@ void Camera::Describe(Schema<Camera>& s) {
     s.Field("depth", &Camera::depth);
     s.Field("background", &Camera::background);
     s.Field("layers", &Camera::layers);
+    s.Field("apart", &Camera::apart);
+    s.Field("replacement", &Camera::replacement);
 }
 
 void Camera::Validate() {

@@ -1,9 +1,15 @@
 // An orthographic camera that looks along its object's +z. Cameras draw in order of depth, each over
 // the last. Screen points are logical pixels and viewport points fractions, both from the bottom left;
 // the z of either is the distance in front of the camera.
+//
+// A camera drawn apart draws on a clear picture of its own, which its image effects work on alone before
+// it is laid over what the cameras before it drew. With a replacement material, all it sees wears that
+// material: meshes whole, flat things its face colour over their own shape.
 #pragma once
 
+#include "engine/data/asset.h"
 #include "engine/data/project.h"
+#include "engine/graphics/material.h"
 #include "engine/maths/color.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +23,8 @@ public:
     int depth = 0;
     Color background = kBlack;  // only the first camera's shows
     LayerMask layers;           // those it sees
+    bool apart = false;
+    Asset<Material> replacement;
 
     static void Describe(Schema<Camera>& s);
 

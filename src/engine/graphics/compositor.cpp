@@ -34,9 +34,11 @@ const DrawList& Compositor::Compose() {
     list_.Reset();
     list_.Add(ClearScreen{views_.empty() ? kBlack : views_.front()->background});
     for (const Camera* camera : views_) {
+        if (camera->apart) list_.Add(StartLayer{});
         list_.Add(ResetDepth{camera->nearClip * camera->PixelsPerUnit(),
                              camera->farClip * camera->PixelsPerUnit()});
         DrawView(camera);
+        if (camera->apart) list_.Add(MergeLayer{});
     }
     DrawView(nullptr);
     return list_;
@@ -63,9 +65,12 @@ void Compositor::DrawView(const Camera* camera) {
     });
     std::sort(entries_.begin(), entries_.end());
 
+    const Material* dress = camera ? camera->replacement.Get() : nullptr;
     for (const Entry& entry : entries_) {
         list_.SetTransform(Mat4(1));
+        const DrawList::Mark before = list_.Here();
         entry.drawable->Draw(list_, camera);
+        if (dress && entry.drawable->Dressable()) list_.Dress(before, *dress);
     }
 }
 

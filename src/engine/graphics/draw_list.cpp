@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ Vec2 OnSquare(float degreesClockwise) {
 
 Vec2 Within(const Rect& area, Vec2 fraction) { return area.min + area.Size() * fraction; }
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+// How much of a premultiplied colour shows, whether it covers or adds light.
+float Shown(Vec4 color) { return std::clamp(std::max({color.r, color.g, color.b, color.a}), 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -137,6 +141,21 @@ void DrawList::Instance(const Mesh& mesh, int page, bool solid, const MeshInstan
     else
         Add(DrawMeshes{&mesh, page, solid, std::uint32_t(instances_.size()), 1});
     instances_.push_back(instance);
+}
+
+void DrawList::Dress(Mark from, const Material& dress) {
+    const Vec4 face = Paint(dress.face, dress.additive).Premultiplied();
+    const Vec4 edge = Paint(dress.edge, dress.additive).Premultiplied();
+    for (FlatVertex& vertex : std::span(vertices_).subspan(from.vertices))
+        vertex.color = face * Shown(vertex.color);
+    for (MeshInstance& instance : std::span(instances_).subspan(from.instances)) {
+        instance.face = face * Shown(instance.face);
+        instance.edge = edge * Shown(instance.edge);
+        instance.mark = Vec4(0);
+        instance.emission = Vec3(0);
+        instance.edgeWidth = dress.edgeWidth * referencePixel_;
+        instance.shading = dress.shading;
+    }
 }
 
 }  // namespace engine

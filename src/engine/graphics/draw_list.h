@@ -17,6 +17,7 @@
 namespace engine {
 
 class Mesh;
+struct Material;
 
 // A colour and how it meets what is behind it: covering it, or adding light to it.
 struct Paint {
@@ -73,7 +74,11 @@ struct FilterScreen {
     float aberration = 0;  // parting of red and blue at the border, as a fraction of the screen
     Vec4 outline{0};       // light added along contrasts
 };
-using DrawCommand = std::variant<ClearScreen, ResetDepth, SetClip, DrawTriangles, DrawMeshes, FilterScreen>;
+// What follows goes on a clear picture of its own, until it is laid over the picture so far.
+struct StartLayer {};
+struct MergeLayer {};
+using DrawCommand = std::variant<ClearScreen, ResetDepth, SetClip, DrawTriangles, DrawMeshes, FilterScreen,
+                                 StartLayer, MergeLayer>;
 
 class DrawList {
 public:
@@ -105,6 +110,15 @@ public:
     std::span<FlatVertex> Fan(int page, int corners);
 
     void Instance(const Mesh& mesh, int page, bool solid, const MeshInstance& instance);
+
+    // How far the list has got, so that what was added since can be dressed anew.
+    struct Mark {
+        std::size_t vertices, instances;
+    };
+    Mark Here() const { return {vertices_.size(), instances_.size()}; }
+    // Meshes since `from` wear the material whole; flat things take its face colour, keeping how much of
+    // them shows.
+    void Dress(Mark from, const Material& dress);
     void Add(const DrawCommand& command) { commands_.push_back(command); }
 
     // Empties the list for a new frame at the screen's present render size.

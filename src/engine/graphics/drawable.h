@@ -37,6 +37,8 @@ public:
     virtual Pass DrawnIn() const { return Pass::Flat; }
     // Drawables of one pass that share a mesh are kept together, and cost one draw call.
     virtual const Mesh* BatchedMesh() const { return nullptr; }
+    // Whether a camera's replacement material dresses it.
+    virtual bool Dressable() const { return true; }
 
 protected:
     std::uint64_t Serial() const { return serial_; }

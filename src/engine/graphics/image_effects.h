@@ -13,6 +13,7 @@ public:
     ImageEffect() { sortingLayer = SortingLayer::Effects; }
 
     bool SeenBy(const Camera* camera) const override;
+    bool Dressable() const override { return false; }  // they work on the picture, not in it
 };
 
 // Adds a picture's light over the screen.
@@ -43,7 +44,8 @@ private:
     Asset<Picture> shade_;
 };
 
-// Passes the picture through a material: contrasts are traced in its edge colour.
+// Passes the picture through a material: contrasts are traced in its edge colour. On a camera drawn
+// apart, only that camera's picture is traced.
 class ScreenPass final : public ImageEffect {
 public:
     Asset<Material> material;

@@ -77,6 +77,7 @@ public:
         gl::Stream(GL_ARRAY_BUFFER, instances_, list.Instances());
 
         drawCalls_ = 0;
+        drawing_ = &*target_;
         target_->BindForDrawing();
         for (const DrawCommand& command : list.Commands())
             std::visit([this](const auto& c) { Run(c); }, command);
@@ -88,10 +89,12 @@ public:
 
 private:
     void FitTarget() {
-        const int samples = Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing();
-        if (!target_ || !target_->Is(Screen::RenderSize(), samples))
-            target_.emplace(Screen::RenderSize(), samples);
+        if (!target_ || !target_->Is(Screen::RenderSize(), Samples()))
+            target_.emplace(Screen::RenderSize(), Samples());
+        if (layer_ && !layer_->Is(Screen::RenderSize(), Samples())) layer_.reset();
     }
+
+    static int Samples() { return Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing(); }
 
     void UploadAtlas() {
         Atlas& atlas = Shared<Atlas>();
@@ -163,15 +166,39 @@ private:
     }
 
     void Run(const FilterScreen& filter) {
-        glBindTexture(GL_TEXTURE_2D, target_->Snapshot());
+        glBindTexture(GL_TEXTURE_2D, drawing_->Snapshot());
+        drawing_->BindForDrawing();
+        glDisable(GL_BLEND);
+        Cover(filter);
+        glEnable(GL_BLEND);
+    }
+
+    void Run(const StartLayer&) {
+        if (!layer_) layer_.emplace(Screen::RenderSize(), Samples());
+        drawing_ = &*layer_;
+        layer_->BindForDrawing();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        depthIsStale_ = true;
+    }
+
+    // Blended, as it is premultiplied: what the layer left clear lets the picture below through.
+    void Run(const MergeLayer&) {
+        if (!layer_ || drawing_ != &*layer_) return;
+        glBindTexture(GL_TEXTURE_2D, layer_->Snapshot());
+        drawing_ = &*target_;
         target_->BindForDrawing();
+        Cover(FilterScreen{});
+        depthIsStale_ = true;
+    }
+
+    // Draws the bound texture over the whole of the bound target.
+    void Cover(const FilterScreen& filter) {
         Use(filterProgram_);
         glUniform1f(filterProgram_.Uniform("aberration"), filter.aberration);
         glUniform3fv(filterProgram_.Uniform("outline"), 1, &filter.outline.x);
         glBindVertexArray(emptyArray_);
-        glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glEnable(GL_BLEND);
         ++drawCalls_;
     }
 
@@ -183,6 +210,8 @@ private:
     std::deque<gl::Texture> pages_;
     std::pair<Filtering::Anisotropy, size_t> filtered_{};  // how, and how many pages
     std::optional<gl::Target> target_;
+    std::optional<gl::Target> layer_;  // for cameras drawn apart, made when first needed
+    const gl::Target* drawing_ = nullptr;
     bool depthIsStale_ = true;  // cleared only if a camera turns out to see a mesh
     int drawCalls_ = 0;
 };

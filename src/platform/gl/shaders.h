@@ -130,12 +130,13 @@ void main() {
     vec2 parting = fromCentre * length(fromCentre) * aberration;
     if (outline != vec3(0.0)) parting += 2.0 / screenSize;
 
-    vec3 here = texture(picture, uv).rgb;
+    vec4 here = texture(picture, uv);
     vec3 before = texture(picture, uv - parting).rgb;
     vec3 after = texture(picture, uv + vec2(parting.x, aberration == 0.0 ? -parting.y : parting.y)).rgb;
-    float contrast = dot(abs(before - here) + abs(after - here), vec3(0.5));
-    vec3 color = aberration == 0.0 ? here : vec3(before.r, here.g, after.b);
-    pixel = vec4(color + outline * contrast, 1.0);
+    float contrast = dot(abs(before - here.rgb) + abs(after - here.rgb), vec3(0.5));
+    vec3 color = aberration == 0.0 ? here.rgb : vec3(before.r, here.g, after.b);
+    // The screen is opaque throughout; a layer keeps its clear parts, where an outline adds light.
+    pixel = vec4(color + outline * contrast, here.a);
 })";
 
 }  // namespace platform::shaders

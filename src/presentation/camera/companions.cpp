@@ -43,20 +43,30 @@ private:
     }
 };
 
-// Traces the outlines of all that its camera has drawn.
+// Draws what its camera sees apart, in the replacement material if one is set, and lays that picture
+// over the rest with its outlines traced.
 class HighlightCamera final : public Component {
 public:
     Asset<Material> outlineMaterial;
+    Asset<Material> replacementShader;
+    Ref<Camera> cam;
 
     static void Describe(Schema<HighlightCamera>& s) {
         s.Needs<Camera>();
         s.Implies<ScreenPass>();
         s.Field("outlineMaterial", &HighlightCamera::outlineMaterial).Required();
+        s.Field("replacementShader", &HighlightCamera::replacementShader);
+        s.Field("cam", &HighlightCamera::cam);
         s.Shorthand("outlineMaterial");
     }
 
 private:
-    void OnCreate() override { Own<ScreenPass>().material = outlineMaterial; }
+    void OnCreate() override {
+        cam = Own<Camera>();
+        cam->apart = true;
+        if (replacementShader) cam->replacement = replacementShader;
+        Own<ScreenPass>().material = outlineMaterial;
+    }
     void OnEnable() override { Own<ScreenPass>().SetEnabled(true); }
     void OnDisable() override { Own<ScreenPass>().SetEnabled(false); }
 };
