@@ -4,6 +4,6 @@
 #include "effect.inc"
 
 Play "Keys", 0, 0.25, 0, "E5 A4", 0.07
-Once -13, 0.25
+Once -9, 0.25
 </CsInstruments>
 </CsoundSynthesizer>

@@ -1,3 +1,4 @@
+#include "engine/data/files.h"
 #include "support/stage.h"
 
 namespace test {
@@ -95,6 +96,48 @@ TEST(SoundClip, AnUnknownNameIsRefusedAndAFileThatIsNoSoundStaysSilent) {
     stage.Open("children: {A: {AudioSource: {clip: /UserSounds/broken, autoplay: true, loop: true}}}");
     stage.Frames();
     EXPECT_FALSE(stage.Get<AudioSource>("A").IsPlaying());
+}
+
+struct Recording {
+    SoundFormat format;
+    std::vector<std::int16_t> samples;
+};
+
+Recording Decoded(const std::string& name) {
+    const auto ogg = OggFile::Open(*Shared<DataFiles>().Locate(name + ".ogg"));
+    if (!ogg) return {};
+    Recording recording{ogg->Format(), {}};
+    recording.samples.resize(static_cast<std::size_t>(recording.format.frames * recording.format.channels));
+    ogg->Read(recording.samples);
+    return recording;
+}
+
+// What the build renders: headroom for the mix, effects that neither begin nor end with a click, music
+// long enough not to tire, and fight layers that stay in step because they are equally long.
+TEST(SoundClip, EveryRenderedSoundLeavesHeadroomAndAnEffectStartsAndEndsInSilence) {
+    constexpr int kHighestPeak = 29204;  // -1 dBFS
+    constexpr int kSilence = 328;        // -40 dBFS
+    constexpr int kShortestMusicSeconds = 30;
+    Stage stage;
+    int checked = 0;
+    std::set<std::int64_t> fightLengths;
+    for (const std::string& name : Shared<DataFiles>().List("sounds", ".ogg")) {
+        if (name.starts_with("sounds/test/")) continue;
+        ++checked;
+        const auto [format, samples] = Decoded(name);
+        ASSERT_FALSE(samples.empty()) << name;
+        const auto loudest = std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); });
+        EXPECT_LT(std::abs(loudest), kHighestPeak) << name;
+        if (name.starts_with("sounds/music/")) {
+            EXPECT_GE(format.frames, kShortestMusicSeconds * format.rate) << name;
+            if (name.starts_with("sounds/music/fight_")) fightLengths.insert(format.frames);
+        } else if (!name.ends_with("_loop")) {
+            EXPECT_LT(std::abs(samples.front()), kSilence) << name;
+            EXPECT_LT(std::abs(samples.back()), kSilence) << name;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(fightLengths.size(), 1);
 }
 
 TEST(Mixer, BlendsSnapshotsInRealTimeFromWhereItStands) {
