@@ -108,6 +108,9 @@ private:
     Routine StartDecrementBouncingCount();
     Routine StartBounsingSlowAndZoom();
     Routine Invulnerability(float time);
+    // For scene data: hide the avatar, or change its flight state, after a while.
+    Routine DisableGlitch(float _time);
+    Routine SetLaunchAndCrazy(float _time, LaunchAndCrazyGlitches LACG);
 
     Vec2 DeathPos{0};  // half of the field
     Vec2 ZClipingPlans{0};
