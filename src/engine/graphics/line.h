@@ -2,6 +2,7 @@
 // are in world units and ignore the object's scale.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/renderer.h"
@@ -59,8 +60,11 @@ private:
 
     void OnEnable() override;
     void OnLateFrame() override;
+    void AddMark(Vec3 position);
+    void FollowBends(Vec3 here);
 
-    std::vector<Mark> marks_;  // oldest first
+    std::vector<Mark> marks_;         // oldest first
+    std::optional<double> followed_;  // the moment of its carrier's flight that the marks reach
 };
 
 }  // namespace engine
