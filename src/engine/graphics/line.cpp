@@ -72,7 +72,6 @@ void Trail::OnEnable() {
     Ribbon::OnEnable();
     marks_.reserve(kMostMarks);
     Clear();
-    followed_.reset();
 }
 
 void Trail::OnLateFrame() {

@@ -48,7 +48,11 @@ public:
     Trail();
     static void Describe(Schema<Trail>& s);
 
-    void Clear() { marks_.clear(); }
+    // Also forgets where its body has bent so far, so that a jump leaves no streak.
+    void Clear() {
+        marks_.clear();
+        followed_.reset();
+    }
 
     void Draw(DrawList& list, const Camera* camera) override;
 
