@@ -65,6 +65,16 @@ public:
         float Radius = 0;
 
         static void Describe(Schema<InterfaceObject>& s);
+
+        // Moves the focus here from prev, which is remembered; either may lack a selector.
+        InterfaceObject& Acticate(InterfaceObject* prev);
+        // Shows neither as focused.
+        InterfaceObject& Deacticate(InterfaceObject* prev);
+        InterfaceObject* GetPrev() const { return Prev; }
+
+    private:
+        // Another entry of the same list, which keeps its size once loaded; not copied with the list.
+        InterfaceObject* Prev = nullptr;
     };
 
     std::vector<InterfaceObject> InterfaceObjects;

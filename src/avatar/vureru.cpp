@@ -1,7 +1,7 @@
 #include "avatar/vureru.h"
 
-#include "avatar/aiming_button.h"
 #include "avatar/field_depth.h"
+#include "avatar/input/aiming_button.h"
 #include "avatar/start_zone.h"
 #include "core/debug_string.h"
 #include "core/game_manager.h"

@@ -92,7 +92,7 @@ private:
     bool bAllUnlock = false;
     DeathType CurDeathType = DeathType::Laser;
 
-    // flight.cpp
+    // flight/flight.cpp
     void OnStep() override;
     void OnFrame() override;
     Vec3 Velocity() const { return Own<Body>().Velocity(); }
@@ -108,6 +108,9 @@ private:
     Routine StartDecrementBouncingCount();
     Routine StartBounsingSlowAndZoom();
     Routine Invulnerability(float time);
+    // For scene data: hide the avatar, or change its flight state, after a while.
+    Routine DisableGlitch(float _time);
+    Routine SetLaunchAndCrazy(float _time, LaunchAndCrazyGlitches LACG);
 
     Vec2 DeathPos{0};  // half of the field
     Vec2 ZClipingPlans{0};
@@ -116,7 +119,7 @@ private:
     int BouncingCount = 0;
     RoutineHandle IEBouncingSlow, IEBouncingDecay;
 
-    // contacts.cpp
+    // flight/contacts.cpp
     void OnContact(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -141,7 +144,7 @@ private:
     bool CheckGlitchNearCore = false, bBonusInTrigger = false, bBouncingInTrigger = false;
     RoutineHandle IEHitNearModule, IECoreHitCooldown;
 
-    // special_modules.cpp
+    // flight/special_modules.cpp
     struct PortalModule {
         Ref<Object> gameObject;
         RoutineHandle IERest;
@@ -166,7 +169,7 @@ private:
     Vec3 AimingEndVelocity = kZero;  // what the avatar leaves a hold with
     bool bShieldModule = false;
 
-    // shots.cpp
+    // shots/shots.cpp
     void ListenForShots();
     void InCenterEvent();
     void Halt();
@@ -191,7 +194,7 @@ private:
     bool bInCenterRedy = false, bFinalHitEvent = false, canStartBerserc = false;
     RoutineHandle _HitInCenter, IEEdgeGrace, IEDelayStartWinHitEvent, IEEndLoadSuperInCenter, IEStartBerserc;
 
-    // abilities.cpp
+    // abilities/abilities.cpp
     // An ability lasts for a time or, where its duration is 0, for one use.
     struct Charge {
         float Time = 0;
@@ -221,7 +224,7 @@ private:
     float ElectricCooldown = 0;
     bool FirstFireHited = false;
 
-    // clones.cpp
+    // abilities/clones.cpp
     void ListenForClones();
     void TakeClone();
     void CloneGlitchBonuseEvent();
@@ -236,7 +239,7 @@ private:
     void Inherit(const Vureru& maker);
     Routine KillAfter(float seconds);
 
-    // looks.cpp
+    // looks/looks.cpp
     enum class FlareState { Still, Flying, SuperReady };
     struct Look;
 
@@ -266,14 +269,14 @@ private:
     std::map<const Object*, RoutineHandle> IEDisableEffect;
     RoutineHandle IEsetHitlensFlareColor;
 
-    // figure.cpp
+    // looks/figure.cpp
     void ShowMan(bool ShowForWinHit);
     void HideMan();
     void SizeShines(bool small);
     void PoseMan(float size);
     void DressMan();
 
-    // sounds.cpp
+    // looks/sounds.cpp
     void ListenForSounds();
     void PlayClip(const AudioClipSlass& AC, AudioSource& AS);
     void PlayHit(const AudioClipSlass& clip);

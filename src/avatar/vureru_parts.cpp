@@ -140,6 +140,11 @@ void Vureru::Describe(Schema<Vureru>& s) {
     s.Hook("DisableGlitchShield", &Vureru::DisableGlitchShield);
     s.Hook("HitrdLaser", &Vureru::HitrdLaser);
     s.Hook("DestroyByLaserHited", &Vureru::DestroyByLaserHited);
+    s.Hook("DisableGlitch", &Vureru::DisableGlitch);
+    s.Hook("SetLaunchAndCrazy", &Vureru::SetLaunchAndCrazy);
+    // Scene data may call these two; neither does anything.
+    s.Hook("A", [](Vureru&, bool) {});
+    s.Hook("CloneGlitch", [](Vureru&, int) {});
 }
 
 }  // namespace game

@@ -97,6 +97,45 @@ TEST(Clones, TheAttemptGoesOnUntilTheLastOfAWaveHasDied) {
     EXPECT_EQ(deaths.count, 1);
 }
 
+TEST(Clones, AFireGoingOutElsewhereDoesNotReviveALingeringDeadOne) {
+    Arena arena;
+    const Tally deaths(Vureru::GlitchDiedEvent), fireOut(Vureru::DisaledFireGlitchEvent);
+    arena.Launch();
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    Vureru &first = arena.Avatar(), &clone = *arena.Avatars()[1];
+    InterfaceCanvas::FireBonuseEvent.Raise();
+    arena.Wait(0.5f);
+    ASSERT_EQ(clone.BonusGlitch, Bonus::Fire);
+
+    first.BonusGlitch = Bonus::Death;
+    // The survivor's fire goes out while the dead one still lingers.
+    ASSERT_TRUE(arena.WaitUntil([&] { return clone.BonusGlitch == Bonus::Non; }, 1));
+    EXPECT_GE(fireOut.count, 2);
+    arena.Frames(2);
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    EXPECT_EQ(first.BonusGlitch, Bonus::Death);
+    EXPECT_EQ(arena.Hub().Clones, 0);
+
+    arena.Wait(1);
+    clone.BonusGlitch = Bonus::Death;
+    arena.Frames(3);
+    EXPECT_EQ(deaths.count, 1);
+}
+
+TEST(Abilities, AFireStillBurningWhenTheSceneGoesDownReportsToNoOne) {
+    Arena arena(Block("Box", "regular", {1.5f, -2.5f, 0}));
+    arena.Launch();
+    InterfaceCanvas::FireBonuseEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena["Box"].IsActive(); }, 1));
+    ASSERT_TRUE(arena["Vureru/FireTrigger"].IsActive());
+    arena["Hub"].DestroyNow();
+    arena.Frames();
+    ASSERT_FALSE(GameManager::Instance);
+    arena["Vureru"].SetActive(false);
+    EXPECT_EQ(ExpManager::GetRecExp(), 1);
+}
+
 TEST(Clones, AWholeWaveDyingAtOnceIsOneDeath) {
     Arena arena;
     UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::Clone_Triple, true);

@@ -1,5 +1,5 @@
 #include "arena.h"
-#include "avatar/aiming_button.h"
+#include "avatar/input/aiming_button.h"
 #include "avatar/input_manager.h"
 #include "core/progress/exp_manager.h"
 

@@ -95,6 +95,20 @@ TEST(LaunchPad, IgnoresASecondFingerAndSendsAPlainTapUpward) {
     EXPECT_NEAR(Heading(arena.Velocity()), 90, 45);
 }
 
+TEST(LaunchPad, AMainObjectWithoutABodyIsPlacedButNotThrown) {
+    Arena arena("  Dummy: {position: [0, 4]}\n");
+    arena.Hub().SetOriginalGlitch(&arena["Dummy"]);
+    const Tally launches(StartZone::GlitchLounchedEvent);
+    arena.hand.Down(arena.OnScreen({-1, -3}));
+    EXPECT_LT(Distance(Vec2(arena["Dummy"].Position()), {-1, -3}), 0.01f);
+    arena.hand.Move(arena.OnScreen({1, -3}), 0.2f);
+    arena.hand.Up();
+    arena.Frames(2);
+    EXPECT_EQ(launches.count, 1);
+    EXPECT_TRUE(arena.Get<AudioSource>("PadSound").IsPlaying());
+    EXPECT_FALSE(arena.Get<AudioSource>("PadSound").loop);
+}
+
 TEST(LaunchPad, ADeathWhileAimingTakesTheAimAway) {
     Arena arena(Zone("Laser", "lethal", kStart));
     const Tally launches(StartZone::GlitchLounchedEvent);

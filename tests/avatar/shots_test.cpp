@@ -161,6 +161,11 @@ const std::map<std::string, void (*)(Arena&)> kMoments = {
          ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bBouncing; }));
          arena.Avatar().MaxBounsingCount = 4;
      }},
+    {"shield",
+     [](Arena& arena) {
+         arena["Gift"].SetActive(true);
+         ASSERT_TRUE(arena.WaitUntil([&] { return !Physics::LayersMeet(Layers::kAvatar, Layers::kLethal); }));
+     }},
     {"fire", [](Arena&) { InterfaceCanvas::FireBonuseEvent.Raise(); }},
     {"crazy", [](Arena&) { InterfaceCanvas::CrazyBonuseEvent.Raise(); }},
     {"clone wave", [](Arena&) { InterfaceCanvas::CloneGlitchBonuseEvent.Raise(); }},
@@ -171,6 +176,7 @@ Arena ArenaWithTraps() {
                  Block("Bumper", "regular", {1.5f, -2, 0}, "active: false") +
                  Zone("Stop", "special", {1.5f, -2}, "active: false, tag: StopGlitchModule") +
                  Zone("Cell", "special", {1.5f, -2}, "active: false, tag: CellExplodeModule") +
+                 Zone("Gift", "special", {1.5f, -2}, "active: false, tag: GlitchShieldModule") +
                  Block("Target", "regular", {-1.5f, -2, 0}, "active: false"));
 }
 
@@ -189,6 +195,7 @@ void ExpectANormalAttempt(Arena& arena) {
     EXPECT_FALSE(arena.Avatar().bShield || arena.Avatar().Berserk || arena.Avatar().bBouncing);
     EXPECT_EQ(arena.Hub().Clones, 0);
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Avatars().size() == 1; }, 0.5f));
+    EXPECT_TRUE(Physics::LayersMeet(Layers::kAvatar, Layers::kLethal));
 }
 
 TEST(Interruptions, ADeathOrAFormSwitchLeavesTheNextAttemptNormal) {

@@ -5,6 +5,7 @@
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/pen.h"
+#include "engine/physics/body.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -82,9 +83,28 @@ void Trail::OnLateFrame() {
     if (alive != marks_.begin()) marks_.erase(marks_.begin(), alive == marks_.end() ? alive : alive - 1);
 
     const Vec3 here = Self().DrawnPosition();
+    FollowBends(here);
     if (!marks_.empty() && glm::distance(marks_.back().position, here) < kMarkSpacing) return;
+    AddMark(here);
+}
+
+void Trail::AddMark(Vec3 position) {
     if (marks_.size() == kMostMarks) marks_.erase(marks_.begin());
-    marks_.push_back({here, 0});
+    marks_.push_back({position, 0});
+}
+
+// A body may bounce between two frames; the trail goes through the point where it did.
+void Trail::FollowBends(Vec3 here) {
+    const Object* carrier = &Self();
+    while (carrier && !carrier->Get<Body>()) carrier = carrier->Parent();
+    if (!carrier) return followed_.reset();
+    const Body& body = *carrier->Get<Body>();
+    const Vec3 offset = here - carrier->DrawnPosition();
+    for (const Body::Bend& bend : body.Bends()) {
+        if (followed_ && bend.when > *followed_ && bend.when <= body.DrawnWhen())
+            AddMark(bend.position + offset);
+    }
+    followed_ = body.DrawnWhen();
 }
 
 void Trail::Draw(DrawList& list, const Camera* camera) {

@@ -2,6 +2,7 @@
 // are in world units and ignore the object's scale.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/renderer.h"
@@ -47,7 +48,11 @@ public:
     Trail();
     static void Describe(Schema<Trail>& s);
 
-    void Clear() { marks_.clear(); }
+    // Also forgets where its body has bent so far, so that a jump leaves no streak.
+    void Clear() {
+        marks_.clear();
+        followed_.reset();
+    }
 
     void Draw(DrawList& list, const Camera* camera) override;
 
@@ -59,8 +64,11 @@ private:
 
     void OnEnable() override;
     void OnLateFrame() override;
+    void AddMark(Vec3 position);
+    void FollowBends(Vec3 here);
 
-    std::vector<Mark> marks_;  // oldest first
+    std::vector<Mark> marks_;         // oldest first
+    std::optional<double> followed_;  // the moment of its carrier's flight that the marks reach
 };
 
 }  // namespace engine

@@ -47,12 +47,20 @@ void Body::OnEnable() {
     Shared<Simulation>().bodies.Add(*this);
 }
 
+void Body::AddBend(Vec3 position, double when) {
+    // Enough for the corners of a few frames at the highest speed.
+    constexpr std::size_t kMostBends = 16;
+    if (bends_.size() == kMostBends) bends_.erase(bends_.begin());
+    bends_.push_back({position, when});
+}
+
 void Body::OnDisable() {
     Shared<Simulation>().bodies.Remove(*this);
     Shared<ColliderIndex>().Remove(*this);
     Self().SetDrawOffset(kZero);
     force_ = kZero;
     landing_.reset();
+    bends_.clear();
 }
 
 void FixedJoint::Describe(Schema<FixedJoint>& s) {

@@ -33,6 +33,16 @@ public:
     // While kinematic, it reports contacts with the solids that it is carried into.
     bool sensing = false;
 
+    // Where its flight turned lately, on the physics clock, which runs from n to n + 1 through a step: for
+    // whatever follows the drawn body and must not cut its corners.
+    struct Bend {
+        Vec3 position;
+        double when;
+    };
+    std::span<const Bend> Bends() const { return bends_; }
+    // The moment on the same clock at which it is drawn.
+    double DrawnWhen() const { return drawnWhen_; }
+
     // For the engine.
     std::span<Collider* const> Colliders() const { return colliders_; }
 
@@ -49,9 +59,13 @@ private:
     bool kinematic_ = false;
     std::vector<Collider*> colliders_;
 
+    void AddBend(Vec3 position, double when);
+
     // Where the last step left it, if it flew, and how far it had come.
     std::optional<Vec3> landing_;
     Vec3 stride_ = kZero;
+    std::vector<Bend> bends_;  // oldest first
+    double drawnWhen_ = 0;
 };
 
 // Makes its object's Body kinematic and carries it along with another, as the two stood when connected.

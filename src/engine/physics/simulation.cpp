@@ -48,13 +48,37 @@ void Simulation::Step(float seconds) {
     joints.ForEach([](FixedJoint& joint) { joint.Follow(); });
     meetings_.EndStep();
     Shared<ColliderIndex>().EndStep();
+    ++clock_;
 }
+
+namespace {
+
+// Where a body that flew undisturbed through its last step, from `begun` to `begun` + 1, was at `when`.
+Vec3 AlongLastStep(const Body& body, Vec3 landing, Vec3 stride, double begun, double when) {
+    Body::Bend from{landing - stride, begun};
+    const auto between = [&](const Body::Bend& to) {
+        const double share = to.when > from.when ? (when - from.when) / (to.when - from.when) : 1;
+        return glm::mix(from.position, to.position, static_cast<float>(share));
+    };
+    for (const Body::Bend& bend : body.Bends()) {
+        if (bend.when <= begun) continue;
+        if (bend.when >= when) return between(bend);
+        from = bend;
+    }
+    return between({landing, begun + 1});
+}
+
+}  // namespace
 
 void Simulation::Glide() {
     const float lag = 1 - Clamp01(static_cast<float>(Shared<Timeline>().owed / Time::Step()));
     bodies.ForEach([&](Body& body) {
-        const bool undisturbed = body.landing_ == body.Self().Position();
-        body.Self().SetDrawOffset(undisturbed ? -body.stride_ * lag : kZero);
+        const Vec3 position = body.Self().Position();
+        const bool undisturbed = body.landing_ == position;
+        body.drawnWhen_ = undisturbed ? clock_ - lag : clock_;
+        body.Self().SetDrawOffset(
+            undisturbed ? AlongLastStep(body, position, body.stride_, clock_ - 1, body.drawnWhen_) - position
+                        : kZero);
     });
     joints.ForEach([](FixedJoint& joint) {
         if (!joint.connected_ || joint.Self().IsWithin(joint.connected_->Self())) return;
@@ -80,7 +104,9 @@ void Simulation::Fly(Body& body, float seconds) {
         if (!stop) break;
         left *= 1 - *stop;
         surroundings_.Feel(body);
+        const Vec3 heading = body.velocity_;
         if (!Meet(body, glm::length(motion) * *stop > kTouch)) return;
+        if (body.velocity_ != heading) body.AddBend(object.Position(), clock_ + 1 - left / seconds);
     }
     body.landing_ = object.Position();
     body.stride_ = object.Position() - start;

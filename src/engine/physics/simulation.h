@@ -10,7 +10,7 @@ namespace engine::physics {
 class Simulation {
 public:
     void Step(float seconds);
-    // Draws each body between its last two places, by the time that is owed.
+    // Draws each body between its last two places, by the time that is owed, through any bends between.
     void Glide();
 
     Vec3 gravity{0, -9.81f, 0};
@@ -31,6 +31,7 @@ private:
     Meetings meetings_;
     Surroundings surroundings_;
     std::vector<Encounter> sensed_;
+    double clock_ = 0;  // steps taken
 };
 
 }  // namespace engine::physics

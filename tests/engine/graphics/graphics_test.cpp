@@ -57,6 +57,47 @@ TEST(Trail, FollowsItsObjectForItsTimeAndIsErasedAtZero) {
     EXPECT_TRUE(Shared<Compositor>().Compose().Vertices().empty());
 }
 
+// Sends its body elsewhere in the frame in which it first bounces, as a wrapping field does.
+class Jumper final : public Component {
+public:
+    static void Describe(Schema<Jumper>&) {}
+
+private:
+    void OnFrame() override {
+        if (jumped || Own<Body>().Bends().empty()) return;
+        jumped = true;
+        Self().SetPosition({-2, 3, 0});
+        Own<Trail>().Clear();
+    }
+
+    bool jumped = false;
+};
+const Registered<Jumper> types;
+
+TEST(Trail, GoesThroughTheBouncesOfItsBody) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Wall: {position: [2, 0], BoxCollider: [1, 10, 1]}
+  Ball: {position: [0.2, -2], Body: {}, SphereCollider: 0.05, Trail: {time: 1, width: 0.02}})");
+    // It strikes the wall halfway between two frames.
+    stage.Get<Body>("Ball").SetVelocity({30, 30, 0});
+    stage.Frames(5);
+    ASSERT_LT(stage.Get<Body>("Ball").Velocity().x, 0);
+    const float wall = Camera::Main()->WorldToScreen(Vec3(1.45f, 0, 0)).x;
+    EXPECT_NEAR(InkBounds().max.x, wall, 0.02f * Sprite::kPixelsPerUnit);
+}
+
+TEST(Trail, ThatIsClearedForAJumpForgetsTheBounceBeforeIt) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Wall: {position: [2, 0], BoxCollider: [1, 10, 1]}
+  Ball: {position: [0.2, -2], Body: {}, SphereCollider: 0.05, Trail: {time: 1, width: 0.02}, Jumper: {}})");
+    stage.Get<Body>("Ball").SetVelocity({30, 30, 0});
+    stage.Frames(4);
+    ASSERT_LT(stage["Ball"].Position().x, -1);
+    EXPECT_LT(InkBounds().max.x, Camera::Main()->WorldToScreen(Vec3(0, 0, 0)).x);
+}
+
 TEST(Compositor, DrawsEachMeshOnceWhateverItsLooksAndDepths) {
     Stage stage(R"(children:
   Camera: {position: [0, 0, -10], Camera: {}, ScreenOverlay: {}, Vignette: {}}

@@ -1,4 +1,4 @@
-#include "avatar/aiming_button.h"
+#include "avatar/input/aiming_button.h"
 
 #include "avatar/input_manager.h"
 #include "core/game_manager.h"

@@ -134,6 +134,34 @@ void AppleTVInerfaceEvent::InterfaceObject::Describe(Schema<InterfaceObject>& s)
     s.Field("Radius", &InterfaceObject::Radius);
 }
 
+namespace {
+
+constexpr const char* kSelectorEnded = "End";
+
+void ShowFocus(AppleTVInerfaceEvent::InterfaceObject* entry, bool focused) {
+    if (!entry || !entry->Selector) return;
+    entry->Selector->SetEnabled(true);
+    entry->Selector->SetBool(kSelectorEnded, !focused);
+}
+
+}  // namespace
+
+AppleTVInerfaceEvent::InterfaceObject& AppleTVInerfaceEvent::InterfaceObject::Acticate(
+    InterfaceObject* prev) {
+    Prev = prev;
+    ShowFocus(prev, false);
+    ShowFocus(this, true);
+    return *this;
+}
+
+AppleTVInerfaceEvent::InterfaceObject& AppleTVInerfaceEvent::InterfaceObject::Deacticate(
+    InterfaceObject* prev) {
+    for (InterfaceObject* entry : {prev, this}) {
+        if (entry && entry->Selector) entry->Selector->SetBool(kSelectorEnded, true);
+    }
+    return *this;
+}
+
 void AppleTVInerfaceEvent::Describe(Schema<AppleTVInerfaceEvent>& s) {
     s.Field("InterfaceObjects", &AppleTVInerfaceEvent::InterfaceObjects);
 }

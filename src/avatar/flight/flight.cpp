@@ -128,4 +128,14 @@ Routine Vureru::Invulnerability(float time) {
     bShield = false;
 }
 
+Routine Vureru::DisableGlitch(float _time) {
+    co_await Seconds(_time);
+    Self().SetActive(false);
+}
+
+Routine Vureru::SetLaunchAndCrazy(float _time, LaunchAndCrazyGlitches LACG) {
+    co_await Seconds(_time);
+    if (IsLaunched()) LaunchAndCrazyGlitch = LACG;
+}
+
 }  // namespace game

@@ -94,8 +94,16 @@ public:
     static void Describe(Schema<VerticalStickMowe>& s) { s.Field("K", &VerticalStickMowe::K); }
 
 private:
+    static constexpr const char* kAxis = "Vertical";
+
+    // Nothing else names the axis, so the keys that drive it are bound here.
+    void OnEnable() override {
+        Input::BindAxis(kAxis, Key::Up, Key::Down);
+        Input::BindAxis(kAxis, Key::W, Key::S);
+    }
+
     void OnFrame() override {
-        Self().SetLocalPosition(Self().LocalPosition() + kUp * Input::Axis("Vertical") * K);
+        Self().SetLocalPosition(Self().LocalPosition() + kUp * Input::Axis(kAxis) * K);
     }
 };
 
