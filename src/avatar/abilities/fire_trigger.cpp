@@ -1,5 +1,6 @@
 #include "avatar/fire_trigger.h"
 
+#include "avatar/stream.h"
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
 
@@ -39,7 +40,7 @@ private:
         BoxCollider& box = Own<BoxCollider>();
         box.SetSize({Length(path), HasWideFire() ? UpgradedRadius : NormalRadius, box.Size().z});
         Self().SetPosition(Flat(StarPos + path / 2.0f, Self().Position().z));
-        Self().SetRotation(AboutZ(Heading(path)));
+        Self().SetRotation(AboutZ(HeadingAt(path, kPathDegreesPerRadian)));
     }
 
     void OnTriggerEnter(Collider& other) override {

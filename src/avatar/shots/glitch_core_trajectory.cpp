@@ -50,7 +50,7 @@ void GlitchCoreTrajectory::OnEnable() {
 
 void GlitchCoreTrajectory::Show(Vec3 from, Vec3 to) {
     from.z = to.z = 0;
-    StretchStream(*PS, from, to);
+    StretchStream(*PS, from, to, kPathDegreesPerRadian);
     PS->Self().SetActive(true);
     PS->Play();
     LR->SetEnds(from, to);
