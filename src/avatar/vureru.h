@@ -177,6 +177,7 @@ private:
     void ResetNextSimleHitCount();
     bool SeesCore(Vec3 direction, float range, LayerMask layers) const;
     Routine HitInCenter(float time);
+    void ActiveInCenterShineOut();
     void EndBigShot();
     void ShootAtCore();
     Routine IEFinalHitEvent();
@@ -255,7 +256,9 @@ private:
     void SetFlareState(FlareState state);
     Routine SetHitlensFlareColor(float delay, Color color);
     void ActiveHitlensFlare(bool Bright);
-    void Flash(Particles& flash, Vec3 position);
+    // The burst stays out for so many seconds of game time.
+    static constexpr float kHitFlashSeconds = 2;
+    void Flash(Particles& flash, Vec3 position, float seconds = kHitFlashSeconds);
     void LeaveBehind(Object& effect);
     void Stow(Object& effect);
     void StowLater(Object& effect, float seconds);

@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "avatar/glitch_core_trajectory.h"
 #include "avatar/input_manager.h"
 #include "avatar/super_in_center.h"
 #include "core/progress/exp_manager.h"
@@ -60,6 +61,35 @@ TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(arena.Velocity().y, 40, 0.01f);
     EXPECT_FALSE(arena["HintLine/Beam"].IsActive());
+}
+
+TEST(Shots, TheTakeOffBurstStaysOutForASecond) {
+    Arena arena(Block("Box", "indestructible", {0, -1.5f, 4}));
+    arena.Launch(kBelowCore);
+    InterfaceCanvas::InCenterEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().bGlitchStoped; }));
+    const Object& burst = arena.Avatar().InCenterShineOut->Self();
+    arena.Wait(0.9f);
+    EXPECT_TRUE(burst.IsActive());
+    arena.Wait(0.2f);
+    EXPECT_FALSE(burst.IsActive());
+}
+
+// Both turn by 57.3 degrees to the radian, a little more than an exact turn.
+TEST(Shots, TheHintLineAndTheBurningPathTurnByTheirOwnMeasure) {
+    constexpr float kUpright = 90 * 57.3f * kRadiansPerDegree;
+    Arena arena;
+    GlitchCoreTrajectory& line = arena.Get<GlitchCoreTrajectory>("HintLine");
+    line.Show({0, -1, 0}, {0, 1, 0});
+    EXPECT_EQ(line.PS->rate, 400);
+    EXPECT_NEAR(line.PS->Self().LocalEuler().z, kUpright, 0.002f);
+
+    arena.Launch();
+    arena.Wait(0.1f);
+    Object& path = arena["Vureru/BoxFireTriger"];
+    path.SetActive(true);
+    arena.Wait(0.1f);
+    EXPECT_NEAR(path.Euler().z, kUpright, 0.002f);
 }
 
 TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {

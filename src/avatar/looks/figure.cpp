@@ -62,7 +62,9 @@ void Vureru::DressMan() {
     ManGlow->color = ManFootsGlow->color = BrightColorOf(BonusGlitch).WithAlpha(ManGlow->color.a);
     Asset<Picture>& picture = ManSpriteRenderer->picture;
     switch (BonusGlitch) {
-        case BonusesGlitch::Non: picture = IsCrazy() ? CrazyGlitchSprite : NormalGlitchSprite; break;
+        case BonusesGlitch::Non:
+            if (IsLaunched()) picture = IsCrazy() ? CrazyGlitchSprite : NormalGlitchSprite;
+            break;
         case BonusesGlitch::Electric: picture = ElectroGlitchSprite; break;
         case BonusesGlitch::Fire: picture = FireGlitchSprite; break;
         case BonusesGlitch::Information: picture = SmallGlitchSprite; break;

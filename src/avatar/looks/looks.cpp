@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr float kLookFadeSeconds = 1;
-constexpr float kFlashSeconds = 2;
 // The flare of an Information hit outlasts the ability, and keeps its colour for this long.
 constexpr float kInformationAfterglow = 0.25f;
 
@@ -173,13 +172,13 @@ void Vureru::ActiveHitlensFlare(bool Bright) {
 }
 
 // Sparks still flying from the last flash are left to finish.
-void Vureru::Flash(Particles& flash, Vec3 position) {
+void Vureru::Flash(Particles& flash, Vec3 position, float seconds) {
     Object& effect = flash.Self();
     effect.SetParent(nullptr);
     effect.SetPosition(Flat(position));
     effect.SetActive(true);
     flash.Play();
-    StowLater(effect, kFlashSeconds);
+    StowLater(effect, seconds);
 }
 
 // Starts an effect afresh where the avatar now is, and lets it stay there.

@@ -18,6 +18,7 @@ constexpr float kShotSpeed = 40;
 constexpr int kRecoilBounces = 2;
 constexpr int kEdgeGraceFrames = 3;
 constexpr float kSimpleHitTimeScale = 0.8f;
+constexpr float kShineOutSeconds = 1;
 
 constexpr float kCoreRange = 20;
 constexpr float kFlightRange = 10;
@@ -135,24 +136,25 @@ Routine Vureru::HitInCenter(float time) {
     co_await Seconds(time);
 
     InCenterShineIn->Self().SetActive(false);
-    Flash(*InCenterShineOut, Self().Position());
+    ActiveInCenterShineOut();
     bGlitchStoped = false;
     bInCenterFlyNow = true;
     Restart(IEEdgeGrace, EdgeGrace());
     if (!CellExplodeCatched) bDeceleratedOfSpeed ? EndStopHold() : ShootAtCore();
 
-    // First, so that a big shot's own sound replaces it.
-    if (IsMain()) PlayClip(ClipEndInCenter, *AS2);
     EndBigShot();
     bInCenterRedy = false;
     lensFlare->SetEnabled(false);
     EndEnyInCenterHitEvent.Raise(*this);
+    if (IsMain()) PlayClip(ClipEndInCenter, *AS2);
     SetFlareState(FlareState::Flying);
     if (bFinalHitEvent) {
         bShield = true;
         CoreLevelEndHit.Raise(*this);
     }
 }
+
+void Vureru::ActiveInCenterShineOut() { Flash(*InCenterShineOut, Self().Position(), kShineOutSeconds); }
 
 void Vureru::ShootAtCore() { Release(Normalized(ToCore()) * kShotSpeed); }
 
@@ -215,7 +217,7 @@ void Vureru::CompleteSuperLoad() {
 Routine Vureru::EndLoadSuperInCenter() {
     co_await Seconds(kSuperLaunchDelay);
     if (IsMain()) PlayClip(ClipEndInCenter, *AS2);
-    Flash(*InCenterShineOut, Self().Position());
+    ActiveInCenterShineOut();
     bGlitchStoped = false;
     if (bDeceleratedOfSpeed) EndStopHold();
     ShootAtCore();
