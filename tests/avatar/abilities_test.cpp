@@ -75,7 +75,10 @@ TEST(Clones, TheAttemptGoesOnUntilTheLastOfAWaveHasDied) {
     InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
     ASSERT_EQ(arena.Avatars().size(), 2u);
     Vureru &first = arena.Avatar(), &clone = *arena.Avatars()[1];
-    EXPECT_NEAR(SignedAngle(arena.Velocity(), clone.Own<Body>().Velocity()), 2 * 58.31f, 0.1f);
+    // Nothing has stored a velocity to leave with, so the two part from the way to the centre.
+    const Vec2 toCentre = -arena.Position();
+    EXPECT_NEAR(SignedAngle(toCentre, arena.Velocity()), -58.31f, 0.1f);
+    EXPECT_NEAR(SignedAngle(toCentre, clone.Own<Body>().Velocity()), 58.31f, 0.1f);
     EXPECT_EQ(arena.Hub().Clones, 2);
 
     first.BonusGlitch = Bonus::Death;

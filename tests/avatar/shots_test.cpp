@@ -149,6 +149,30 @@ TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {
     EXPECT_FALSE(arena.Avatar().Berserk);
 }
 
+TEST(SuperStrike, OnceBerserkHasBeenRaisedEveryEndOfTheMainAvatarClosesItAgain) {
+    Arena arena;
+    const Tally ends(Vureru::EndBerserkEvent), exits(Vureru::ExitSuperIncenterEvent);
+    arena.Launch();
+    LoadSuper(arena);
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    arena.Wait(5.5f);
+    ASSERT_EQ(ends.count, 1);
+    ASSERT_EQ(exits.count, 0);
+    // Each death closes them once, and the loss that follows closes the load once more.
+    for (const int attempt : {1, 2}) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 1) {
+            arena.BringBackPad();
+            arena.Launch();
+            arena.Wait(0.6f);
+        }
+        arena.Avatar().BonusGlitch = Bonus::Death;
+        arena.Frames(3);
+        EXPECT_EQ(ends.count, 1 + attempt);
+        EXPECT_EQ(exits.count, 2 * attempt);
+    }
+}
+
 // Everything that an attempt can be in the middle of.
 const std::map<std::string, void (*)(Arena&)> kMoments = {
     {"win hit", [](Arena&) { InterfaceCanvas::InCenterEvent.Raise(); }},
