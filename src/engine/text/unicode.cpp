@@ -10,15 +10,27 @@ constexpr int kBitsPerTrailByte = 6;
 constexpr unsigned kTrailBits = 0x3F;
 constexpr unsigned kTrailMark = 0x80;
 
+// Closing marks, small kana and the prolonged sound mark stay with what comes before them; opening
+// brackets with what comes after.
 constexpr std::u32string_view kNeverStartsLine =
-    U"、。，．・：；？！ー〜…‥）」』】〉》”’々ゝゞぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)%";
-constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《“‘(";
+    U"、。，．・：；？！ー〜…‥）〕」』】〉》”’々ゝゞぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ,.:;?!)%";
+constexpr std::u32string_view kNeverEndsLine = U"（〔「『【〈《“‘(";
 
 bool Within(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
 
-// Chinese and Japanese are written without spaces. Korean has them, and wraps by words.
+bool IsIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
+
+bool IsFullWidthLetterOrDigit(char32_t code) {
+    return Within(code, U'０', U'９') || Within(code, U'Ａ', U'Ｚ') || Within(code, U'ａ', U'ｚ');
+}
+
+// Words in katakana, loanwords mostly, are written without spaces and read as one. The middle dot
+// between two of them is not part of either.
+bool IsKatakana(char32_t code) { return Within(code, U'ァ', U'ヿ') && code != U'・'; }
+
+// Chinese and Japanese are written without spaces, and a line may end between most of their characters.
 bool BreaksAnywhere(char32_t code) {
-    return !IsHangul(code) && (Within(code, 0x2E80, 0x9FFF) || Within(code, 0xFF00, 0xFFEF));
+    return (Within(code, 0x2E80, 0x9FFF) || Within(code, 0xFF00, 0xFFEF)) && !IsFullWidthLetterOrDigit(code);
 }
 
 }  // namespace
@@ -82,9 +94,12 @@ bool IsHangul(char32_t code) { return Within(code, 0xAC00, 0xD7AF) || Within(cod
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsBlank(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-    return IsBlank(before) || before == U'-' || BreaksAnywhere(before) || BreaksAnywhere(after);
+    if (IsBlank(after) || IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) return false;
+    if (IsBlank(before) || before == U'-') return true;
+    // Korean puts spaces between its words and wraps only there, as Latin does.
+    if (IsHangul(before) || IsHangul(after)) return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
+    return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
 }  // namespace engine

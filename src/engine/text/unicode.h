@@ -21,6 +21,9 @@ bool IsHangul(char32_t code);
 
 // A space that a line may end at; the no-break spaces are not.
 bool IsBlank(char32_t code);
+// At spaces and after hyphens; in Chinese and Japanese also between most characters, though not inside a
+// word of katakana or of Latin letters and digits, before a closing mark or after an opening one. Korean
+// breaks at spaces only.
 bool MayBreakBetween(char32_t before, char32_t after);
 
 }  // namespace engine

@@ -41,6 +41,8 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
         {"一二三。四", 3, "一二|三。四"},
         {"一二「三」", 3, "一二|「三」"},
         {"모든 코어는", 3.5f, "모든|코어는"},
+        {"메인메뉴로", 3, "메인메|뉴로", true},
+        {"今メインメニュー", 7, "今|メインメニュー"},
         {"mmmm", 2, "mm|mm", true},
         {"mm", 0.1f, "m|m", true},
     };
@@ -48,6 +50,37 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
         EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines);
         EXPECT_EQ(layout.Overflows(), overflows) << text;
     }
+}
+
+// Each place where a line may end, marked by a bar.
+std::string MarkBreaks(std::string_view text) {
+    std::string marked;
+    char32_t before = 0;
+    while (!text.empty()) {
+        const char32_t code = TakeCodePoint(text);
+        if (before && MayBreakBetween(before, code)) marked += '|';
+        marked += ToUtf8(code);
+        before = code;
+    }
+    return marked;
+}
+
+TEST(LineBreaks, KeepWordsAndMarksTogether) {
+    const struct {
+        const char* text;
+        const char* breaks;
+    } cases[] = {
+        {"one two-three (four)", "one |two-|three |(four)"},
+        {"メインメニューを開く", "メインメニュー|を|開|く"},
+        {"君の炎、ジョン・スミス", "君|の|炎、|ジョン・|スミス"},
+        {"ちょっと待って！", "ちょっ|と|待っ|て！"},
+        {"ヴァンパイアのショップ", "ヴァンパイア|の|ショップ"},
+        {"言う「はい」（注）〔注〕", "言|う|「は|い」|（注）|〔注〕"},
+        {"HPは１００、LVは３", "HP|は|１００、|LV|は|３"},
+        {"我们说：“好。”", "我|们|说：|“好。”"},
+        {"모든 코어는 「방패」와", "모든 |코어는 |「방패」와"},
+    };
+    for (const auto& [text, breaks] : cases) EXPECT_EQ(MarkBreaks(text), breaks) << text;
 }
 
 TEST_F(TextTest, TagsNestAndAnythingElseIsPlainText) {
