@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "core/progress/arrival.h"
 #include "engine/data/files.h"
 #include "engine/run.h"
 #include "platform/desktop/command_line.h"
@@ -48,7 +49,9 @@ void Play(const GameOptions& options) {
         {.title = kTitle, .size = size, .shrinkToFit = !options.size, .fullscreen = options.fullscreen});
     if (const auto icon = Shared<DataFiles>().Locate("art/icon.svg")) window.SetIcon(*icon);
     GameLoop loop(engine, window, saveFolder);
-    Shared<SceneLoader>().Open(FindScene(options.scene));
+    SceneLoader::Scene scene = FindScene(options.scene);
+    game::StoreArrivalAt(scene.index);
+    Shared<SceneLoader>().Open(std::move(scene));
     loop.Run();
 }
 

@@ -25,3 +25,12 @@ start_game --scene tests/data/scenes/switchboard.yaml
 [[ $(stored UnlokcedLevel) == 12 && $(stored CoreHacked) == 1 ]] || fail "the win was not kept"
 (($(stored CurEXP) > 0)) || fail "the experience was not kept"
 stop_game
+
+# Started at a later chapter with nothing stored, the game is what a player arriving there would find: normal
+# difficulty among it.
+readonly kNormalFlag=$((1 << 29))
+rm -rf "$work/saves"
+start_game --scene 118
+stop_game
+upgrades=$(stored UpgradesVector)
+[[ $upgrades != unset ]] && ((upgrades & kNormalFlag)) || fail "a late start was not given normal difficulty"

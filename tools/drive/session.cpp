@@ -1,7 +1,7 @@
 #include "drive/session.h"
 
+#include "core/progress/arrival.h"
 #include "core/progress/upgrade_manager.h"
-#include "drive/arrival.h"
 #include "engine/audio/audio.h"
 #include "engine/base/on_exit.h"
 #include "hand/failure.h"
@@ -34,7 +34,7 @@ Session::~Session() { engine_.AnnounceQuit(); }
 
 void Session::Start() {
     SceneLoader::Scene scene = platform::FindScene(options_.scene);
-    if (scene.index > 0 && Preferences::All().empty()) StoreArrivalAt(scene.index);
+    game::StoreArrivalAt(scene.index);
     if (options_.hardcore)
         game::UpgradeManager::SetUpgradesVector(game::UpgradeManager::Upgrades::NormalMod, false);
     for (const auto& [key, value] : options_.preferences) Preferences::Set(key, value);

@@ -1,14 +1,13 @@
-#include "drive/arrival.h"
+#include "core/progress/arrival.h"
 
 #include "core/progress/chapter_parts.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
 
-namespace drive {
-
-using namespace game;
+namespace game {
 
 void StoreArrivalAt(int sceneIndex) {
+    if (sceneIndex <= 0 || !Preferences::All().empty()) return;
     using enum UpgradeManager::Upgrades;
     const auto isPast = [&](std::string_view scene) { return sceneIndex > Scenes::IndexOf(scene); };
 
@@ -22,4 +21,4 @@ void StoreArrivalAt(int sceneIndex) {
     }
 }
 
-}  // namespace drive
+}  // namespace game
