@@ -16,6 +16,10 @@ inline constexpr std::string_view kLeaderboard = "ModulesDestroyed";
 void Report(std::string_view achievementID, Reply<bool> done = {});
 void ReportScore(int64_t score);
 
+// Reports the achievement for finishing chapter `part`, if it has one: the Cage and the Princess are
+// interludes, and earn theirs in the story.
+void ReportChapter(int part);
+
 }  // namespace ReportAchievement
 
 }  // namespace game

@@ -9,10 +9,6 @@
 namespace game {
 namespace {
 
-// By chapter. The Cage and the Princess are interludes, and earn none.
-constexpr std::array<std::string_view, 9> kChapterAchievements{
-    "Chapter I", "Chapter II", "Chapter III", "Chapter IV", "", "Chapter V", "Chapter VI", "", "Chapter VII"};
-
 std::string ClockText(float milliseconds) {
     const std::chrono::hh_mm_ss time(std::chrono::milliseconds(static_cast<int64_t>(milliseconds)));
     return format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
@@ -45,9 +41,7 @@ public:
 
 private:
     void OnFirstFrame() override {
-        if (PartNum >= 0 && PartNum < std::ssize(kChapterAchievements) &&
-            !kChapterAchievements[PartNum].empty())
-            ReportAchievement::Report(kChapterAchievements[PartNum]);
+        ReportAchievement::ReportChapter(PartNum);
         const SaveLoadStats::PartStats sums = SaveLoadStats::GetPartStat(PartNum);
         ConnectionsTerminatedValue->text = std::to_string(sums.ConnectionTerminated);
         DataDestroyedValue->text = std::to_string(sums.DataDestroyed);

@@ -124,15 +124,7 @@ public:
     }
 
 private:
-    // The Cage and the Princess have theirs in the story.
-    static constexpr std::array<std::string_view, 9> kByChapter{"Chapter I",  "Chapter II", "Chapter III",
-                                                                "Chapter IV", "",           "Chapter V",
-                                                                "Chapter VI", "",           "Chapter VII"};
-
-    void OnFirstFrame() override {
-        if (PartNum >= 0 && PartNum < std::ssize(kByChapter) && !kByChapter[PartNum].empty())
-            ReportAchievement::Report(kByChapter[PartNum]);
-    }
+    void OnFirstFrame() override { ReportAchievement::ReportChapter(PartNum); }
 };
 
 const Registered<PublicReportAchievement, PublicReportAchievementsList, CheckJokerQuestionsReportAchievement,
