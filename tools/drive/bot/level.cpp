@@ -229,12 +229,16 @@ private:
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
+    // Once it is won, the power key may take all the time that it needs.
+    static bool HasSpeedKey() { return GameManager::GetLevelStats().Discoverie[0]; }
+
     Plan MakePlan(const FieldView& field, Vec2 from) const {
-        if (GameManager::Instance->CoreLaserModuleWin > 0) return BestTurn(Aim::Unlock, field, from);
-        if (style_ == PlayStyle::Thorough && destroyed_ < 1 && timeLeft_ > kTimeKeptForTheCore) {
+        if (style_ == PlayStyle::Thorough && destroyed_ < 1 &&
+            (timeLeft_ > kTimeKeptForTheCore || HasSpeedKey())) {
             const Plan harvest = BestTurn(Aim::Harvest, field, from);
             if (harvest.cost < kDeadEnd) return harvest;
         }
+        if (GameManager::Instance->CoreLaserModuleWin > 0) return BestTurn(Aim::Unlock, field, from);
         const Plan dig = BestTurn(Aim::Dig, field, from);
         if (dig.cost < kDeadEnd) return dig;
         if (const Object* move = NextPuzzleMove()) {
