@@ -36,6 +36,7 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
     const float start = Time::UnscaledNow();
     bool left = false;
     bool late = false;
+    bool reloading = false;
     bool replayed = false;
     const Connection watches[] = {
         game::Vureru::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
@@ -43,7 +44,10 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
         game::BossFightManager::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         game::Glitch_GlitchBossFight::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         Scenes::RequestedEvent.Connect([&](int index) {
-            if (index == outcome.index) return;
+            if (index == outcome.index) {
+                reloading = true;
+                return;
+            }
             outcome.next = index;
             if (IsWon()) std::ranges::copy(GameManager::GetLevelStats().Discoverie, outcome.keys.begin());
         }),
@@ -51,7 +55,7 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
             // It may have been asked for before the bot sat down.
             if (!outcome.next && Scenes::ActiveIndex() != outcome.index) outcome.next = Scenes::ActiveIndex();
             left = outcome.next.has_value();
-            replayed |= !left;
+            replayed |= reloading && !left;
         }),
     };
 

@@ -36,6 +36,8 @@ constexpr float kWindingPixels = 6;
 constexpr int kFramesPerRub = 8;
 
 constexpr std::array kAbilities = {"Super", "Fire", "Electric", "Information", "Clone", "Crazy"};
+// The others can carry a shot, or a copy of one, on to the core, and so end the level before the power key.
+constexpr std::array kHarvestingAbilities = {"Fire", "Electric"};
 constexpr float kMenuOpening = 0.45f;
 constexpr float kRestBetweenAbilities = 3;
 
@@ -189,15 +191,21 @@ private:
 
     // Each in turn, so that whichever a lock wants comes round.
     bool UseAbility(const Plan& plan) {
+        const auto fits = [&](std::string_view ability) {
+            return plan.aim != Aim::Harvest ||
+                   std::ranges::find(kHarvestingAbilities, ability) != kHarvestingAbilities.end();
+        };
+        const auto usable = [&](std::string_view ability) { return fits(ability) && IsCharged(ability); };
         const Object* opener = FindObject("OpenAbilities");
-        if (!NeedsForce(plan) || !CanTap(opener) || !std::ranges::any_of(kAbilities, IsCharged)) return false;
+        if (!NeedsForce(plan) || !CanTap(opener) || !std::ranges::any_of(kAbilities, usable)) return false;
         steering_.LetGo();
         if (!CanTap(opener)) return true;
         hand_.Tap(*ScreenCentre(*opener));
         session_.Wait(kMenuOpening);
         for (size_t tried = 0; tried < kAbilities.size(); ++tried) {
-            const Object* ability = OnTheWheel(kAbilities[nextAbility_++ % kAbilities.size()]);
-            if (!CanTap(ability)) continue;
+            const std::string_view name = kAbilities[nextAbility_++ % kAbilities.size()];
+            const Object* ability = OnTheWheel(name);
+            if (!fits(name) || !CanTap(ability)) continue;
             hand_.Tap(*ScreenCentre(*ability));
             break;
         }
