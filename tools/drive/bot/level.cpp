@@ -28,8 +28,10 @@ constexpr float kSwitchSettling = 0.6f;
 constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
-// With less than this share of the speed key's time left, the power key is given up.
+// With less than this share of the speed key's time left, the power key is given up; once the speed key is
+// won, only after this many seconds of the attempt, or at a death.
 constexpr float kTimeKeptForTheCore = 0.35f;
+constexpr float kLongestHarvest = 150;
 
 constexpr float kStalledTime = 0.35f;
 constexpr float kWindingPixels = 6;
@@ -237,12 +239,17 @@ private:
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
-    // Once it is won, the power key may take all the time that it needs.
-    static bool HasSpeedKey() { return GameManager::GetLevelStats().Discoverie[0]; }
+    bool MayHarvest() const {
+        if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
+        // Once the speed key is won, the power key may take much longer.
+        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
+        if (!hasSpeedKey || hasDied_) return timeLeft_ > kTimeKeptForTheCore;
+        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime) <
+               kLongestHarvest;
+    }
 
     Plan MakePlan(const FieldView& field, Vec2 from) const {
-        if (style_ == PlayStyle::Thorough && destroyed_ < 1 &&
-            (timeLeft_ > kTimeKeptForTheCore || HasSpeedKey())) {
+        if (MayHarvest()) {
             const Plan harvest = BestTurn(Aim::Harvest, field, from);
             if (harvest.cost < kDeadEnd) return harvest;
         }
@@ -306,7 +313,9 @@ private:
     float destroyed_ = 0;
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
-    Connection watches_[4] = {
+    bool hasDied_ = false;
+    Connection watches_[5] = {
+        Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
             destroyed_ = share;
             fruitlessShots_ = 0;
