@@ -66,8 +66,12 @@ float CostOfHarvesting(const Meetings& meetings) {
     const auto stop = FirstStop(meetings);
     if (stop && Kills(*stop->obstacle)) return kDeath;
     if (stop && LayerOf(*stop) == Layers::kCore) return 2 * kDeadEnd;
-    return (stop && HitsToBreak(*stop) > 0 ? 0 : kDeadEnd) +
-           std::min(CostOfDigging(meetings) / kDeadEnd, 1.0f);
+    // Of the lines that break something, the thickest: a strong strike goes through a thin one to the core. A
+    // line with something deadly behind counts as the thinnest, since the next shot along it goes further.
+    const bool harmless =
+        std::ranges::none_of(meetings, [](const auto& met) { return Kills(*met.obstacle); });
+    const float thickness = harmless ? std::min(CostOfDigging(meetings) / kDeadEnd, 1.0f) : 0;
+    return (stop && HitsToBreak(*stop) > 0 ? 0 : kDeadEnd) + 1 - thickness;
 }
 
 float CostOfReaching(const Meetings& meetings, const Object& target) {

@@ -14,9 +14,9 @@ constexpr float kPatience = 900;
 constexpr float kLongestLoad = 10;
 
 // Whatever covers the play comes first.
-std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session) {
+std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session, bool mayReplay) {
     std::vector<std::unique_ptr<Tactic>> tactics;
-    tactics.push_back(MakePromptTactic(session));
+    tactics.push_back(MakePromptTactic(session, mayReplay));
     tactics.push_back(MakeRingFightTactic(session));
     tactics.push_back(MakeSwipeFightTactic(session));
     tactics.push_back(MakeMapTactic(session));
@@ -36,13 +36,18 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
     const float start = Time::UnscaledNow();
     bool left = false;
     bool late = false;
+    bool reloading = false;
+    bool replayed = false;
     const Connection watches[] = {
         game::Vureru::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         GameManager::UpdateTimeProgressEvent.Connect([&](float timeLeft) { late = timeLeft < 0; }),
         game::BossFightManager::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         game::Glitch_GlitchBossFight::GlitchDiedEvent.Connect([&] { ++outcome.deaths; }),
         Scenes::RequestedEvent.Connect([&](int index) {
-            if (index == outcome.index) return;
+            if (index == outcome.index) {
+                reloading = true;
+                return;
+            }
             outcome.next = index;
             if (IsWon()) std::ranges::copy(GameManager::GetLevelStats().Discoverie, outcome.keys.begin());
         }),
@@ -50,11 +55,15 @@ Outcome PlayScene(Session& session, const std::function<void(float)>& onTurn) {
             // It may have been asked for before the bot sat down.
             if (!outcome.next && Scenes::ActiveIndex() != outcome.index) outcome.next = Scenes::ActiveIndex();
             left = outcome.next.has_value();
+            replayed |= reloading && !left;
         }),
     };
 
-    const auto tactics = AllTactics(session);
+    auto tactics = AllTactics(session, true);
+    bool freshSet = false;
     while (!outcome.next && outcome.seconds < kPatience && !session.HasQuit()) {
+        // The same scene again is a fresh scene.
+        if (replayed && !std::exchange(freshSet, true)) tactics = AllTactics(session, false);
         if (session.GetOptions().style == PlayStyle::Blind && (late || outcome.deaths > 0)) break;
         const int64_t frame = Time::Frame();
         std::ranges::any_of(tactics, &Tactic::Act);

@@ -23,7 +23,8 @@ protected:
     Hand& hand_;
 };
 
-std::unique_ptr<Tactic> MakePromptTactic(Session& session);
+// One that may play a won level again, once, for the power key that it missed.
+std::unique_ptr<Tactic> MakePromptTactic(Session& session, bool mayReplay);
 std::unique_ptr<Tactic> MakeLessonTactic(Session& session);
 std::unique_ptr<Tactic> MakeMapTactic(Session& session);
 std::unique_ptr<Tactic> MakeLevelTactic(Session& session);

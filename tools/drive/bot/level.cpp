@@ -28,14 +28,18 @@ constexpr float kSwitchSettling = 0.6f;
 constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
-// With less than this share of the speed key's time left, the power key is given up.
+// With less than this share of the speed key's time left, the power key is given up; once the speed key is
+// won, only after this many seconds of the attempt, or at a death.
 constexpr float kTimeKeptForTheCore = 0.35f;
+constexpr float kLongestHarvest = 150;
 
 constexpr float kStalledTime = 0.35f;
 constexpr float kWindingPixels = 6;
 constexpr int kFramesPerRub = 8;
 
 constexpr std::array kAbilities = {"Super", "Fire", "Electric", "Information", "Clone", "Crazy"};
+// The others can carry a shot, or a copy of one, on to the core, and so end the level before the power key.
+constexpr std::array kHarvestingAbilities = {"Fire", "Electric"};
 constexpr float kMenuOpening = 0.45f;
 constexpr float kRestBetweenAbilities = 3;
 
@@ -189,15 +193,21 @@ private:
 
     // Each in turn, so that whichever a lock wants comes round.
     bool UseAbility(const Plan& plan) {
+        const auto fits = [&](std::string_view ability) {
+            return plan.aim != Aim::Harvest ||
+                   std::ranges::find(kHarvestingAbilities, ability) != kHarvestingAbilities.end();
+        };
+        const auto usable = [&](std::string_view ability) { return fits(ability) && IsCharged(ability); };
         const Object* opener = FindObject("OpenAbilities");
-        if (!NeedsForce(plan) || !CanTap(opener) || !std::ranges::any_of(kAbilities, IsCharged)) return false;
+        if (!NeedsForce(plan) || !CanTap(opener) || !std::ranges::any_of(kAbilities, usable)) return false;
         steering_.LetGo();
         if (!CanTap(opener)) return true;
         hand_.Tap(*ScreenCentre(*opener));
         session_.Wait(kMenuOpening);
         for (size_t tried = 0; tried < kAbilities.size(); ++tried) {
-            const Object* ability = OnTheWheel(kAbilities[nextAbility_++ % kAbilities.size()]);
-            if (!CanTap(ability)) continue;
+            const std::string_view name = kAbilities[nextAbility_++ % kAbilities.size()];
+            const Object* ability = OnTheWheel(name);
+            if (!fits(name) || !CanTap(ability)) continue;
             hand_.Tap(*ScreenCentre(*ability));
             break;
         }
@@ -229,12 +239,21 @@ private:
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
+    bool MayHarvest() const {
+        if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
+        // Once the speed key is won, the power key may take much longer.
+        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
+        if (!hasSpeedKey || hasDied_) return timeLeft_ > kTimeKeptForTheCore;
+        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime) <
+               kLongestHarvest;
+    }
+
     Plan MakePlan(const FieldView& field, Vec2 from) const {
-        if (GameManager::Instance->CoreLaserModuleWin > 0) return BestTurn(Aim::Unlock, field, from);
-        if (style_ == PlayStyle::Thorough && destroyed_ < 1 && timeLeft_ > kTimeKeptForTheCore) {
+        if (MayHarvest()) {
             const Plan harvest = BestTurn(Aim::Harvest, field, from);
             if (harvest.cost < kDeadEnd) return harvest;
         }
+        if (GameManager::Instance->CoreLaserModuleWin > 0) return BestTurn(Aim::Unlock, field, from);
         const Plan dig = BestTurn(Aim::Dig, field, from);
         if (dig.cost < kDeadEnd) return dig;
         if (const Object* move = NextPuzzleMove()) {
@@ -294,7 +313,9 @@ private:
     float destroyed_ = 0;
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
-    Connection watches_[4] = {
+    bool hasDied_ = false;
+    Connection watches_[5] = {
+        Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
             destroyed_ = share;
             fruitlessShots_ = 0;

@@ -1,3 +1,4 @@
+#include "core/game_manager.h"
 #include "drive/bot/bot.h"
 
 namespace drive {
@@ -12,15 +13,15 @@ constexpr std::string_view kWaysOn[] = {
 // Answers whatever the screen asks for, after a moment's reading.
 class PromptTactic final : public Tactic {
 public:
-    using Tactic::Tactic;
+    PromptTactic(Session& session, bool mayReplay) : Tactic(session), mayReplay_(mayReplay) {}
 
     bool Act() override {
         if (Time::UnscaledNow() < nextLook_) return false;
         nextLook_ = Time::UnscaledNow() + kLookEvery;
-        const Object* button = WayOn();
+        const Object* button = Choice();
         if (!button) return false;
         hand_.LiftAll();
-        if (WayOn() == button) hand_.Tap(*button);
+        if (Choice() == button) hand_.Tap(*button);
         return true;
     }
 
@@ -35,6 +36,12 @@ private:
         return nullptr;
     }
 
+    const Object* Choice() const {
+        const Object* replay =
+            WantsAnotherGo() ? Tappable(Object::FindComponents<Button>(), "Replay") : nullptr;
+        return replay ? replay : WayOn();
+    }
+
     const Object* WayOn() const {
         const std::vector<Button*> buttons = Object::FindComponents<Button>();
         for (const std::string_view name : kWaysOn) {
@@ -45,11 +52,24 @@ private:
         return answer ? answer : Tappable(buttons, options.hardcore ? "Hardcore" : "Normal");
     }
 
+    // A player who won the speed key goes back for the power key, which wants time.
+    bool WantsAnotherGo() const {
+        using game::GameManager;
+        if (!mayReplay_ || session_.GetOptions().style != PlayStyle::Thorough || !GameManager::Instance)
+            return false;
+        if (GameManager::Instance->GameState != GameManager::GameStates::Win) return false;
+        const auto& [speed, dexterity, power] = GameManager::GetLevelStats().Discoverie;
+        return speed && !power;
+    }
+
+    bool mayReplay_;
     float nextLook_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Tactic> MakePromptTactic(Session& session) { return std::make_unique<PromptTactic>(session); }
+std::unique_ptr<Tactic> MakePromptTactic(Session& session, bool mayReplay) {
+    return std::make_unique<PromptTactic>(session, mayReplay);
+}
 
 }  // namespace drive
