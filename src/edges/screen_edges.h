@@ -80,9 +80,11 @@ private:
     void ShowElements(bool shown);
     void PlaceElement(Object& element, Border::Place place, float mirror) const;
     void DrawWithoutAbysses();
-    void DrawGapAfter(const Edge& wall);
-    void Lay(Pieces& pieces, Border::Place from, Border::Place to);
+    void DrawGaps();
+    void DrawGapAfter(const Edge& wall, float width);
+    void Lay(Pieces& pieces, Border::Place from, Border::Place to, float width);
     void EndDraw();
+    float WallOpacity() const;
 
     Border border;
     Pieces wallPieces, gapPieces;

@@ -1,6 +1,7 @@
 #include "core/death_hooks.h"
 #include "edges/edges_explode.h"
 #include "edges/screen_edges.h"
+#include "engine/graphics/tint.h"
 #include "interface/level/zoom_panel.h"
 #include "range.h"
 
@@ -97,6 +98,47 @@ TEST(Walls, OnlyTheOpenPartOfTheBorderIsMarkedRed) {
     }
 }
 
+// How strongly each red mark in a gap shows, with the walls' own fade.
+std::vector<float> MarkStrengths(Object& edges) {
+    std::vector<float> found;
+    for (Object* mark : edges.Children())
+        if (mark->Name() == "Gap") found.push_back(mark->Get<Tint>()->opacity * edges.Get<Tint>()->opacity);
+    return found;
+}
+
+TEST(Walls, AClosedGapKeepsAFaintMarkWhereItWillOpen) {
+    Range range("", "Edges: edges/one_gap");
+    auto& edges = range.Get<ScreenEdges>("Edges");
+    const Object* mark = range["Edges"].Find("Gap");
+    ASSERT_NE(mark, nullptr) << "marked while aiming";
+    EXPECT_NEAR(mark->Position().x, 0, 0.01f);
+    EXPECT_NEAR(mark->Position().y, kHalfHeight, 0.01f);
+    const float closedWidth = mark->LocalScale().y;
+    const auto closed = MarkStrengths(range["Edges"]);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_GT(closed[0], 0.3f);
+    EXPECT_LT(closed[0], 0.6f);
+
+    range.Launch();
+    mark = range["Edges"].Find("Gap");
+    EXPECT_NEAR(MarkStrengths(range["Edges"])[0], 1, 0.02f);
+    EXPECT_GT(mark->LocalScale().y, 2 * closedWidth);
+
+    // Closing again eases the mark back down a frame at a time, and the wall bounces where it was.
+    edges.FadeEdgesFlag = true;
+    float last = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        range.Frames();
+        const auto now = MarkStrengths(range["Edges"]);
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_LT(last - now[0], 0.25f) << "frame " << frame;
+        last = now[0];
+    }
+    EXPECT_TRUE(edges.WithoutAbysses);
+    EXPECT_FLOAT_EQ(last, closed[0]);
+    EXPECT_FALSE(range.Throw({0, 4}, {0, 1}));
+}
+
 TEST(Walls, GapsReopenOnlyWhenNothingHoldsThemShut) {
     Range range("", "Edges: edges/one_gap");
     const auto& edges = range.Get<ScreenEdges>("Edges");
@@ -120,6 +162,7 @@ TEST(Walls, GapsReopenOnlyWhenNothingHoldsThemShut) {
     Vureru::EnabledCrazyGlitchEvent.Raise(range.Avatar());
     range.Wait(1);
     EXPECT_TRUE(edges.WithoutAbysses);
+    EXPECT_LT(MarkStrengths(range["Edges"])[0], 0.6f) << "faint, though the walls are not";
     Vureru::DisaledCrazyGlitchEvent.Raise(range.Avatar());
     range.Wait(0.6f);
     EXPECT_FALSE(edges.WithoutAbysses);
