@@ -9,14 +9,22 @@ namespace {
 
 class PublicNativeShare final : public Component {
 public:
-    static void Describe(Schema<PublicNativeShare>& s) { s.Hook("Share", &PublicNativeShare::Share); }
+    // Tells the player that the picture was kept, since a desktop has no share sheet to show for it.
+    Ref<Object> savedNotice;
+
+    static void Describe(Schema<PublicNativeShare>& s) {
+        s.Field("savedNotice", &PublicNativeShare::savedNotice);
+        s.Hook("Share", &PublicNativeShare::Share);
+    }
 
     Routine Share() {
         co_await FrameEnd();
         const std::string text = format("{}\n{}", LocalizeText::GetText("Share", "Share", "ShareText"),
                                         ConfiguredAddress("store"));
         const std::filesystem::path image = Sharing::Get().SaveScreenshot("screenshot");
-        if (!image.empty()) Sharing::Get().Share({image, text, /*subject=*/""});
+        if (image.empty()) co_return;
+        Sharing::Get().Share({image, text, /*subject=*/""});
+        if (savedNotice) savedNotice->SetActive(true);
     }
 };
 

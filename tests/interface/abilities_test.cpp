@@ -158,5 +158,15 @@ TEST_F(AbilityMenu, TheRemoteWheelFiresTheSectorChosenOrElseCloses) {
     }
 }
 
+TEST_F(AbilityMenu, SharingSaysThatThePictureWasKept) {
+    Begin(34, {});
+    stage.OpenMenu();
+    stage.Tap("AbilityMenu/Share");
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage.Shown("PictureSaved"); }, 1));
+    EXPECT_EQ(stage.TextOf("PictureSaved/Card/Words"), "Picture saved");
+    EXPECT_THAT(Sharing::Get().recordedScreenshots, ::testing::ElementsAre("screenshot.png"));
+    EXPECT_TRUE(stage.WaitUntil([&] { return !stage.Shown("PictureSaved"); }, 3)) << "it goes by itself";
+}
+
 }  // namespace
 }  // namespace test

@@ -196,6 +196,32 @@ TEST_F(Result, ATutorialHasItsOwnWayOn) {
     EXPECT_TRUE(stage.WaitUntil([&] { return requests.count == 1; }));
 }
 
+// Next comes in where the player may still be tapping the in-centre button, so it must not take those taps.
+TEST_F(Result, NextTakesNoTapBeforeItHasComeIn) {
+    struct Case {
+        std::string scene, panel, next;
+        float comingIn;
+    };
+    for (const Case& screen : {Case{kOracleLevel, "Result/Page/Buttons", "Result/Page/Buttons/Next", 0.3f},
+                               Case{"Tutorial", "TutorialResult", "TutorialResult/Next", 1.1f}}) {
+        SCOPED_TRACE(screen.scene);
+        Play(0, screen.scene);
+        const Tally requests(Scenes::RequestedEvent);
+        ASSERT_FALSE(stage.Shown(screen.panel));
+        stage.hand.Down(stage.CentreOf(screen.next));
+        ASSERT_TRUE(stage.WaitUntil([&] { return stage.Shown(screen.panel); }, 40));
+        const float shown = Time::UnscaledNow();
+        stage.Wait(screen.comingIn / 2);
+        stage.hand.Up();
+        while (Time::UnscaledNow() - shown < screen.comingIn - 0.05f)
+            stage.hand.Tap(stage.CentreOf(screen.next));
+        stage.Wait(1);
+        EXPECT_EQ(requests.count, 0);
+        stage.hand.Tap(stage.CentreOf(screen.next));
+        EXPECT_TRUE(stage.WaitUntil([&] { return requests.count == 1; }));
+    }
+}
+
 TEST(ChapterSummary, ShowsTheChaptersSumsAndAwardsIt) {
     Stage stage;
     LoadSave::SaveFloat("LVL_72_Time", 3'600'000);

@@ -123,6 +123,37 @@ TEST(FirstCore, ReportsEachStepOfTheFunnelOncePerPlayer) {
         EXPECT_EQ(Analytics::Get().Recorded(format("Tutorial_Step_{}", step)).size(), 1u) << step;
 }
 
+// The parts of the form that a ray through each of a grid of points on the widget would strike.
+int FormPartsUnder(const Stage& stage, const Widget& widget) {
+    constexpr int kColumns = 24, kRows = 6;
+    const Canvas& canvas = *widget.Self().GetInParents<Canvas>();
+    const Camera& camera = *Camera::Main();
+    const Rect area = widget.Area();
+    int covered = 0;
+    for (int column = 0; column <= kColumns; ++column) {
+        for (int row = 0; row <= kRows; ++row) {
+            const Vec2 local = area.min + area.Size() * Vec2(column / float(kColumns), row / float(kRows));
+            const Vec2 screen = canvas.WorldToScreen(widget.Self().ToWorld(Flat(local)));
+            const auto hit = Physics::Raycast(camera.ScreenToRay(screen), camera.farClip - camera.nearClip);
+            if (hit && hit->object->IsWithin(stage["Shaker/Form"])) ++covered;
+        }
+    }
+    return covered;
+}
+
+TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}}) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        School stage;
+        LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+        stage.Load("12_OracleV.0.2.");
+        ASSERT_TRUE(stage.Hints("Hints/Gaps"));
+        EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>("Tutorial/Hints/Gaps")), 0);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(TurnTutorial, HoldsAStrikeUntilTheFormIsTurnedButNotForEver) {
     for (const bool turns : {true, false}) {
         School stage;
