@@ -105,6 +105,16 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
     }
 }
 
+TEST(Atlas, FillsBesideATallBitmapBeforeStartingAPage) {
+    Atlas atlas;
+    atlas.Add(Bitmap(1000, 1000));
+    // Two full rows of five fit under it, and four more beside it.
+    for (int i = 0; i < 14; ++i) atlas.Add(Bitmap(400, 400));
+    EXPECT_EQ(atlas.PageCount(), 1);
+    atlas.Add(Bitmap(400, 400));
+    EXPECT_EQ(atlas.PageCount(), 2);
+}
+
 TEST(GraphicsData, MistakesAreRefusedWithTheirPlace) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"Sprite: nothing", "test.yaml:1: there is no picture art/nothing.svg"},
