@@ -34,7 +34,12 @@ struct Options : platform::LaunchOptions {
     // Which answer the bot gives to a riddle or a choice, from 1.
     int answer = 1;
     bool nameKeys = false;
+    // Where to write each value just before the store commits it, for a test of being killed.
+    std::filesystem::path journal;
 };
+
+// "key=value", as `print prefs` and the journal give it.
+std::string StoredText(std::string_view key, const Preferences::Value& value);
 
 class Session {
 public:
@@ -66,6 +71,8 @@ public:
     std::function<void(FunctionRef<void()>)> aroundFrame;
 
 private:
+    void KeepJournal();
+
     float FrameSeconds() const { return 1.0f / float(options_.framesPerSecond); }
     int FramesIn(float seconds) const { return int(std::lround(seconds / FrameSeconds())); }
 
@@ -75,6 +82,7 @@ private:
     Hand hand_;
     std::unique_ptr<platform::Window> context_;
     std::unique_ptr<platform::GlRenderer> renderer_;
+    int journal_ = -1;
 };
 
 }  // namespace drive
