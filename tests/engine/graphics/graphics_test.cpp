@@ -78,6 +78,23 @@ TEST(Compositor, DrawsEachMeshOnceWhateverItsLooksAndDepths) {
     EXPECT_EQ(count(FilterScreen{}), 0);
 }
 
+TEST(Compositor, MakesThePicturesOfHiddenPreloadedSpritesBeforeTheyAreShown) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], Camera: {}}
+  Hidden: {active: false, Sprite: {picture: figures/oracle/body, preload: true}}
+  Unasked: {active: false, Sprite: figures/oracle/face})");
+    const auto made = [] {
+        Shared<Compositor>().Compose();
+        return Shared<Atlas>().TakeUploads().size();
+    };
+    made();
+    EXPECT_EQ(made(), 0);  // and neither is made again
+    stage["Hidden"].SetActive(true);
+    EXPECT_EQ(made(), 0);
+    stage["Unasked"].SetActive(true);
+    EXPECT_EQ(made(), 1);
+}
+
 TEST(Picture, EveryPieceOfArtRasterisesToSomethingVisible) {
     Stage stage;
     const auto files = Shared<DataFiles>().List("art", ".svg");
