@@ -55,13 +55,13 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) {
 
     // A full page still has room beside the bitmaps of tall shelves: stack shorter ones there, in
     // columns, rather than start a page, which costs as much memory as a full one.
-    Shelf* roomiest = nullptr;
+    Shelf* tightest = nullptr;
     for (Shelf& shelf : page.shelves) {
-        if (fits(shelf) && (!roomiest || shelf.height < roomiest->height)) roomiest = &shelf;
+        if (fits(shelf) && (!tightest || shelf.height < tightest->height)) tightest = &shelf;
     }
-    if (!roomiest) return std::nullopt;
-    const int below = roomiest->height - height;
-    const glm::ivec2 spot = take(*roomiest);
+    if (!tightest) return std::nullopt;
+    const int below = tightest->height - height;
+    const glm::ivec2 spot = take(*tightest);
     page.shelves.push_back({spot.x, spot.y + height, width, below, 0});
     return spot;
 }
