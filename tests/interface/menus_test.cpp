@@ -64,6 +64,25 @@ TEST(PauseMenu, OpensWhenFocusIsLostInPlayButNotOverTheResult) {
     EXPECT_NE(drive::ObstacleTo(stage["Menu/Pause"]), "");
 }
 
+TEST(Play, GoesOnAfterMinimisingAndAOneSecondStall) {
+    constexpr float kStall = 1;
+    constexpr float kWithinTheForm = 6;
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.Launch();
+    // The window's loop runs no frames while minimised, and the first one after a stall is long.
+    stage.engine.SetInBackground(true);
+    stage.engine.SetInBackground(false);
+    stage.engine.Frame(kStall);
+    stage.Wait(1);
+    EXPECT_EQ(stage.Hub().GameState, State::Run);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_LT(glm::length(stage.Avatar().Self().Position()), kWithinTheForm);
+
+    stage.Tap("InCenterButton");
+    EXPECT_TRUE(stage.WaitUntil([&] { return stage.Hub().GameState == State::Win; }));
+}
+
 TEST(PauseMenu, StopsTimeItselfWithoutAHubAndLeavesItRunningForTheNextScene) {
     constexpr auto kScene = "children: {Transition: flow/transition, Menu: menus/pause_without_hub}";
     Stage stage(kScene);

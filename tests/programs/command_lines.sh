@@ -40,6 +40,22 @@ expect 1 '' test "$(play 3)" = "$(play 4)"
 expect 0 '' "$drive" script --set Level=7 - --scene $scene --save-dir "$work/saves" </dev/null
 expect 0 7 "$drive" script - --scene $scene --save-dir "$work/saves" <<<'print pref Level'
 
+# A damaged store is set aside as it is, with a word on where, and play starts afresh.
+head -c 3000 /dev/urandom >"$work/garbage"
+mkdir "$work/damaged" && cp "$work/garbage" "$work/damaged/preferences.db"
+expect 0 '*preferences.db is unreadable; it is kept as preferences.db.unreadable-1 and play starts afresh*unset' \
+    "$drive" script - --scene $scene --save-dir "$work/damaged" <<<'print pref Level'
+expect 0 '' cmp "$work/garbage" "$work/damaged/preferences.db.unreadable-1"
+
+# A second copy of the game is turned away, and the first one's store is left alone.
+"$drive" play --from 11 --to 100 --save-dir "$work/busy" &>/dev/null &
+first=$!
+for _ in {1..100}; do [[ -e $work/busy/preferences.db-wal ]] && break || sleep 0.1; done
+expect 1 '*the game is already running: *busy/preferences.db is in use' "$drive" script - --save-dir "$work/busy" </dev/null
+kill -KILL $first && wait $first 2>/dev/null
+expect 0 '' test ! -e "$work/busy/preferences.db.unreadable-1"
+expect 0 '[1-9]*' "$drive" script - --scene $scene --save-dir "$work/busy" <<<'print pref UnlokcedLevel'
+
 # A language chosen in the settings is still spoken after a restart.
 level=("$drive" script - --scene 12 --save-dir "$work/language")
 expect 0 '' "${level[@]}" < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)

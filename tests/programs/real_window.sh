@@ -21,6 +21,14 @@ await_pixel 270 50 000000 "the bar"
 xdotool mousemove 470 360 mousedown 1 mousemove 530 360 mouseup 1
 await_pixel 500 50 ffffff "the lamp after a drag in the resized window"
 
+# Hidden, as a minimised window is, then shown again: the game takes up where it was.
+xdotool windowunmap --sync "$window"
+sleep 0.5
+xdotool windowmap --sync "$window" windowfocus "$window"
+await_pixel 500 50 ffffff "the lamp after the window was hidden"
+xdotool key space
+await_pixel 500 50 0000ff "the lamp after a key in the window shown again"
+
 second=$(timeout 60 "$build/calvorinth" --save-dir "$work/saves" 2>&1) && fail "a second copy ran"
 [[ $second == *"already running"* ]] || fail "a second copy said: $second"
 

@@ -14,9 +14,10 @@
 namespace drive {
 namespace {
 
-// The software renderer makes a long scene slow to measure, and a sample of its frames tells enough.
-constexpr size_t kFramesPerDrawn = 10;
-constexpr size_t kMostDrawnFrames = 300;
+// Every frame is drawn, as in the game, but timing them all would make a long scene slow to measure, and a
+// sample tells enough.
+constexpr size_t kFramesPerTimed = 10;
+constexpr size_t kMostTimedFrames = 300;
 
 constexpr int kReloads = 200;
 constexpr int kFramesPerReload = 10;
@@ -73,7 +74,7 @@ void Bench(Session& session, std::ostream& out) {
         const double simulated = Milliseconds(frame);
         if (left) return;
         simulation.push_back(simulated);
-        if (simulation.size() % kFramesPerDrawn != 0 || drawing.size() == kMostDrawnFrames) return;
+        if (simulation.size() % kFramesPerTimed != 0 || drawing.size() == kMostTimedFrames) return draw();
         const auto timedDraw = [&] { drawing.push_back(Milliseconds(draw, CLOCK_MONOTONIC)); };
         drawingOnAllCores.push_back(Milliseconds(timedDraw, CLOCK_PROCESS_CPUTIME_ID));
         drawCalls.push_back(renderer.DrawCalls());

@@ -28,6 +28,7 @@ void AddOptions(CLI::App& app, Options& options) {
 
     app.add_option("--answer", options.answer, "The bot's answer to every question")->check(CLI::Range(1, 2));
     app.add_flag("--hardcore", options.hardcore, "Play on the harder difficulty");
+    app.add_option("--journal", options.journal, "Append each stored value here before it is committed");
 
     const auto store = [&](const std::vector<std::string>& settings) {
         for (const std::string& setting : settings) {

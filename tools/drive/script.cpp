@@ -64,6 +64,13 @@ std::string PreferenceText(Words& words) {
     return std::visit([](const auto& value) { return format("{}", value); }, found->second);
 }
 
+std::string PreferencesText(Words&) {
+    std::string text;
+    for (const auto& [key, value] : Preferences::All())
+        text += (text.empty() ? "" : "\n") + StoredText(key, value);
+    return text;
+}
+
 std::string PositionText(Words& words) {
     const Vec3 position = NamedObject(words).Position();
     return ValueTypeOf<Vec3>().Show(&position);
@@ -90,6 +97,7 @@ const std::map<std::string, std::string (*)(Words&)> kReadings = {
     {"state", [](Words&) { return StateName(); }},
     {"timescale", [](Words&) { return format("{:g}", Time::Scale()); }},
     {"pref", PreferenceText},
+    {"prefs", PreferencesText},
     {"position", PositionText},
     {"field", FieldText},
 };

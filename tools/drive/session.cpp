@@ -1,11 +1,17 @@
 #include "drive/session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "core/progress/arrival.h"
 #include "core/progress/upgrade_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/on_exit.h"
 #include "hand/failure.h"
 #include "platform/desktop/installation.h"
+#include "platform/desktop/preference_file.h"
 #include "platform/desktop/save_folder.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sound/sound_recorder.h"
@@ -26,11 +32,34 @@ Session::Session(const Options& options)
       hand_(FrameSeconds(), [this] { Frames(); }) {
     platform::KeepFilesIn(options.saveFolder.empty() ? temporaryFolder_.emplace().Path()
                                                      : options.saveFolder);
+    if (!options.journal.empty()) KeepJournal();
     Device::Get().version = platform::Version();
     if (options.size) Screen::SetLogicalSize(options.size->width, options.size->height);
 }
 
-Session::~Session() { engine_.AnnounceQuit(); }
+Session::~Session() {
+    engine_.AnnounceQuit();
+    if (journal_ >= 0) close(journal_);
+}
+
+// Each line goes out in one unbuffered write, so that a kill leaves no line half written.
+void Session::KeepJournal() {
+    journal_ = open(options_.journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (journal_ < 0) throw Failure("cannot write {}", options_.journal.string());
+    auto* store = dynamic_cast<platform::PreferenceFile*>(&Preferences::Get());
+    if (!store) return;
+    store->beforeWriting = [this](std::string_view key, const Preferences::Value& value) {
+        const std::string line = StoredText(key, value) + '\n';
+        if (write(journal_, line.data(), line.size()) != ssize_t(line.size())) std::abort();
+    };
+}
+
+std::string StoredText(std::string_view key, const Preferences::Value& value) {
+    const std::string text = std::visit([&](const auto& held) { return format("{}={}", key, held); }, value);
+    std::string oneLine;
+    for (const char c : text) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return oneLine;
+}
 
 void Session::Start() {
     SceneLoader::Scene scene = platform::FindScene(options_.scene);

@@ -36,7 +36,12 @@ struct Options : platform::LaunchOptions {
     bool nameKeys = false;
     // Real seconds between a danger in a fight coming near and the bot moving away from it.
     float reaction = 0.25f;
+    // Where to write each value just before the store commits it, for a test of being killed.
+    std::filesystem::path journal;
 };
+
+// "key=value", as `print prefs` and the journal give it.
+std::string StoredText(std::string_view key, const Preferences::Value& value);
 
 class Session {
 public:
@@ -68,6 +73,8 @@ public:
     std::function<void(FunctionRef<void()>)> aroundFrame;
 
 private:
+    void KeepJournal();
+
     float FrameSeconds() const { return 1.0f / float(options_.framesPerSecond); }
     int FramesIn(float seconds) const { return int(std::lround(seconds / FrameSeconds())); }
 
@@ -77,6 +84,7 @@ private:
     Hand hand_;
     std::unique_ptr<platform::Window> context_;
     std::unique_ptr<platform::GlRenderer> renderer_;
+    int journal_ = -1;
 };
 
 }  // namespace drive

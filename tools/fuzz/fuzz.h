@@ -13,9 +13,9 @@ namespace fuzz {
 
 using namespace engine;
 
-// Hands the input to `use` within a fresh run on the game's data.
+// Hands the input to `use` within a fresh run on the game's data, less its list of scenes.
 inline int Try(const uint8_t* bytes, size_t size, FunctionRef<void(Engine&, std::string_view)> use) {
-    Engine engine({.dataFolders = {SOURCE_DIR "/data", BUILD_DIR}});
+    Engine engine({.dataFolders = {SOURCE_DIR "/tools/fuzz/data", SOURCE_DIR "/data", BUILD_DIR}});
     SilenceLog();
     try {
         use(engine, {reinterpret_cast<const char*>(bytes), size});

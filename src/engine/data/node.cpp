@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/base/strings.h"
 
@@ -75,11 +76,11 @@ private:
     void OnMapEnd() override {
         const Open map = End();
         std::vector<Entry> entries;
+        std::unordered_set<std::string_view> names;  // a long list of texts has thousands
         for (size_t i = 0; i + 1 < map.items.size(); i += 2) {
             const Node& key = map.items[i];
             const std::string& name = key.Text();
-            const auto sameKey = [&](const Entry& entry) { return entry.key.Text() == name; };
-            if (std::ranges::any_of(entries, sameKey)) key.Fail("'{}' is given twice", name);
+            if (!names.insert(name).second) key.Fail("'{}' is given twice", name);
             entries.push_back({key, map.items[i + 1]});
         }
         Add(map.place.WithEntries(std::move(entries)), map.anchor);

@@ -42,20 +42,32 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
 
 std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(page, [&](const Shelf& s) {
-        return height <= s.height && height * 2 > s.height && s.used + width <= kPageSize;
-    });
-    if (shelf == page.end()) {
-        const int top = page.empty() ? 0 : page.back().y + page.back().height;
-        if (top + height > kPageSize) return std::nullopt;
-        shelf = page.insert(page.end(), {top, height, 0});
+    const auto fits = [&](const Shelf& s) { return height <= s.height && s.used + width <= s.width; };
+    const auto take = [&](Shelf& s) { return glm::ivec2(s.x + std::exchange(s.used, s.used + width), s.y); };
+
+    const auto snug =
+        std::ranges::find_if(page.shelves, [&](const Shelf& s) { return fits(s) && height * 2 > s.height; });
+    if (snug != page.shelves.end()) return take(*snug);
+    if (page.top + height <= kPageSize) {
+        page.shelves.push_back({0, std::exchange(page.top, page.top + height), kPageSize, height, 0});
+        return take(page.shelves.back());
     }
-    return glm::ivec2(std::exchange(shelf->used, shelf->used + width), shelf->y);
+
+    // A full page still has room beside the bitmaps of tall shelves: stack shorter ones there, in
+    // columns, rather than start a page, which costs as much memory as a full one.
+    Shelf* tightest = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        if (fits(shelf) && (!tightest || shelf.height < tightest->height)) tightest = &shelf;
+    }
+    if (!tightest) return std::nullopt;
+    const int below = tightest->height - height;
+    const glm::ivec2 spot = take(*tightest);
+    page.shelves.push_back({spot.x, spot.y + height, width, below, 0});
+    return spot;
 }
 
 bool Atlas::IsCrowded() const {
-    return PageCount() > 1 ||
-           (PageCount() == 1 && pages_[0].back().y + pages_[0].back().height > kPageSize / 2);
+    return PageCount() > 1 || (PageCount() == 1 && pages_[0].top > kPageSize / 2);
 }
 
 void Atlas::Clear() {

@@ -46,10 +46,14 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
+    // A row of bitmaps side by side, or a column carved from a taller row for shorter ones.
     struct Shelf {
-        int y, height, used;
+        int x, y, width, height, used;
     };
-    using Page = std::vector<Shelf>;
+    struct Page {
+        std::vector<Shelf> shelves;
+        int top = 0;  // where the next full-width shelf would start
+    };
 
     static std::optional<glm::ivec2> Reserve(Page& page, int width, int height);
 

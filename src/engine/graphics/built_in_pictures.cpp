@@ -25,9 +25,10 @@ Bitmap Inked(int width, int height, Ink ink) {
     return bitmap;
 }
 
+// The pixels are made when first drawn, not when a scene that names the picture is built.
 template <class Ink>
 Picture Soft(Ink ink, int side = kSide) {
-    return Picture(Inked(side, side, ink));
+    return Picture::Deferred({side, side}, [=] { return Inked(side, side, ink); });
 }
 
 // 1 at 0, with a long tail that meets 0 at ±1 without a visible rim.

@@ -1,6 +1,7 @@
 #include "engine/graphics/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/shared.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Depths closer than this count as equal, so that rounding cannot shuffle the sprites of one plane.
 constexpr float kDepthGrain = 1.0f / 1024;
+// A large picture takes a few milliseconds to make, and a frame has room for about one.
+constexpr std::chrono::milliseconds kPreloadingPerFrame{3};
 
 // Between scenes is the one time that rasterising everything again goes unnoticed.
 void TidyAtlas() {
@@ -21,7 +24,11 @@ void TidyAtlas() {
 
 }  // namespace
 
-Compositor::Compositor() : sceneUnloaded_(Scenes::UnloadedEvent.Connect([] { TidyAtlas(); })) {}
+Compositor::Compositor()
+    : sceneUnloaded_(Scenes::UnloadedEvent.Connect([this] {
+          TidyAtlas();
+          preloading_.clear();
+      })) {}
 
 const DrawList& Compositor::Compose() {
     ApplyModifiers();
@@ -41,7 +48,22 @@ const DrawList& Compositor::Compose() {
         if (camera->apart) list_.Add(MergeLayer{});
     }
     DrawView(nullptr);
+    PreloadSome();
     return list_;
+}
+
+// Drawing into a list that is thrown away makes the pictures at the size that the view would draw.
+void Compositor::PreloadSome() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!preloading_.empty() && std::chrono::steady_clock::now() - start < kPreloadingPerFrame) {
+        Drawable* drawable = preloading_.back();
+        preloading_.pop_back();
+        if (!drawable || drawable->IsRunning()) continue;
+        const auto sees = std::ranges::find_if(views_, [&](const Camera* c) { return drawable->SeenBy(c); });
+        if (sees == views_.end()) continue;
+        scratch_.Reset();
+        drawable->Draw(scratch_, *sees);
+    }
 }
 
 void Compositor::ApplyModifiers() {

@@ -6,6 +6,7 @@
 
 #include "engine/base/roster.h"
 #include "engine/graphics/drawable.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
 
     // Good until the next call.
     const DrawList& Compose();
+
+    // Has the drawable's pictures made while it is hidden, a few each frame.
+    void Preload(Drawable& drawable) { preloading_.emplace_back(drawable); }
 
 private:
     // A drawable's place in the order, most significant first.
@@ -38,10 +42,13 @@ private:
 
     void ApplyModifiers();
     void DrawView(const Camera* camera);
+    void PreloadSome();
 
     DrawList list_;
     std::vector<const Camera*> views_;
     std::vector<Entry> entries_;
+    std::vector<Ref<Drawable>> preloading_;
+    DrawList scratch_;
     Connection sceneUnloaded_;
 };
 

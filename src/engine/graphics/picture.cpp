@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "engine/data/asset.h"
 #include "engine/graphics/built_in_pictures.h"
@@ -68,6 +70,16 @@ Picture::Picture(Bitmap pixels)
       resampled_(false) {}
 
 Picture::Picture(Vec2 size, Painter painter) : size_(size), painter_(std::move(painter)) {}
+
+Picture Picture::Deferred(glm::ivec2 size, std::function<Bitmap()> make) {
+    auto made = std::make_shared<std::optional<Bitmap>>();
+    Picture picture(Vec2(size), [made, make = std::move(make)](int, int) {
+        if (!*made) made->emplace(make());
+        return **made;
+    });
+    picture.resampled_ = false;
+    return picture;
+}
 
 Picture Picture::Load(const Node& name) {
     auto builtIn = BuiltInPicture(name.Text());

@@ -27,6 +27,8 @@ public:
     // Fixed pixels, never resampled: draw them at Size() / DrawList::PixelSize().
     explicit Picture(Bitmap pixels);
     Picture(Vec2 size, Painter painter);
+    // Fixed pixels too, but made only once the picture is first looked at.
+    static Picture Deferred(glm::ivec2 size, std::function<Bitmap()> make);
 
     // A built-in picture or data/art/NAME.svg.
     static Picture Load(const Node& name);

@@ -2,8 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/shared.h"
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/compositor.h"
 
 namespace engine {
 
@@ -12,6 +14,11 @@ void Renderer::Describe(Schema<Renderer>& s) {
     s.Field("additive", &Renderer::additive);
     s.Field("sortingLayer", &Renderer::sortingLayer);
     s.Field("order", &Renderer::order);
+    s.Field("preload", &Renderer::preload);
+}
+
+void Renderer::OnLoad() {
+    if (preload) Shared<Compositor>().Preload(*this);
 }
 
 Mat4 Renderer::ToScreen(const Camera& camera) const {

@@ -10,10 +10,14 @@ class Renderer : public Drawable {
 public:
     Color color = kWhite;
     bool additive = false;  // adds light instead of covering
+    // Made ready in spare moments while hidden, so that showing a large picture costs no slow frame.
+    bool preload = false;
 
     static void Describe(Schema<Renderer>& s);
 
 protected:
+    void OnLoad() override;
+
     Color Tinted(Color own) const { return own * inherited.tint; }
     // From the object's space, where it is drawn, to the screen.
     Mat4 ToScreen(const Camera& camera) const;

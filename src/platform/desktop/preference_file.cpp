@@ -143,6 +143,7 @@ void PreferenceFile::Report(std::string trouble) {
 
 void PreferenceFile::Commit(std::string_view key, const Value& value) {
     if (!upsert_) return;
+    if (beforeWriting) beforeWriting(key, value);
     const int result = Write(key, value);
     if (result == SQLITE_OK) return WriteUnsaved();
     if (unsaved_.empty()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -28,6 +29,9 @@ public:
 
     // What went wrong on opening, for the player to read; empty if nothing did.
     const std::string& Trouble() const { return trouble_; }
+
+    // Told of each value just before it is written.
+    std::function<void(std::string_view key, const Value& value)> beforeWriting;
 
 private:
     struct Closer {

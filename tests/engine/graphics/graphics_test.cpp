@@ -119,6 +119,23 @@ TEST(Compositor, DrawsEachMeshOnceWhateverItsLooksAndDepths) {
     EXPECT_EQ(count(FilterScreen{}), 0);
 }
 
+TEST(Compositor, MakesThePicturesOfHiddenPreloadedSpritesBeforeTheyAreShown) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], Camera: {}}
+  Hidden: {active: false, Sprite: {picture: figures/oracle/body, preload: true}}
+  Unasked: {active: false, Sprite: figures/oracle/face})");
+    const auto made = [] {
+        Shared<Compositor>().Compose();
+        return Shared<Atlas>().TakeUploads().size();
+    };
+    made();
+    EXPECT_EQ(made(), 0);  // and neither is made again
+    stage["Hidden"].SetActive(true);
+    EXPECT_EQ(made(), 0);
+    stage["Unasked"].SetActive(true);
+    EXPECT_EQ(made(), 1);
+}
+
 TEST(Picture, EveryPieceOfArtRasterisesToSomethingVisible) {
     Stage stage;
     const auto files = Shared<DataFiles>().List("art", ".svg");
@@ -144,6 +161,16 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
         };
         EXPECT_EQ(std::ranges::count_if(uploads, overlaps), 1);
     }
+}
+
+TEST(Atlas, FillsBesideATallBitmapBeforeStartingAPage) {
+    Atlas atlas;
+    atlas.Add(Bitmap(1000, 1000));
+    // Two full rows of five fit under it, and four more beside it.
+    for (int i = 0; i < 14; ++i) atlas.Add(Bitmap(400, 400));
+    EXPECT_EQ(atlas.PageCount(), 1);
+    atlas.Add(Bitmap(400, 400));
+    EXPECT_EQ(atlas.PageCount(), 2);
 }
 
 TEST(GraphicsData, MistakesAreRefusedWithTheirPlace) {
