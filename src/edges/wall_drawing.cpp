@@ -2,7 +2,7 @@
 
 #include "edges/screen_edges.h"
 
-#include "engine/graphics/tint.h"
+#include "engine/graphics/renderers/tint.h"
 
 namespace game {
 namespace {

@@ -27,15 +27,15 @@
 #include "engine/data/schema.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/flare.h"
 #include "engine/graphics/image_effects.h"
-#include "engine/graphics/line.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/particles.h"
+#include "engine/graphics/meshes/mesh_renderer.h"
+#include "engine/graphics/renderers/flare.h"
+#include "engine/graphics/renderers/line.h"
+#include "engine/graphics/renderers/particles.h"
+#include "engine/graphics/renderers/shape.h"
+#include "engine/graphics/renderers/sprite.h"
+#include "engine/graphics/renderers/tint.h"
 #include "engine/graphics/screen.h"
-#include "engine/graphics/shape.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/tint.h"
 
 #include "engine/input/input.h"
 

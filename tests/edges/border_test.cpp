@@ -1,7 +1,7 @@
 #include "core/death_hooks.h"
 #include "edges/edges_explode.h"
 #include "edges/screen_edges.h"
-#include "engine/graphics/tint.h"
+#include "engine/graphics/renderers/tint.h"
 #include "interface/level/zoom_panel.h"
 #include "range.h"
 

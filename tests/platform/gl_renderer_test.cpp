@@ -3,7 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/data/files.h"
-#include "engine/graphics/atlas.h"
+#include "engine/graphics/pictures/atlas.h"
 #include "engine/scene/scene_loader.h"
 #include "platform/window/window.h"
 #include "support/stage.h"

@@ -9,7 +9,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/data/project.h"
-#include "engine/graphics/material.h"
+#include "engine/graphics/meshes/material.h"
 #include "engine/maths/color.h"
 #include "engine/scene/component.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/shared.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh.h"
-#include "engine/graphics/tint.h"
+#include "engine/graphics/meshes/mesh.h"
+#include "engine/graphics/renderers/tint.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/graphics/material.h"
+#include "engine/graphics/meshes/material.h"
 #include "engine/graphics/screen.h"
 
 namespace engine {

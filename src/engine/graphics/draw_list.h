@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/graphics/picture.h"
+#include "engine/graphics/pictures/picture.h"
 #include "engine/maths/color.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/graphics/drawable.h"
-#include "engine/graphics/material.h"
+#include "engine/graphics/meshes/material.h"
 
 namespace engine {
 

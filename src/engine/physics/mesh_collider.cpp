@@ -1,6 +1,6 @@
 #include "engine/data/asset.h"
 #include "engine/data/schema.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/meshes/mesh.h"
 #include "engine/physics/collider.h"
 
 namespace engine {

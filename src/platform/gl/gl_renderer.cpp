@@ -8,7 +8,7 @@
 #include "engine/base/shared.h"
 #include "engine/graphics/compositor.h"
 #include "engine/graphics/filtering.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/meshes/mesh.h"
 #include "platform/gl/gl_objects.h"
 #include "platform/gl/shaders.h"
 

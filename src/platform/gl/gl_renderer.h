@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/pictures/bitmap.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/data/asset.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/renderer.h"
 
 namespace engine {
 

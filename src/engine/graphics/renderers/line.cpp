@@ -1,10 +1,10 @@
-#include "engine/graphics/line.h"
+#include "engine/graphics/renderers/line.h"
 
 #include <algorithm>
 
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/pen.h"
+#include "engine/graphics/pictures/pen.h"
 #include "engine/physics/body.h"
 #include "engine/time/time.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/asset.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/renderer.h"
 
 namespace engine {
 

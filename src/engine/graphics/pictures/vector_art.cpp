@@ -1,4 +1,4 @@
-#include "engine/graphics/vector_art.h"
+#include "engine/graphics/pictures/vector_art.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/particles.h"
+#include "engine/graphics/renderers/particles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/meshes/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/maths/random.h"
 #include "engine/time/time.h"

@@ -1,4 +1,4 @@
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/meshes/mesh.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 #include "engine/data/files.h"
 #include "engine/data/schema.h"
 #include "engine/data/variables.h"
-#include "engine/graphics/solids.h"
+#include "engine/graphics/meshes/solids.h"
 
 namespace engine {
 namespace {

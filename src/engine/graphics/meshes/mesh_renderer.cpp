@@ -1,4 +1,4 @@
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/meshes/mesh_renderer.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>

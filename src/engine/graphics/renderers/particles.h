@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/data/asset.h"
-#include "engine/graphics/material.h"
-#include "engine/graphics/mesh.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/meshes/material.h"
+#include "engine/graphics/meshes/mesh.h"
+#include "engine/graphics/renderers/renderer.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/data/node.h"
-#include "engine/graphics/atlas.h"
+#include "engine/graphics/pictures/atlas.h"
 
 namespace engine {
 

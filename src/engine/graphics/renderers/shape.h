@@ -3,7 +3,7 @@
 // wave stays thin as it grows and a stretched bar glows evenly. It costs only the pixels it inks.
 #pragma once
 
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/renderer.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/renderer.h"
 
 namespace engine {
 

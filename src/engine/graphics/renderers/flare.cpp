@@ -1,4 +1,4 @@
-#include "engine/graphics/flare.h"
+#include "engine/graphics/renderers/flare.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/graphics/shape.h"
+#include "engine/graphics/renderers/shape.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/pen.h"
+#include "engine/graphics/pictures/pen.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/graphics/material.h"
+#include "engine/graphics/meshes/material.h"
 
 #include "engine/data/files.h"
 #include "engine/data/schema.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/meshes/mesh.h"
 
 namespace engine {
 

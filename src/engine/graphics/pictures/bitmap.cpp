@@ -1,4 +1,4 @@
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/pictures/bitmap.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/renderers/sprite.h"
 
 #include "engine/data/schema.h"
 #include "engine/graphics/camera.h"

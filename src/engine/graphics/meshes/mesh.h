@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/node.h"
-#include "engine/graphics/material.h"
+#include "engine/graphics/meshes/material.h"
 #include "engine/maths/maths.h"
 
 namespace engine {

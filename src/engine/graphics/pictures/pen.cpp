@@ -1,4 +1,4 @@
-#include "engine/graphics/pen.h"
+#include "engine/graphics/pictures/pen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/graphics/atlas.h"
+#include "engine/graphics/pictures/atlas.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/graphics/tint.h"
+#include "engine/graphics/renderers/tint.h"
 
 #include <algorithm>
 

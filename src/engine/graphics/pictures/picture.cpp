@@ -1,4 +1,4 @@
-#include "engine/graphics/picture.h"
+#include "engine/graphics/pictures/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/data/asset.h"
-#include "engine/graphics/built_in_pictures.h"
+#include "engine/graphics/pictures/built_in_pictures.h"
+#include "engine/graphics/pictures/vector_art.h"
 #include "engine/graphics/screen.h"
-#include "engine/graphics/vector_art.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/graphics/picture.h"
+#include "engine/graphics/pictures/picture.h"
 
 namespace engine {
 

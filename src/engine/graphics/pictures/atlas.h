@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/pictures/bitmap.h"
 #include "engine/maths/maths.h"
 
 namespace engine {

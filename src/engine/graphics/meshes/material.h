@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/data/asset.h"
-#include "engine/graphics/picture.h"
+#include "engine/graphics/pictures/picture.h"
 #include "engine/maths/color.h"
 #include "engine/scene/component.h"
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/built_in_pictures.h"
+#include "engine/graphics/pictures/built_in_pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

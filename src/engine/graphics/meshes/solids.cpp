@@ -1,4 +1,4 @@
-#include "engine/graphics/solids.h"
+#include "engine/graphics/meshes/solids.h"
 
 #include <algorithm>
 #include <cmath>
