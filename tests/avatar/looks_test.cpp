@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "core/time/time_scale.h"
+#include "story/demonstrations/ability_combination.h"
 
 namespace test {
 namespace {
@@ -174,14 +175,20 @@ TEST(Sounds, AHitSoonAfterAnotherIsDroppedAndALaterOneFadesInAfterAShortSilence)
     }
 }
 
-TEST(Sounds, TheAbilityMenuLowersTheLooksVoice) {
+TEST(Sounds, TheAbilityMenuLowersTheLooksVoiceAndADemonstrationTunesAllThree) {
     Arena arena;
-    AudioSource& looks = *arena.Avatar().AS3;
+    const Vureru& avatar = arena.Avatar();
     arena.Launch();
     InterfaceCanvas::OpenBonuseMenuEvent.Raise();
-    EXPECT_EQ(looks.pitch, 0.5f);
+    EXPECT_EQ(avatar.AS3->pitch, 0.5f);
     InterfaceCanvas::CloseBonuseMenuEvent.Raise();
-    EXPECT_EQ(looks.pitch, 1);
+    EXPECT_EQ(avatar.AS3->pitch, 1);
+
+    Info_AbilityCombination::SetGlitchAudioSoursePitchEvent.Raise(0.7f, 0.3f);
+    for (const AudioSource* source : {avatar.AS1.Get(), avatar.AS2.Get(), avatar.AS3.Get()}) {
+        EXPECT_EQ(source->pitch, 0.7f);
+        EXPECT_EQ(source->volume, 0.3f);
+    }
 }
 
 }  // namespace
