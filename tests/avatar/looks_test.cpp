@@ -116,6 +116,27 @@ TEST(Looks, ASuperAvatarStartsInTheCrazyFlareUntilItPutsOnItsOwnLook) {
     EXPECT_EQ(avatar.lensFlare->color, avatar.SuperFlareColor);
 }
 
+TEST(Looks, TheGlowSaysWhetherTheAvatarFliesWaitsOrHasTheSuperStrikeReady) {
+    enum { kStill, kFlying, kSuperReady };
+    Arena arena;
+    Vureru& avatar = arena.Avatar();
+    const auto glow = [&] { return avatar.LensFlareAnimator->GetInt("GlitchFlareState"); };
+    arena.Launch();
+    EXPECT_EQ(glow(), kFlying);
+    InterfaceCanvas::InCenterEvent.Raise();
+    EXPECT_EQ(glow(), kStill);
+    ASSERT_TRUE(arena.WaitUntil([&] { return avatar.bInCenterFlyNow; }));
+    EXPECT_EQ(glow(), kFlying);
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_EQ(glow(), kSuperReady);
+
+    avatar.BonusGlitch = Bonus::Death;
+    arena.Frames(2);
+    EXPECT_EQ(glow(), kStill);
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    EXPECT_EQ(glow(), kStill) << "an avatar that has ended stays dark";
+}
+
 TEST(Looks, TheSharedFlareShowsTheLastLookThatAnyAvatarPutOn) {
     Arena arena(
         "  Shared: {Animator: {parameters: {Bonuse: -1}, states: {Idle: {}}}, GlitchLensFlare: {animator: "
