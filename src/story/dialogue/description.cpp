@@ -90,6 +90,8 @@ void DialogueInterface::Validate() {
         if (!DialogueTitle || !DialogueTitleText || !ActivateButton)
             Reject("give a title and an ActivateButton, or turn HaveTitleAndActivationButton off");
         VerifyText("Title");
+        for (const std::string_view speaker : {"Vureru", "Angel"})
+            LocalizeTextAsset::Verify("Story", "Speakers", speaker);
     }
     for (size_t line = 1; line <= Dialogue.size(); ++line) VerifyText(format("Line{}", line));
 }
