@@ -1,3 +1,4 @@
+#include "core/progress/upgrade_manager.h"
 #include "interface/level_stage.h"
 #include "story/tutorials/glitch_tutorial.h"
 #include "story/tutorials/tutorial.h"
@@ -286,6 +287,9 @@ TEST(Demonstrations, FireTheirAbilityAndEndInACrawlEvenOnASlowDevice) {
             EXPECT_EQ(fired.count, 1);
             EXPECT_FLOAT_EQ(Time::Scale(), 0.003f);
             EXPECT_TRUE(GameServices::Get().IsUnlocked(achievement));
+            EXPECT_FALSE(UpgradeManager::GetAdditionalUpgradeFlag(
+                UpgradeManager::AdditionalUpgrades::Tutorial_DeathScreen))
+                << "the player's one hint about touching the core is not spent on a showing";
             stage.Tap("Page/Next");
             EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(Scenes::IndexOf(scene) + 1));
             EXPECT_EQ(Time::Scale(), 1);
