@@ -142,6 +142,21 @@ int FormPartsUnder(const Stage& stage, const Widget& widget) {
     return covered;
 }
 
+TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
+    School stage;
+    stage.Load("7_Tutorial_Oracle");
+    ASSERT_TRUE(stage.Hints("Hints/Real"));
+    Object& notice = stage["Interface/FirstCoreHit"];
+    notice.SetActive(true);
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.Get<Widget>("Tutorial/Hints/Real").opacity, 0);
+    EXPECT_EQ(stage.Get<Image>("Interface/FirstCoreHit/Card").color,
+              stage.Get<Image>("Tutorial/Hints/Real").color);
+    stage.Wait(5);
+    EXPECT_FALSE(notice.IsActive());
+    EXPECT_TRUE(stage.Hints("Hints/Real"));
+}
+
 TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
     for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}}) {
         SCOPED_TRACE(format("{}x{}", width, height));
