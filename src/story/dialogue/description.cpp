@@ -79,6 +79,7 @@ void DialogueInterface::Describe(Schema<DialogueInterface>& s) {
     s.Hook("Activate", &Self::Activate);
     s.Hook("Next", &Self::Next);
     s.Hook("Skip", &Self::Skip);
+    s.Hook("NameSpeaker", &Self::NameSpeaker);
     s.Hook("SetQuestionHide", &Self::SetQuestionHide);
 }
 

@@ -81,6 +81,11 @@ std::string DialogueInterface::SpeakerOf(int i) const {
     return LocalizeTextAsset::GetText("Story", "Speakers", owner == PhraseOwners::Angel ? "Angel" : "Vureru");
 }
 
+void DialogueInterface::NameSpeaker() {
+    if (HaveTitleAndActivationButton && InRange(Dialogue, PhraseCount))
+        DialogueTitleText->text = SpeakerOf(PhraseCount);
+}
+
 void DialogueInterface::ReadLines() {
     for (size_t i = 0; i < Dialogue.size(); ++i) Dialogue[i].Phrase = GetText(format("Line{}", i + 1));
     if (InRange(Dialogue, PhraseCount)) Phrase->text = Dialogue[PhraseCount].Phrase;

@@ -83,6 +83,8 @@ public:
     std::string GetText(std::string_view stringId) const;
     // What the title says while phrase i is spoken: the guardian's is the dialogue's own title.
     std::string SpeakerOf(int i) const;
+    // Names the speaker of the phrase to come, for a title that is out of sight.
+    void NameSpeaker();
     // For a Validate: a check of the data refuses a missing one.
     void VerifyText(std::string_view stringId) const;
     // Holds until the language changes.
