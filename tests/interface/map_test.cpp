@@ -58,6 +58,25 @@ TEST(Map, OpensAtTheSceneItWasCalledFromAndPlaysIt) {
     }
 }
 
+// A chapter's menu stands before its chapter, but the map opened from it is about that chapter.
+TEST(Map, OpensFromAChaptersMenuWhereThePlayerIsInThatChapter) {
+    constexpr int kJokersMenu = 116;
+    const std::pair<int, int> cases[] = {
+        {117, 117},              // just gone inside
+        {124, 124}, {125, 124},  // a thought has no point
+        {137, 136},              // done with the chapter
+        {186, 117},              // long past it
+    };
+    for (const auto& [unlocked, plays] : cases) {
+        SCOPED_TRACE(unlocked);
+        MapStage stage;
+        stage.OpenMap(unlocked, kJokersMenu);
+        EXPECT_TRUE(stage.Shown("Map/Captions/Joker/Name"));
+        stage.Tap("Play");
+        EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(plays));
+    }
+}
+
 TEST(Map, LockedPointsCannotBeEntered) {
     MapStage stage;
     stage.OpenMap(12, 12);

@@ -111,6 +111,32 @@ TEST(Dialogue, ACueHoldsItsPhraseAndASkipUntilItIsResumed) {
     }
 }
 
+TEST(Dialogue, ItsTitleNamesWhoeverSpeaks) {
+    Theatre stage;
+    stage.Load("20_Oracle_Midway");
+    stage.Approach();
+    const Text& title = stage.Get<Text>("Talk/Title");
+    const float opaque = title.color.a;
+    const auto readNow = [&] {
+        while (!drive::IsShown(stage["Talk/Controls/Next"])) stage.Wait(0.05f);
+        stage.Tap("Next");
+    };
+    for (const char* speaker : {"The Oracle", "The Vureru", "The Oracle", "The Vureru", "The Oracle"}) {
+        EXPECT_EQ(title.text, speaker);
+        EXPECT_EQ(title.color.a, opaque);
+        stage.Press("Next");
+    }
+    EXPECT_EQ(stage.Line(), English("OracleMidway", "Line6"));
+    EXPECT_EQ(title.text, "The Angel");
+    // Hurried on while the Oracle's name is still coming in, and on to her next line.
+    readNow();
+    readNow();
+    stage.Wait(2.5f);
+    EXPECT_EQ(stage.Line(), English("OracleMidway", "Line8"));
+    EXPECT_EQ(title.text, "The Oracle");
+    EXPECT_EQ(title.color.a, opaque);
+}
+
 TEST(Dialogue, APartingEndsInTheChaptersSummary) {
     Theatre stage;
     stage.Open("base: story/parting", "32_Oracle_Parting");

@@ -1,3 +1,4 @@
+#include "core/progress/upgrade_manager.h"
 #include "interface/level_stage.h"
 #include "story/tutorials/glitch_tutorial.h"
 #include "story/tutorials/tutorial.h"
@@ -139,6 +140,21 @@ int FormPartsUnder(const Stage& stage, const Widget& widget) {
         }
     }
     return covered;
+}
+
+TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
+    School stage;
+    stage.Load("7_Tutorial_Oracle");
+    ASSERT_TRUE(stage.Hints("Hints/Real"));
+    Object& notice = stage["Interface/FirstCoreHit"];
+    notice.SetActive(true);
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.Get<Widget>("Tutorial/Hints/Real").opacity, 0);
+    EXPECT_EQ(stage.Get<Image>("Interface/FirstCoreHit/Card").color,
+              stage.Get<Image>("Tutorial/Hints/Real").color);
+    stage.Wait(5);
+    EXPECT_FALSE(notice.IsActive());
+    EXPECT_TRUE(stage.Hints("Hints/Real"));
 }
 
 TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
@@ -286,6 +302,9 @@ TEST(Demonstrations, FireTheirAbilityAndEndInACrawlEvenOnASlowDevice) {
             EXPECT_EQ(fired.count, 1);
             EXPECT_FLOAT_EQ(Time::Scale(), 0.003f);
             EXPECT_TRUE(GameServices::Get().IsUnlocked(achievement));
+            EXPECT_FALSE(UpgradeManager::GetAdditionalUpgradeFlag(
+                UpgradeManager::AdditionalUpgrades::Tutorial_DeathScreen))
+                << "the player's one hint about touching the core is not spent on a showing";
             stage.Tap("Page/Next");
             EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(Scenes::IndexOf(scene) + 1));
             EXPECT_EQ(Time::Scale(), 1);

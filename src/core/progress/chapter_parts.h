@@ -22,4 +22,8 @@ inline std::optional<int> CurrentMenuNumber() {
 
 inline std::string CurrentMenuScene() { return format("PART_{}_Menu", CurrentMenuNumber().value_or(1)); }
 
+inline bool IsChapterMenu(std::string_view sceneName) {
+    return sceneName.starts_with("PART_") && sceneName.ends_with("_Menu");
+}
+
 }  // namespace game

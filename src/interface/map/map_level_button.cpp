@@ -1,6 +1,7 @@
 #include "interface/map/map_level_button.h"
 
 #include "core/localisation/localize_text.h"
+#include "core/progress/chapter_parts.h"
 #include "core/progress/load_save.h"
 #include "core/view.h"
 #include "interface/map/map_strip.h"
@@ -12,6 +13,18 @@ constexpr float kLockedShade = 97.0f / 255;
 constexpr Color kLockedGrey{kLockedShade, kLockedShade, kLockedShade, 1};
 
 int SceneLeftForTheMap() { return LoadSave::LoadInt(Keys::kCurrentLevelMap); }
+
+// A chapter's menu has no point of its own. The map opened from it shows how far the player has come in
+// that chapter, and its first scene to one who has gone on past it.
+int SceneShownOnTheMap() {
+    const int left = SceneLeftForTheMap();
+    if (!IsChapterMenu(Scenes::NameOf(left))) return left;
+    const int furthest = LoadSave::LoadInt(Keys::kUnlokcedLevel);
+    for (int scene = left + 1; scene < furthest; ++scene) {
+        if (IsChapterMenu(Scenes::NameOf(scene))) return left + 1;
+    }
+    return std::max(furthest, left + 1);
+}
 
 // Chooses the point under a finger that lifts just where it went down.
 class MapRayCast final : public Component {
@@ -101,7 +114,7 @@ void MapLevelButton::OnCreate() {
     ShowPoint(false);
     Locked = LoadSave::LoadInt(Keys::kUnlokcedLevel) < SceneNumber;
     if (Tint* tint = Point->Get<Tint>(); tint && Locked) tint->color = kLockedGrey;
-    if (SceneLeftForTheMap() == SceneNumber) conteinerLevelButtons->SetStartPosition(-X());
+    if (SceneShownOnTheMap() == SceneNumber) conteinerLevelButtons->SetStartPosition(-X());
 }
 
 void MapLevelButton::OnEnable() {
@@ -149,7 +162,7 @@ void MapLine::OnFirstFrame() {
         SetMaxPosEvent.Raise(limit);
     }
     // A scene without a point of its own is shown at the point before it.
-    const int scene = SceneLeftForTheMap();
+    const int scene = SceneShownOnTheMap();
     if (LevelButton1->SceneNumber < scene && scene < LevelButton2->SceneNumber)
         CLB->SetStartPosition(-LevelButton1->X());
 }

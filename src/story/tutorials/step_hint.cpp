@@ -5,6 +5,17 @@
 namespace game {
 namespace {
 
+// A line that comes and goes by itself where the lessons' hint cards stand. Its plate lets the field show
+// through as theirs do, so the cards give way while it shows.
+class Notice final : public Component {
+public:
+    // Each frame that it shows, before the cards look.
+    static inline Event<> ShowingEvent;
+
+private:
+    void OnFrame() override { ShowingEvent.Raise(); }
+};
+
 // Shows its widget during some of a tutorial's steps, so that the machine need only say when they pass.
 class StepHint final : public Component {
 public:
@@ -29,11 +40,12 @@ private:
     void OnEnable() override {
         Own<Widget>().opacity = 0;
         Own<Widget>().touchable = false;
+        Listen(Notice::ShowingEvent, [this] { covered = true; });
     }
 
     void OnLateFrame() override {
         Widget& widget = Own<Widget>();
-        widget.touchable = IsDue();
+        widget.touchable = !std::exchange(covered, false) && IsDue();
         Approach(widget.opacity, widget.touchable ? 1 : 0, kFade);
         if (over) Self().SetPosition(over->Position());
     }
@@ -43,9 +55,11 @@ private:
         if (hub && !during.empty() && !std::ranges::count(during, hub->GameState)) return false;
         return std::ranges::count(steps, machine->GetInt(counter)) > 0;
     }
+
+    bool covered = false;  // by a notice, this frame
 };
 
-const Registered<StepHint> types;
+const Registered<Notice, StepHint> types;
 
 }  // namespace
 }  // namespace game
