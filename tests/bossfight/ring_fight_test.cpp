@@ -72,7 +72,7 @@ TEST(RingFight, NoLaterGuardianFallsToShootingAlone) {
     }
 }
 
-TEST(RingFight, TheJokersFightSaysWhatTheArrowsDoUntilTheAvatarSteps) {
+TEST(RingFight, AFightWithoutTheLessonSaysWhatTheArrowsDoUntilTheAvatarSteps) {
     Stage stage;
     stage.Load("135_Joker_RingFight");
     ASSERT_TRUE(stage.WaitUntil([&] { return stage[kButton].IsActive(); }));
@@ -86,9 +86,15 @@ TEST(RingFight, TheJokersFightSaysWhatTheArrowsDoUntilTheAvatarSteps) {
     EXPECT_EQ(tip.opacity, 0);
 }
 
+TEST(RingFight, TheFightWithTheLessonLeavesTheArrowsToIt) {
+    Stage stage;
+    stage.Load("31_Oracle_RingFight");
+    EXPECT_FALSE(stage["Interface/StepTip"].IsActive());
+}
+
 // On the harder difficulty a death fills the bar again, and the arrows come back with it.
 TEST(RingFight, AStepTipLeavesByItselfAndComesOnlyOnce) {
-    Fight fight(format("{}, Interface: {{children: {{StepTip: fight/ring/tip}}}}", kNoAttacks), false);
+    Fight fight(kNoAttacks, false);
     const Widget& tip = fight.Get<Widget>("Interface/StepTip");
     fight.Wait(0.5f);
     EXPECT_EQ(tip.opacity, 1);
