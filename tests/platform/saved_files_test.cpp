@@ -216,5 +216,25 @@ TEST_F(SavedFiles, TheOnePendingReminderIsWrittenDown) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(SavedFiles, AnalyticsAndTheReminderKeepWhatTheyHeldWhenTheDiskIsFull) {
+    const fs::path analytics = folder.Path() / "analytics.jsonl", reminder = folder.Path() / "reminder.txt";
+    StartGame();
+    Analytics::Get().Start();
+    Analytics::Get().Send("Before");
+    Reminders::Get().Schedule({"Title", "Before", Calendar::Now()});
+    const std::string analyticsBefore = TextOf(analytics), reminderBefore = TextOf(reminder);
+
+    const auto play = [&] {
+        LimitFilesTo(analyticsBefore.size() + 10);  // room for a part of a line
+        Analytics::Get().Send("While_Full");
+        LimitFilesTo(10);
+        Reminders::Get().Schedule({"Title", "While full", Calendar::Now()});
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "cannot write .*analytics.jsonl");
+    EXPECT_EQ(TextOf(analytics), analyticsBefore);
+    EXPECT_EQ(TextOf(reminder), reminderBefore);
+}
+
 }  // namespace
 }  // namespace test
