@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -150,6 +151,17 @@ TEST_F(SavedFiles, AStoreOpenedOnAFullDiskSaysSoAtOnceAndKeepsWhatItHolds) {
     EXPECT_EXIT(play(), ExitedWithCode(0), "told: progress is not being saved: [^\n]*; keeping 0, level 5");
     EXPECT_EQ(StartGame(), "");
     EXPECT_EQ(Preferences::All(), (Preferences::Table{{"level", 5}}));
+}
+
+TEST_F(SavedFiles, PlayGoesOnWhenTheLogIsOnTheFullDiskToo) {
+    const auto play = [&] {
+        StartGame();
+        if (dup2(open("/dev/full", O_WRONLY), STDERR_FILENO) < 0) std::abort();
+        LimitFilesTo(kFull);
+        Preferences::SetInt("while full", 1);
+        std::_Exit(Preferences::Keeping() ? 1 : 0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "");
 }
 
 TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
