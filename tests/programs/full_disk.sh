@@ -42,16 +42,16 @@ stop_game
 [[ $(stored) == "$before" ]] || fail "the store changed on a full disk: $(diff <(echo "$before") <(stored))"
 
 # Filling during play: the first write that fails shows a box, and a later one none. The sound button on the title
-# screen writes a setting.
+# screen writes a setting; it is pressed until the title has come and the box with it.
 rm "$work/saves/fill"
 start_game --alerts 2>"$work/told"
-sleep 6
+sleep 1
 has_box && fail "a message came while there was room"
 fill_disk
-xdotool mousemove 270 860 click 1
-await has_box || fail "a write to a full disk showed no message"
+press_sound() { xdotool mousemove 270 860 click 1 sleep 0.5; }
+patience=60 await eval 'press_sound; has_box' || fail "a write to a full disk showed no message"
 close_box
-xdotool mousemove 270 860 click 1
+press_sound
 sleep 1
 has_box && fail "a second write showed a second message"
 stop_game
