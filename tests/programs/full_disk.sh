@@ -26,6 +26,8 @@ close_box() {
     xdotool mousemove 550 405 click 1
     await pixel_is 550 367 000000 || fail "the message did not go"
 }
+# The title screen's sound button writes a setting.
+press_sound() { xdotool mousemove 270 860 click 1 sleep 0.5; }
 
 "$build/calvorinth-drive" script tests/scenarios/first_start.txt --scene 0_Gate --save-dir "$work/saves" >/dev/null
 before=$(stored)
@@ -41,14 +43,13 @@ timeout 30 xdotool search --sync --onlyvisible --name '^Calvorinth$' >/dev/null 
 stop_game
 [[ $(stored) == "$before" ]] || fail "the store changed on a full disk: $(diff <(echo "$before") <(stored))"
 
-# Filling during play: the first write that fails shows a box, and a later one none. The sound button on the title
-# screen writes a setting; it is pressed until the title has come and the box with it.
+# Filling during play: the first write that fails shows a box, and a later one none. The sound button is pressed
+# until the title has come, and the box with it.
 rm "$work/saves/fill"
 start_game --alerts 2>"$work/told"
 sleep 1
 has_box && fail "a message came while there was room"
 fill_disk
-press_sound() { xdotool mousemove 270 860 click 1 sleep 0.5; }
 patience=60 await eval 'press_sound; has_box' || fail "a write to a full disk showed no message"
 close_box
 press_sound
