@@ -4,6 +4,8 @@
 #include "core/progress/arrival.h"
 #include "engine/data/files.h"
 #include "engine/run.h"
+#include "engine/services/device.h"
+#include "engine/services/preferences.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/installation.h"
 #include "platform/desktop/save_folder.h"
@@ -43,6 +45,12 @@ void Play(const GameOptions& options) {
 
     Engine engine({.dataFolders = DataFolders(options.dataFolders), .seed = std::random_device()()});
     Alert(options, KeepFilesIn(saveFolder));
+    // One box a run is enough, as the game puts up its own notice for each spell of trouble; and none
+    // on the way out, where it would only hold up the quitting.
+    const Connection writesFailing =
+        Preferences::Get().StoppedKeeping.Connect([&, told = false](const std::string& trouble) mutable {
+            if (!Device::Get().quitRequested && !std::exchange(told, true)) Alert(options, trouble);
+        });
     FixLogicalScreen(size);
 
     Window window(

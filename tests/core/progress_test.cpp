@@ -115,5 +115,72 @@ TEST(Progress, TheTestersCounterAddsToTheLifetimeCount) {
     EXPECT_EQ(stage.Get<Text>("Counter").text, "ModulDestroyedCount 1250\n+ 250");
 }
 
+// A store on a disk that fills and empties at the test's word.
+class StoreOnADisk final : public Preferences {
+public:
+    bool full = false;
+
+private:
+    void Commit(std::string_view /*key*/, const Value& /*value*/) override {
+        SetKeeping(!full, "the disk is full");
+    }
+};
+
+class UnsavedProgress : public testing::Test {
+protected:
+    static constexpr std::string_view kScene = "children: {UnsavedProgress: services/unsaved_progress}";
+    static constexpr std::string_view kWords = "Progress cannot be saved: the disk is full or read-only";
+
+    int NoticesShown() const {
+        return static_cast<int>(std::ranges::count_if(Object::FindComponents<Text>(), [](const Text* words) {
+            return words->Self().IsActive() && words->text == kWords;
+        }));
+    }
+    // How many notices come as the store is next written to.
+    int NoticesOnWriting() {
+        Preferences::SetInt("counter", Preferences::GetInt("counter") + 1);
+        stage.Frames();
+        const int shown = NoticesShown();
+        EXPECT_TRUE(stage.WaitUntil([&] { return NoticesShown() == 0; })) << "they go by themselves";
+        return shown;
+    }
+
+    Stage stage;
+    StoreOnADisk& store = Preferences::Provide<StoreOnADisk>();
+};
+
+TEST_F(UnsavedProgress, EachSpellOfFailingWritesIsToldOnceOnWhateverScreenIsUp) {
+    stage.Open(kScene);
+    stage.Wait(1);
+    EXPECT_EQ(NoticesShown(), 0);
+    EXPECT_EQ(NoticesOnWriting(), 0);
+
+    store.full = true;
+    EXPECT_EQ(NoticesOnWriting(), 1);
+    EXPECT_EQ(NoticesOnWriting(), 0) << "the same spell";
+    store.full = false;
+    EXPECT_EQ(NoticesOnWriting(), 0);
+
+    stage.Open("children: {Elsewhere: }");
+    store.full = true;
+    EXPECT_EQ(NoticesOnWriting(), 1) << "in a scene without a notice of its own";
+    store.full = false;
+    EXPECT_EQ(NoticesOnWriting(), 0);
+
+    stage.Open(kScene);  // the first scene again
+    store.full = true;
+    EXPECT_EQ(NoticesOnWriting(), 1);
+}
+
+TEST_F(UnsavedProgress, AStoreThatCannotWriteIsToldOfAtTheStartInThePlayersLanguage) {
+    store.full = true;
+    Preferences::SetString("Language", "German");
+    stage.Open(kScene);
+    stage.Frames();
+    EXPECT_THAT(stage.Get<Text>("UnsavedProgress/Notice/Card/Words").text,
+                ::testing::StartsWith("Der Fortschritt kann nicht gespeichert werden"));
+    EXPECT_TRUE(stage["UnsavedProgress/Notice"].IsActive());
+}
+
 }  // namespace
 }  // namespace test

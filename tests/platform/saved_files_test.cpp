@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -25,11 +27,21 @@ std::string TextOf(const fs::path& file) {
     return text.str();
 }
 
+// Writes that would take a file past this many bytes fail, as they do on a full disk.
+void LimitFilesTo(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+constexpr rlim_t kFull = 1000;
+
 class SavedFiles : public testing::Test {
 protected:
-    void StartGame() {
+    // Returns the trouble that the player is told of.
+    std::string StartGame() {
         stage.emplace();
-        platform::KeepFilesIn(folder.Path());
+        return platform::KeepFilesIn(folder.Path());
     }
 
     void EditStore(const char* sql) {
@@ -102,23 +114,54 @@ TEST_F(SavedFiles, ASecondCopyIsToldSoAndHarmsNothing) {
 }
 
 TEST_F(SavedFiles, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
-    const auto limitFilesTo = [](rlim_t bytes) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
     const auto play = [&] {
         StartGame();
-        std::signal(SIGXFSZ, SIG_IGN);
-        limitFilesTo(1000);
+        const Tally told(Preferences::Get().StoppedKeeping);
+        LimitFilesTo(kFull);
         Preferences::SetInt("while full", 1);
-        limitFilesTo(RLIM_INFINITY);
+        Preferences::SetInt("still full", 3);
+        const bool keptWhileFull = Preferences::Keeping();
+        LimitFilesTo(RLIM_INFINITY);
         Preferences::SetInt("afterwards", 2);
+        std::fprintf(stderr, "told %d, keeping while full %d, afterwards %d\n", told.count, keptWhileFull,
+                     Preferences::Keeping());
         std::_Exit(0);
     };
-    EXPECT_EXIT(play(), ExitedWithCode(0), "progress is not being saved");
+    EXPECT_EXIT(play(), ExitedWithCode(0),
+                "^progress is not being saved: [^\n]*\n"
+                "told 1, keeping while full 0, afterwards 1\n$");
 
     StartGame();
-    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"while full", 1}, {"afterwards", 2}}));
+    EXPECT_EQ(Preferences::All(),
+              (Preferences::Table{{"while full", 1}, {"still full", 3}, {"afterwards", 2}}));
+}
+
+TEST_F(SavedFiles, AStoreOpenedOnAFullDiskSaysSoAtOnceAndKeepsWhatItHolds) {
+    StartGame();
+    Preferences::SetInt("level", 5);
+    stage.reset();
+
+    const auto play = [&] {
+        LimitFilesTo(kFull);
+        const std::string trouble = StartGame();
+        std::fprintf(stderr, "told: %s; keeping %d, level %d\n", trouble.c_str(), Preferences::Keeping(),
+                     Preferences::GetInt("level"));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "told: progress is not being saved: [^\n]*; keeping 0, level 5");
+    EXPECT_EQ(StartGame(), "");
+    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"level", 5}}));
+}
+
+TEST_F(SavedFiles, PlayGoesOnWhenTheLogIsOnTheFullDiskToo) {
+    const auto play = [&] {
+        StartGame();
+        if (dup2(open("/dev/full", O_WRONLY), STDERR_FILENO) < 0) std::abort();
+        LimitFilesTo(kFull);
+        Preferences::SetInt("while full", 1);
+        std::_Exit(Preferences::Keeping() ? 1 : 0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "");
 }
 
 TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
@@ -183,6 +226,26 @@ TEST_F(SavedFiles, TheOnePendingReminderIsWrittenDown) {
     EXPECT_EQ(TextOf(file), "2030/03/02 09:00:00\nTitle\nLater\n");
     Reminders::Get().CancelAll();
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SavedFiles, AnalyticsAndTheReminderKeepWhatTheyHeldWhenTheDiskIsFull) {
+    const fs::path analytics = folder.Path() / "analytics.jsonl", reminder = folder.Path() / "reminder.txt";
+    StartGame();
+    Analytics::Get().Start();
+    Analytics::Get().Send("Before");
+    Reminders::Get().Schedule({"Title", "Before", Calendar::Now()});
+    const std::string analyticsBefore = TextOf(analytics), reminderBefore = TextOf(reminder);
+
+    const auto play = [&] {
+        LimitFilesTo(analyticsBefore.size() + 10);  // room for a part of a line
+        Analytics::Get().Send("While_Full");
+        LimitFilesTo(10);
+        Reminders::Get().Schedule({"Title", "While full", Calendar::Now()});
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "cannot write .*analytics.jsonl");
+    EXPECT_EQ(TextOf(analytics), analyticsBefore);
+    EXPECT_EQ(TextOf(reminder), reminderBefore);
 }
 
 }  // namespace

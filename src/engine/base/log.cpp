@@ -17,12 +17,18 @@ struct LogSettings {
 
 void SilenceLog() { Shared<LogSettings>().silenced = true; }
 
+// Unlike fmt::print, this never throws: a log that cannot be written, as on a full disk, must not end
+// the game.
 void LogLine(std::string_view line) {
-    if (!Shared<LogSettings>().silenced) fmt::print(stderr, "{}\n", line);
+    if (Shared<LogSettings>().silenced) return;
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
 }
 
 void Fatal(std::string_view reason) {
-    fmt::print(stderr, "internal error: {}\n", reason);
+    std::fputs("internal error: ", stderr);
+    std::fwrite(reason.data(), 1, reason.size(), stderr);
+    std::fputc('\n', stderr);
     std::abort();
 }
 

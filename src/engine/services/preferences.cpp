@@ -1,5 +1,7 @@
 #include "engine/services/preferences.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,10 @@ void Preferences::Set(std::string_view key, Value value) {
         return;
     }
     self.Commit(key, entry->second);
+}
+
+void Preferences::SetKeeping(bool keeping, const std::string& reason) {
+    if (std::exchange(keeping_, keeping) && !keeping) StoppedKeeping.Raise(reason);
 }
 
 }  // namespace engine

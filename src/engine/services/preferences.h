@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/scene/event.h"
 #include "engine/services/service.h"
 
 namespace engine {
@@ -30,10 +31,20 @@ public:
 
     static const Table& All() { return Get().values_; }
 
+    // False while what is set may be lost with the run: the store cannot be written, or a value that it
+    // refused has not been written since.
+    static bool Keeping() { return Get().keeping_; }
+    // Raised as keeping stops, with the reason in words.
+    Event<std::string> StoppedKeeping;
+
 protected:
     virtual void Commit(std::string_view /*key*/, const Value& /*value*/) {}
+    void SetKeeping(bool keeping, const std::string& reason = {});
 
     Table values_;
+
+private:
+    bool keeping_ = true;
 };
 
 }  // namespace engine

@@ -36,17 +36,23 @@ std::string ToLine(const Analytics::Record& record) {
 void AnalyticsFile::Keep(Record record) {
     if (!Started()) return;
     const std::string line = ToLine(record);
-    MakeRoom(line.size());
+    const std::uintmax_t size = MakeRoom(line.size());
     std::ofstream out(file_, std::ios::app);
-    if (!(out << line << std::flush) && !std::exchange(failureReported_, true)) {
-        engine::Log("cannot write {}", file_.string());
-    }
+    if (out << line << std::flush) return;
+    out.close();
+    // A full disk may take part of the line, which would spoil the next one as well.
+    std::error_code ignored;
+    std::filesystem::resize_file(file_, size, ignored);
+    if (!std::exchange(failureReported_, true)) engine::Log("cannot write {}", file_.string());
 }
 
-void AnalyticsFile::MakeRoom(std::uintmax_t bytes) const {
+std::uintmax_t AnalyticsFile::MakeRoom(std::uintmax_t bytes) const {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    if (!error && size + bytes > limit_) std::filesystem::rename(file_, file_.string() + ".old", error);
+    if (error) return 0;
+    if (size + bytes <= limit_) return size;
+    std::filesystem::rename(file_, file_.string() + ".old", error);
+    return error ? size : 0;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Analytics that never leave the machine: one JSON object a line, in a file of bounded size. A full
-// file becomes NAME.old, in place of the one before it.
+// file becomes NAME.old, in place of the one before it. A line that cannot be written whole is not
+// written at all.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
 
 private:
     void Keep(Record record) override;
-    void MakeRoom(std::uintmax_t bytes) const;
+    // Returns the size of the file that the next line goes to the end of.
+    std::uintmax_t MakeRoom(std::uintmax_t bytes) const;
 
     std::filesystem::path file_;
     std::uintmax_t limit_;

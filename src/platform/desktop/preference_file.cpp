@@ -11,7 +11,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-using engine::Log;
 using engine::Preferences;
 
 namespace {
@@ -78,8 +77,10 @@ PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
         throw AlreadyRunning(fmt::format("the game is already running: {} is in use", file_.string()));
     }
     if (result != SQLITE_OK) {
-        Report(fmt::format("progress will not be saved: {}: {}", file_.string(), sqlite3_errstr(result)));
+        StopKeeping("will not be saved", result);
         if (values_.empty()) ReadWithoutWriting();
+    } else if (result = TryWriting(); result != SQLITE_OK) {
+        StopKeeping("is not being saved", result);
     }
 }
 
@@ -105,6 +106,17 @@ void PreferenceFile::ReadWithoutWriting() {
         sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     database_.reset(opened);
     if (result == SQLITE_OK) ReadAll();
+}
+
+// Opening an existing store writes nothing, so a full disk would go unnoticed until a value is set.
+// Writing the header's user version back as it is costs a page.
+int PreferenceFile::TryWriting() {
+    Statement version;
+    int result = Prepare("PRAGMA user_version", version);
+    if (result == SQLITE_OK) result = sqlite3_step(version.get());
+    if (result != SQLITE_ROW) return result;
+    const int number = sqlite3_column_int(version.get(), 0);
+    return Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
 }
 
 int PreferenceFile::ReadAll() {
@@ -146,14 +158,20 @@ void PreferenceFile::Commit(std::string_view key, const Value& value) {
     if (beforeWriting) beforeWriting(key, value);
     const int result = Write(key, value);
     if (result == SQLITE_OK) return WriteUnsaved();
-    if (unsaved_.empty()) {
-        Log("progress is not being saved: {}: {}", file_.string(), sqlite3_errstr(result));
-    }
     unsaved_.emplace(key);
+    StopKeeping("is not being saved", result);
 }
 
 void PreferenceFile::WriteUnsaved() {
     std::erase_if(unsaved_, [&](const std::string& key) { return Write(key, values_[key]) == SQLITE_OK; });
+    if (unsaved_.empty()) SetKeeping(true);
+}
+
+// Said once for each spell of trouble, not for every write that fails.
+void PreferenceFile::StopKeeping(std::string_view why, int result) {
+    if (!Keeping()) return;
+    Report(fmt::format("progress {}: {}: {}", why, file_.string(), sqlite3_errstr(result)));
+    SetKeeping(false, Trouble());
 }
 
 int PreferenceFile::Write(std::string_view key, const Value& value) {

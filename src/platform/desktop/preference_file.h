@@ -1,6 +1,7 @@
 // The preference store as an SQLite file. Trouble with the file never stops play and never costs
-// data: an unreadable one is set aside under another name, and writes that fail are reported and
-// tried again with the next one. The file stays locked while open, so two copies of the game cannot
+// data: an unreadable one is set aside under another name, and writes that fail are tried again with
+// the next one. A store that cannot be written, a full disk's too, is reported as it opens, and a
+// spell of failing writes once. The file stays locked while open, so two copies of the game cannot
 // overwrite each other's progress.
 #pragma once
 
@@ -27,7 +28,7 @@ public:
     explicit PreferenceFile(std::filesystem::path file);
     ~PreferenceFile() override;
 
-    // What went wrong on opening, for the player to read; empty if nothing did.
+    // The latest trouble with the file, for the player to read; empty if there has been none.
     const std::string& Trouble() const { return trouble_; }
 
     // Told of each value just before it is written.
@@ -45,12 +46,14 @@ private:
     // These return SQLite's result codes.
     int Open();
     int ReadAll();
+    int TryWriting();
     int Write(std::string_view key, const Value& value);
     int Execute(const char* sql);
     int Prepare(const char* sql, Statement& statement);
 
     void ReadWithoutWriting();
     void Report(std::string trouble);
+    void StopKeeping(std::string_view why, int result);
     void SetAside();
     void WriteUnsaved();
 

@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-// Nothing runs on a desktop to deliver the reminder, so it is only written down.
+// Nothing runs on a desktop to deliver the reminder, so it is only written down. It is written beside
+// the file and then put in its place, so that a full disk leaves the one before as it was.
 class ReminderFile final : public engine::Reminders {
 public:
     explicit ReminderFile(std::filesystem::path file) : file_(std::move(file)) {}
@@ -17,11 +18,19 @@ public:
 private:
     void OnChanged() override {
         std::error_code ignored;
-        std::filesystem::remove(file_, ignored);
-        if (const auto& reminder = Pending()) {
-            std::ofstream(file_) << engine::Calendar::Format(reminder->due) << '\n'
-                                 << reminder->title << '\n'
-                                 << reminder->body << '\n';
+        const auto& reminder = Pending();
+        if (!reminder) return void(std::filesystem::remove(file_, ignored));
+
+        const std::filesystem::path written = file_.string() + ".new";
+        std::ofstream out(written);
+        out << engine::Calendar::Format(reminder->due) << '\n'
+            << reminder->title << '\n'
+            << reminder->body << '\n';
+        out.close();
+        if (out) {
+            std::filesystem::rename(written, file_, ignored);
+        } else {
+            std::filesystem::remove(written, ignored);
         }
     }
 
