@@ -51,6 +51,8 @@ public:
     static void Describe(Schema<CenterForm>& s);
 
     void RestartForm();
+    // What a loss does to the form: rebuilt on hardcore, then turned back to how it started.
+    void Lose();
 
 private:
     struct Module {
@@ -134,7 +136,6 @@ private:
     void ReportChains();
 
     // center_form_restart.cpp: losing and winning.
-    void Lose();
     void Win();
     void ClearAway();
     void Touched();

@@ -2,6 +2,7 @@
 
 #include "avatar/input_manager.h"
 #include "core/game_manager.h"
+#include "form/center_form.h"
 #include "form/core.h"
 #include "form/reactions.h"
 
@@ -72,9 +73,13 @@ void SwitchForms::Advance() {
 }
 
 void SwitchForms::Rewind() {
+    const size_t lostOn = CurFormNum;
     ShowCurrent(false);
     CurFormNum = 0;
     ShowCurrent(true);
+    // Hidden while the loss was raised, the first form missed it.
+    if (lostOn == 0 || !Forms[0]) return;
+    if (auto* form = Forms[0]->Get<CenterForm>()) form->Lose();
 }
 
 void SwitchForms::ShowCurrent(bool shown) {

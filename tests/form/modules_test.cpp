@@ -91,6 +91,25 @@ TEST(Modules, ATrapLetsGoAndRearms) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.At("It").Get<Collider>()->IsEnabled(); }, 3));
 }
 
+TEST(Modules, WhateverFliesThroughATrapsRingLetsItsCaptiveGo) {
+    // The gladiator's net rings its traps so, for a clone to spring them.
+    const std::string_view ring =
+        "children: {Release: {layer: zone, SphereCollider: {radius: 1.1, trigger: true}, "
+        "CellOffTrigger: {cellExplode: ..}}}";
+    // It passes inside the ring but wide of the trap itself, which a second avatar would overload.
+    const std::string_view stray =
+        "  Stray: {layer: avatar, position: [1.7, 1], active: false, SphereCollider: 0.05, Body: }\n";
+    for (const bool ringed : {false, true}) {
+        FormArena arena(InTheWay("trap", ringed ? ring : ""), "", stray);
+        arena.Strike();
+        ASSERT_TRUE(arena.Avatar().CellExplodeCatched);
+        arena["Stray"].SetActive(true);
+        arena["Stray"].Get<Body>()->SetVelocity({0, -4, 0});
+        arena.Wait(0.5f);
+        EXPECT_EQ(arena.Avatar().CellExplodeCatched, !ringed) << (ringed ? "ringed" : "bare");
+    }
+}
+
 TEST(Modules, ASpawnedCellShutsBehindTheAvatarAndGoes) {
     FormArena arena(InTheWay("cell_spawner"));
     arena.Strike();
