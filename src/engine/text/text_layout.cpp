@@ -40,7 +40,9 @@ void TextLayout::Measure(Fonts& fonts, const TextStyle& style) {
     const HanStyle hanStyle = StyleOf(letters_, fonts.preferredStyle);
     japanese_ = hanStyle == HanStyle::Japanese;
     cells_.clear();
+    codes_.clear();
     for (const Letter& letter : letters_) {
+        codes_ += letter.code;
         const bool unseen = letter.code == U'\n' || letter.code == kNoBreakSpace;
         const Glyph glyph = fonts.Find(unseen ? U' ' : letter.code, letter.bold, hanStyle);
         const float kerning = cells_.empty() ? 0 : fonts.Kerning(cells_.back().glyph, glyph);
@@ -94,8 +96,7 @@ bool TextLayout::BreakLines(float limit) {
 }
 
 LineBreak TextLayout::BreakBefore(size_t i) const {
-    const char32_t next = i + 1 < letters_.size() ? letters_[i + 1].code : 0;
-    const LineBreak kind = LineBreakBetween(letters_[i - 1].code, letters_[i].code, next);
+    const LineBreak kind = LineBreakBefore(codes_, i);
     return kind == LineBreak::InsidePhrase && !japanese_ ? LineBreak::Allowed : kind;
 }
 

@@ -66,6 +66,7 @@ private:
     void Place(float scale, const TextStyle& style, Vec2 box);
 
     std::vector<Letter> letters_;
+    std::u32string codes_;  // The letters' characters alone, for the line breaker.
     std::vector<Cell> cells_;
     std::vector<Line> lines_;
     std::vector<PlacedGlyph> placed_;

@@ -54,6 +54,8 @@ Script ScriptOf(char32_t code) {
 
 // Honorific prefixes are written in kana but belong to the word after them.
 constexpr std::u32string_view kPrefixes = U"おご";
+// Verb endings that join two kanji into one compound verb, as in 起き上がる or 振り向く.
+constexpr std::u32string_view kJoiningEndings = U"きぎしちびみりえけげめ";
 
 Script ScriptOf(char32_t code, char32_t next) {
     return IsIn(kPrefixes, code) && ScriptOf(next) == Script::Han ? Script::Han : ScriptOf(code);
@@ -61,10 +63,12 @@ Script ScriptOf(char32_t code, char32_t next) {
 
 // A Japanese phrase is a word, in kanji, katakana or an alphabet, with the kana that follow it: endings and
 // particles. So a new one begins where such a word follows kana, and around punctuation.
-LineBreak PhraseBreak(char32_t before, char32_t after, char32_t next) {
+LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32_t next) {
     const Script first = ScriptOf(before, after), second = ScriptOf(after, next);
     if (first == Script::Mark || second == Script::Mark) return LineBreak::Allowed;
-    const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana;
+    const bool compound =
+        ScriptOf(previous) == Script::Han && IsIn(kJoiningEndings, before) && second == Script::Han;
+    const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana && !compound;
     return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
 }
 
@@ -128,7 +132,8 @@ bool IsHangul(char32_t code) { return Within(code, 0xAC00, 0xD7AF) || Within(cod
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000'; }
 
-LineBreak LineBreakBetween(char32_t before, char32_t after, char32_t next) {
+LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
+    const char32_t before = text[i - 1], after = text[i];
     if (IsBlank(after) || IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) {
         return LineBreak::Never;
     }
@@ -137,7 +142,7 @@ LineBreak LineBreakBetween(char32_t before, char32_t after, char32_t next) {
     if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
     if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Never;
     if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return LineBreak::Never;
-    return PhraseBreak(before, after, next);
+    return PhraseBreak(i > 1 ? text[i - 2] : 0, before, after, i + 1 < text.size() ? text[i + 1] : 0);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ enum class LineBreak {
 
 // At spaces and after hyphens; in Chinese and Japanese also between most characters, though not inside a
 // word of katakana or of Latin letters and digits, before a closing mark or after an opening one. Korean
-// breaks at spaces only. `next` is the character after `after`, if any.
-LineBreak LineBreakBetween(char32_t before, char32_t after, char32_t next = 0);
+// breaks at spaces only. This is about the place before `text[i]`, for 0 < i < text.size().
+LineBreak LineBreakBefore(std::u32string_view text, size_t i);
 
 }  // namespace engine

@@ -58,8 +58,7 @@ std::string MarkBreaks(std::string_view text) {
     while (!text.empty()) codes += TakeCodePoint(text);
     std::string marked = ToUtf8(codes[0]);
     for (size_t i = 1; i < codes.size(); ++i) {
-        const LineBreak kind =
-            LineBreakBetween(codes[i - 1], codes[i], i + 1 < codes.size() ? codes[i + 1] : 0);
+        const LineBreak kind = LineBreakBefore(codes, i);
         marked += kind == LineBreak::Allowed ? "|" : kind == LineBreak::InsidePhrase ? "·" : "";
         marked += ToUtf8(codes[i]);
     }
@@ -80,6 +79,7 @@ TEST(LineBreaks, KeepWordsAndMarksTogether) {
         {"HPは１００、LVは３", "HP·は|１００、|LV·は|３"},
         {"もう一度お試しください", "も·う|一·度·お·試·し·く·だ·さ·い"},
         {"感想をお聞かせ", "感·想·を|お·聞·か·せ"},
+        {"起き上がる、少しの間", "起·き·上·が·る、|少·し·の|間"},
         {"我们说：“好。”", "我·们·说：|“好。”"},
         {"모든 코어는 「방패」와", "모든 |코어는 |「방패」와"},
     };
@@ -99,6 +99,7 @@ TEST_F(TextTest, JapaneseKeepsItsPhrasesWhole) {
         {"三番目、と。君の前にもいたんだ。", 9, "三番目、と。君の|前にもいたんだ。"},
         {"接続を確認して、もう一度お試しください。", 12, "接続を確認して、もう|一度お試しください。"},
         {"記録の保存を許可します。", 5, "記録の|保存を許可|します。"},
+        {"一番目の子には言ったわ。起き上がらなかった。", 14, "一番目の子には言ったわ。|起き上がらなかった。"},
         {"Calvorinthの感想をお聞かせください。", 9, "Calvorinthの感想を|お聞かせください。"},
         {"核心仍在转动。你的火花在等你。", 5, "核心仍在转|动。你的火|花在等你。"},
     };
