@@ -33,6 +33,8 @@ bool BreaksAnywhere(char32_t code) {
     return (Within(code, 0x2E80, 0x9FFF) || Within(code, 0xFF00, 0xFFEF)) && !IsFullWidthLetterOrDigit(code);
 }
 
+bool IsCyrillic(char32_t code) { return Within(code, 0x0400, 0x04FF); }
+
 enum class Script { Han, Hiragana, Katakana, Alphabetic, Mark };
 
 // Letters and digits of Latin, Cyrillic and the other alphabets, at either width.
@@ -70,6 +72,12 @@ LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32
         ScriptOf(previous) == Script::Han && IsIn(kJoiningEndings, before) && second == Script::Han;
     const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana && !compound;
     return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
+}
+
+// Russian keeps a word of one letter, a preposition or a conjunction mostly, on the line of the word after
+// it.
+bool IsOneCyrillicLetter(std::u32string_view text, size_t end) {
+    return end > 0 && IsCyrillic(text[end - 1]) && (end == 1 || !IsAlphabetic(text[end - 2]));
 }
 
 }  // namespace
@@ -137,7 +145,8 @@ LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
     if (IsBlank(after) || IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) {
         return LineBreak::Never;
     }
-    if (IsBlank(before) || before == U'-') return LineBreak::Allowed;
+    if (IsBlank(before)) return IsOneCyrillicLetter(text, i - 1) ? LineBreak::Never : LineBreak::Allowed;
+    if (before == U'-') return LineBreak::Allowed;
     // Korean puts spaces between its words and wraps only there, as Latin does.
     if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
     if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Never;

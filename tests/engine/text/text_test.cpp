@@ -36,7 +36,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
         {"one two three", 4, "onetwo|three"},
         {"one\ntwo", 9, "one|two"},
         {"a non\u00A0stop", 4.3f, "a|nonstop"},
-        {"ядро и щит", 3.5f, "ядрои|щит"},
+        {"ядро и щит", 3.5f, "ядро|ищит"},
         {"一二三四五", 3, "一二三|四五"},
         {"一二三。四", 3, "一二|三。四"},
         {"一二「三」", 3, "一二|「三」"},
@@ -71,6 +71,7 @@ TEST(LineBreaks, KeepWordsAndMarksTogether) {
         const char* breaks;
     } cases[] = {
         {"one two-three (four)", "one |two-|three |(four)"},
+        {"В том-то и беда, я знаю", "В том-|то |и беда, |я знаю"},
         {"メインメニューを開く", "メインメニュー·を|開·く"},
         {"君の炎、ジョン・スミス", "君·の|炎、|ジョン・|スミス"},
         {"ちょっと待って！", "ちょっ·と|待っ·て！"},
