@@ -103,7 +103,7 @@ LineBreak TextLayout::BreakBefore(size_t i) const {
 // Whether the phrase that starts there would fit on a line of its own.
 bool TextLayout::PhraseFits(size_t begin, float limit) const {
     float width = cells_[begin].width;
-    for (size_t i = begin + 1; i < letters_.size(); ++i) {
+    for (size_t i = begin + 1; i < letters_.size() && width <= limit; ++i) {
         const char32_t code = letters_[i].code;
         if (code == U'\n' || IsBlank(code) || BreakBefore(i) == LineBreak::Allowed) break;
         width += cells_[i].lead + cells_[i].width;

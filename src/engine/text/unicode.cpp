@@ -74,8 +74,7 @@ LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32
     return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
 }
 
-// Russian keeps a word of one letter, a preposition or a conjunction mostly, on the line of the word after
-// it.
+// Russian keeps a word of one letter, mostly a preposition or a conjunction, with the word after it.
 bool IsOneCyrillicLetter(std::u32string_view text, size_t end) {
     return end > 0 && IsCyrillic(text[end - 1]) && (end == 1 || !IsAlphabetic(text[end - 2]));
 }
