@@ -33,7 +33,7 @@ constexpr Slot kSlots[] = {
     {"OracleRebornDescription", "Title", "GlitchPhrases/*/CoreTitle*"},
     {"AchievementsScreen", "Rows.0/Title", "Achievements/Title/*"},
     {"AchievementsScreen", "Rows.0/Hint", "Achievements/Hint/*"},
-    {"AchievementsScreen", "Score", "Achievements/Screen/Score", "{}  00000"},
+    {"AchievementsScreen", "Score", "Achievements/Screen/Score", "{} 00000"},
     {"GoogleSignInOut", "text", "Google/Account/*"},
     {"AchievementPopup", "Title", "AchievementPopup/Title/*"},
     {"AchievementPopup", "Description", "AchievementPopup/Description/*Part2", "Destroy at least 000 {}"},

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/text/unicode.h"
-
 namespace engine {
 namespace {
 
@@ -40,8 +38,11 @@ void TextLayout::Arrange(Fonts& fonts, std::string_view markup, const TextStyle&
 
 void TextLayout::Measure(Fonts& fonts, const TextStyle& style) {
     const HanStyle hanStyle = StyleOf(letters_, fonts.preferredStyle);
+    japanese_ = hanStyle == HanStyle::Japanese;
     cells_.clear();
+    codes_.clear();
     for (const Letter& letter : letters_) {
+        codes_ += letter.code;
         const bool unseen = letter.code == U'\n' || letter.code == kNoBreakSpace;
         const Glyph glyph = fonts.Find(unseen ? U' ' : letter.code, letter.bold, hanStyle);
         const float kerning = cells_.empty() ? 0 : fonts.Kerning(cells_.back().glyph, glyph);
@@ -62,11 +63,15 @@ bool TextLayout::TryScale(float scale, const TextStyle& style, Vec2 box) {
 bool TextLayout::BreakLines(float limit) {
     lines_.clear();
     bool wordsWhole = true;
-    size_t begin = 0, lastBreak = 0;
+    size_t begin = 0, lastBreak = 0, lastPhrase = 0;
     float width = 0;
     for (size_t i = 0; i < letters_.size();) {
         const char32_t code = letters_[i].code;
-        if (i > begin && MayBreakBetween(letters_[i - 1].code, code)) lastBreak = i;
+        if (i > begin) {
+            const LineBreak kind = BreakBefore(i);
+            if (kind != LineBreak::Never) lastBreak = i;
+            if (kind == LineBreak::Allowed) lastPhrase = i;
+        }
         width += cells_[i].width + (i > begin ? cells_[i].lead : 0);
 
         if (code == U'\n') {
@@ -74,7 +79,10 @@ bool TextLayout::BreakLines(float limit) {
         } else if (width <= limit || i == begin || IsBlank(code)) {
             ++i;
             continue;
+        } else if (lastPhrase > begin && PhraseFits(lastPhrase, limit)) {
+            i = lastPhrase;
         } else if (lastBreak > begin) {
+            // A phrase longer than a line is cut anyway, so it may as well fill this one.
             i = lastBreak;
         } else {
             wordsWhole = false;
@@ -85,6 +93,22 @@ bool TextLayout::BreakLines(float limit) {
     }
     if (begin < letters_.size()) AddLine(begin, letters_.size());
     return wordsWhole;
+}
+
+LineBreak TextLayout::BreakBefore(size_t i) const {
+    const LineBreak kind = LineBreakBefore(codes_, i);
+    return kind == LineBreak::InsidePhrase && !japanese_ ? LineBreak::Allowed : kind;
+}
+
+// Whether the phrase that starts there would fit on a line of its own.
+bool TextLayout::PhraseFits(size_t begin, float limit) const {
+    float width = cells_[begin].width;
+    for (size_t i = begin + 1; i < letters_.size() && width <= limit; ++i) {
+        const char32_t code = letters_[i].code;
+        if (code == U'\n' || IsBlank(code) || BreakBefore(i) == LineBreak::Allowed) break;
+        width += cells_[i].lead + cells_[i].width;
+    }
+    return width <= limit;
 }
 
 void TextLayout::AddLine(size_t begin, size_t end) {

@@ -9,6 +9,7 @@
 #include "engine/maths/maths.h"
 #include "engine/text/fonts.h"
 #include "engine/text/markup.h"
+#include "engine/text/unicode.h"
 
 namespace engine {
 
@@ -58,17 +59,21 @@ private:
     void Measure(Fonts& fonts, const TextStyle& style);
     bool TryScale(float scale, const TextStyle& style, Vec2 box);
     bool BreakLines(float limit);
+    LineBreak BreakBefore(size_t i) const;
+    bool PhraseFits(size_t begin, float limit) const;
     void AddLine(size_t begin, size_t end);
     float WidestLine() const;
     void Place(float scale, const TextStyle& style, Vec2 box);
 
     std::vector<Letter> letters_;
+    std::u32string codes_;  // The letters' characters alone, for the line breaker.
     std::vector<Cell> cells_;
     std::vector<Line> lines_;
     std::vector<PlacedGlyph> placed_;
     Vec2 size_{};
     float naturalWidth_ = 0;
     bool overflows_ = false;
+    bool japanese_ = false;
 };
 
 }  // namespace engine

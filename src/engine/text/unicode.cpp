@@ -33,6 +33,52 @@ bool BreaksAnywhere(char32_t code) {
     return (Within(code, 0x2E80, 0x9FFF) || Within(code, 0xFF00, 0xFFEF)) && !IsFullWidthLetterOrDigit(code);
 }
 
+bool IsCyrillic(char32_t code) { return Within(code, 0x0400, 0x04FF); }
+
+enum class Script { Han, Hiragana, Katakana, Alphabetic, Mark };
+
+// Letters and digits of Latin, Cyrillic and the other alphabets, at either width.
+bool IsAlphabetic(char32_t code) {
+    constexpr char32_t kFirstLatin1Letter = U'À', kFirstPunctuation = 0x2000;
+    if (code < 0x80) return Within(code, U'0', U'9') || Within(code, U'A', U'Z') || Within(code, U'a', U'z');
+    return Within(code, kFirstLatin1Letter, kFirstPunctuation - 1) || IsFullWidthLetterOrDigit(code);
+}
+
+Script ScriptOf(char32_t code) {
+    if (Within(code, 0x3400, 0x4DBF) || Within(code, 0x4E00, 0x9FFF) || Within(code, 0xF900, 0xFAFF) ||
+        code == U'々' || code == U'〆') {
+        return Script::Han;
+    }
+    if (Within(code, U'ぁ', U'ゟ')) return Script::Hiragana;
+    if (IsKatakana(code)) return Script::Katakana;
+    return IsAlphabetic(code) ? Script::Alphabetic : Script::Mark;
+}
+
+// Honorific prefixes are written in kana but belong to the word after them.
+constexpr std::u32string_view kPrefixes = U"おご";
+// Verb endings that join two kanji into one compound verb, as in 起き上がる or 振り向く.
+constexpr std::u32string_view kJoiningEndings = U"きぎしちびみりえけげめ";
+
+Script ScriptOf(char32_t code, char32_t next) {
+    return IsIn(kPrefixes, code) && ScriptOf(next) == Script::Han ? Script::Han : ScriptOf(code);
+}
+
+// A Japanese phrase is a word, in kanji, katakana or an alphabet, with the kana that follow it: endings and
+// particles. So a new one begins where such a word follows kana, and around punctuation.
+LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32_t next) {
+    const Script first = ScriptOf(before, after), second = ScriptOf(after, next);
+    if (first == Script::Mark || second == Script::Mark) return LineBreak::Allowed;
+    const bool compound =
+        ScriptOf(previous) == Script::Han && IsIn(kJoiningEndings, before) && second == Script::Han;
+    const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana && !compound;
+    return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
+}
+
+// Russian keeps a word of one letter, mostly a preposition or a conjunction, with the word after it.
+bool IsOneCyrillicLetter(std::u32string_view text, size_t end) {
+    return end > 0 && IsCyrillic(text[end - 1]) && (end == 1 || !IsAlphabetic(text[end - 2]));
+}
+
 }  // namespace
 
 char32_t TakeCodePoint(std::string_view& text) {
@@ -93,13 +139,18 @@ bool IsHangul(char32_t code) { return Within(code, 0xAC00, 0xD7AF) || Within(cod
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000'; }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsBlank(after) || IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) return false;
-    if (IsBlank(before) || before == U'-') return true;
+LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
+    const char32_t before = text[i - 1], after = text[i];
+    if (IsBlank(after) || IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) {
+        return LineBreak::Never;
+    }
+    if (IsBlank(before)) return IsOneCyrillicLetter(text, i - 1) ? LineBreak::Never : LineBreak::Allowed;
+    if (before == U'-') return LineBreak::Allowed;
     // Korean puts spaces between its words and wraps only there, as Latin does.
-    if (IsHangul(before) || IsHangul(after)) return false;
-    if (IsKatakana(before) && IsKatakana(after)) return false;
-    return BreaksAnywhere(before) || BreaksAnywhere(after);
+    if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
+    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Never;
+    if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return LineBreak::Never;
+    return PhraseBreak(i > 1 ? text[i - 2] : 0, before, after, i + 1 < text.size() ? text[i + 1] : 0);
 }
 
 }  // namespace engine

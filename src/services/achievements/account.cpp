@@ -54,7 +54,7 @@ private:
             std::stable_partition(Achievements.begin(), Achievements.end(), IsEarned) - Achievements.begin();
         Count->text = format("{} / {}", earned, Achievements.size());
         Progress->SetFill(static_cast<float>(earned) / static_cast<float>(Achievements.size()));
-        Score->text = format("{}  {}", LocalizeText::GetText(kTexts, "Screen", "Score"),
+        Score->text = format("{} {}", LocalizeText::GetText(kTexts, "Screen", "Score"),
                              GameServices::Get().BestScore(ReportAchievement::kLeaderboard));
         Turn(0);
     }

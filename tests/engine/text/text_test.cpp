@@ -36,7 +36,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
         {"one two three", 4, "onetwo|three"},
         {"one\ntwo", 9, "one|two"},
         {"a non\u00A0stop", 4.3f, "a|nonstop"},
-        {"ядро и щит", 3.5f, "ядрои|щит"},
+        {"ядро и щит", 3.5f, "ядро|ищит"},
         {"一二三四五", 3, "一二三|四五"},
         {"一二三。四", 3, "一二|三。四"},
         {"一二「三」", 3, "一二|「三」"},
@@ -52,15 +52,15 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     }
 }
 
-// Each place where a line may end, marked by a bar.
+// Each place where a line may end: a bar between phrases, a dot inside one.
 std::string MarkBreaks(std::string_view text) {
-    std::string marked;
-    char32_t before = 0;
-    while (!text.empty()) {
-        const char32_t code = TakeCodePoint(text);
-        if (before && MayBreakBetween(before, code)) marked += '|';
-        marked += ToUtf8(code);
-        before = code;
+    std::u32string codes;
+    while (!text.empty()) codes += TakeCodePoint(text);
+    std::string marked = ToUtf8(codes[0]);
+    for (size_t i = 1; i < codes.size(); ++i) {
+        const LineBreak kind = LineBreakBefore(codes, i);
+        marked += kind == LineBreak::Allowed ? "|" : kind == LineBreak::InsidePhrase ? "·" : "";
+        marked += ToUtf8(codes[i]);
     }
     return marked;
 }
@@ -71,16 +71,43 @@ TEST(LineBreaks, KeepWordsAndMarksTogether) {
         const char* breaks;
     } cases[] = {
         {"one two-three (four)", "one |two-|three |(four)"},
-        {"メインメニューを開く", "メインメニュー|を|開|く"},
-        {"君の炎、ジョン・スミス", "君|の|炎、|ジョン・|スミス"},
-        {"ちょっと待って！", "ちょっ|と|待っ|て！"},
-        {"ヴァンパイアのショップ", "ヴァンパイア|の|ショップ"},
-        {"言う「はい」（注）〔注〕", "言|う|「は|い」|（注）|〔注〕"},
-        {"HPは１００、LVは３", "HP|は|１００、|LV|は|３"},
-        {"我们说：“好。”", "我|们|说：|“好。”"},
+        {"В том-то и беда, я знаю", "В том-|то |и беда, |я знаю"},
+        {"メインメニューを開く", "メインメニュー·を|開·く"},
+        {"君の炎、ジョン・スミス", "君·の|炎、|ジョン・|スミス"},
+        {"ちょっと待って！", "ちょっ·と|待っ·て！"},
+        {"ヴァンパイアのショップ", "ヴァンパイア·の|ショップ"},
+        {"言う「はい」（注）〔注〕", "言·う|「は·い」|（注）|〔注〕"},
+        {"HPは１００、LVは３", "HP·は|１００、|LV·は|３"},
+        {"もう一度お試しください", "も·う|一·度·お·試·し·く·だ·さ·い"},
+        {"感想をお聞かせ", "感·想·を|お·聞·か·せ"},
+        {"起き上がる、少しの間", "起·き·上·が·る、|少·し·の|間"},
+        {"我们说：“好。”", "我·们·说：|“好。”"},
         {"모든 코어는 「방패」와", "모든 |코어는 |「방패」와"},
     };
     for (const auto& [text, breaks] : cases) EXPECT_EQ(MarkBreaks(text), breaks) << text;
+}
+
+// Lines from the game. Japanese ends a line between phrases, and inside one only when it is longer than a
+// line; Chinese ends it between any two characters.
+TEST_F(TextTest, JapaneseKeepsItsPhrasesWhole) {
+    const struct {
+        const char* text;
+        float ems;
+        const char* lines;
+    } cases[] = {
+        {"ゲームだ！　うまく答えなきゃ、君の炎はいただくよ。", 16,
+         "ゲームだ！うまく答えなきゃ、|君の炎はいただくよ。"},
+        {"三番目、と。君の前にもいたんだ。", 9, "三番目、と。君の|前にもいたんだ。"},
+        {"接続を確認して、もう一度お試しください。", 12, "接続を確認して、もう|一度お試しください。"},
+        {"記録の保存を許可します。", 5, "記録の|保存を許可|します。"},
+        {"一番目の子には言ったわ。起き上がらなかった。", 14, "一番目の子には言ったわ。|起き上がらなかった。"},
+        {"Calvorinthの感想をお聞かせください。", 9, "Calvorinthの感想を|お聞かせください。"},
+        {"核心仍在转动。你的火花在等你。", 5, "核心仍在转|动。你的火|花在等你。"},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines) << text;
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
 }
 
 TEST_F(TextTest, TagsNestAndAnythingElseIsPlainText) {
