@@ -11,6 +11,9 @@ namespace {
 
 // About a second: a size drawn since then may be wanted again soon.
 constexpr long kIdleFrames = 60;
+// A heavy level takes most of a page, so one that finds more than this share of it left over from
+// another scene might spill onto a second.
+constexpr float kCrowdedShare = 0.2f;
 
 Bitmap Framed(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width + 2 * Atlas::kFrame, bitmap.height + 2 * Atlas::kFrame);
@@ -139,7 +142,7 @@ void Atlas::Carve(Page& page, const Box& taken) {
 }
 
 bool Atlas::IsCrowded() const {
-    return PageCount() > 1 || (PageCount() == 1 && 4 * pages_[0].filled > long(kPageSize) * kPageSize);
+    return PageCount() > 1 || (PageCount() == 1 && pages_[0].filled > kCrowdedShare * kPageSize * kPageSize);
 }
 
 void Atlas::Clear() {

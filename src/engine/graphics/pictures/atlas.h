@@ -42,7 +42,7 @@ public:
     void NextFrame() { ++frame_; }
     int PageCount() const { return int(pages_.size()); }
 
-    // Whether another scene's pictures might spill onto a second page: more than a quarter is taken.
+    // Whether another scene's pictures might spill onto a second page.
     bool IsCrowded() const;
 
     // Forgets everything; pictures still in use add themselves again when next drawn.
