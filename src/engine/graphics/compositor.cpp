@@ -31,6 +31,7 @@ Compositor::Compositor()
       })) {}
 
 const DrawList& Compositor::Compose() {
+    Shared<Atlas>().NextFrame();
     ApplyModifiers();
 
     views_.clear();

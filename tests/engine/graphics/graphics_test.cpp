@@ -14,6 +14,11 @@ Rect InkBounds() {
     return bounds;
 }
 
+bool Overlap(const Atlas::Upload& a, const Atlas::Upload& b) {
+    return a.page == b.page && a.x < b.x + b.bitmap.width && b.x < a.x + a.bitmap.width &&
+           a.y < b.y + b.bitmap.height && b.y < a.y + a.bitmap.height;
+}
+
 TEST(Camera, ConvertsBetweenWorldAndScreen) {
     Stage stage("children: {Eye: {position: [1, 2, -10], rotation: 90, tag: MainCamera, Camera: {size: 4}}}");
     const Camera& camera = *Camera::Main();
@@ -155,22 +160,73 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
     const auto uploads = atlas.TakeUploads();
     for (const auto& a : uploads) {
         EXPECT_LE(std::max(a.x + a.bitmap.width, a.y + a.bitmap.height), Atlas::kPageSize);
-        const auto overlaps = [&](const Atlas::Upload& b) {
-            return a.page == b.page && a.x < b.x + b.bitmap.width && b.x < a.x + a.bitmap.width &&
-                   a.y < b.y + b.bitmap.height && b.y < a.y + a.bitmap.height;
-        };
-        EXPECT_EQ(std::ranges::count_if(uploads, overlaps), 1);
+        EXPECT_EQ(std::ranges::count_if(uploads, [&](const Atlas::Upload& b) { return Overlap(a, b); }), 1);
     }
 }
 
 TEST(Atlas, FillsBesideATallBitmapBeforeStartingAPage) {
     Atlas atlas;
     atlas.Add(Bitmap(1000, 1000));
-    // Two full rows of five fit under it, and four more beside it.
-    for (int i = 0; i < 14; ++i) atlas.Add(Bitmap(400, 400));
+    // Three rows of two fit beside it, and two rows of five beneath those.
+    for (int i = 0; i < 16; ++i) atlas.Add(Bitmap(400, 400));
     EXPECT_EQ(atlas.PageCount(), 1);
     atlas.Add(Bitmap(400, 400));
     EXPECT_EQ(atlas.PageCount(), 2);
+}
+
+TEST(Atlas, GivesBackASizeThatItsPictureNoLongerDrawsRatherThanStartAPage) {
+    const struct {
+        const char* what;
+        bool resized, drawnLately;
+        int pages;
+    } cases[] = {
+        {"a size left a while ago", true, false, 1},
+        {"a size still drawn beside the new one", true, true, 2},
+        {"the only size, not yet shown", false, false, 2},
+    };
+    for (const auto& c : cases) {
+        Atlas atlas;
+        const int picture = 0, stranger = 0;
+        const AtlasRegion first = atlas.Add(Bitmap(1400, 1400), &picture);
+        const AtlasRegion second = c.resized ? atlas.Add(Bitmap(600, 600), &picture) : AtlasRegion{};
+        for (int frame = 0; frame < 100; ++frame) {
+            atlas.NextFrame();
+            if (c.resized) atlas.Use(second);
+            if (c.drawnLately) atlas.Use(first);
+        }
+        atlas.Add(Bitmap(1200, 1200), &stranger);  // fits only where the first size was
+        EXPECT_EQ(atlas.PageCount(), c.pages) << c.what;
+        EXPECT_EQ(atlas.Use(first), c.pages == 2) << c.what;  // else its picture makes it again
+    }
+}
+
+// Pictures that keep changing size, drawn at their latest, on a crowded atlas.
+TEST(Atlas, ReusesWhatIsGivenBackWithoutOverlap) {
+    Atlas atlas;
+    std::array<int, 40> pictures{};
+    std::vector<AtlasRegion> regions;
+    std::vector<int> latest(pictures.size(), -1);
+    for (int i = 0; i < 600; ++i) {
+        const int picture = i * 7 % int(pictures.size());
+        regions.push_back(atlas.Add(Bitmap(20 + i * 37 % 300, 20 + i * 91 % 300), &pictures[picture]));
+        latest[picture] = i;
+        for (int frame = 0; frame < 2; ++frame) {
+            atlas.NextFrame();
+            for (const int region : latest) {
+                if (region >= 0) atlas.Use(regions[region]);
+            }
+        }
+    }
+    EXPECT_EQ(atlas.PageCount(), 1);
+
+    const auto uploads = atlas.TakeUploads();
+    const auto held = [&](size_t i) { return atlas.Use(regions[i]); };
+    for (size_t i = 0; i < uploads.size(); ++i) {
+        if (!held(i)) continue;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(held(j) && Overlap(uploads[i], uploads[j])) << i << ", " << j;
+    }
+    EXPECT_TRUE(std::ranges::all_of(latest, held));
 }
 
 TEST(GraphicsData, MistakesAreRefusedWithTheirPlace) {

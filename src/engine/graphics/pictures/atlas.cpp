@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// Shelf heights are rounded up to this, so that glyphs of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
+// About a second: a size drawn since then may be wanted again soon.
+constexpr long kIdleFrames = 60;
+// A heavy level takes most of a page, so one that finds more than this share of it left over from
+// another scene might spill onto a second.
+constexpr float kCrowdedShare = 0.2f;
 
 Bitmap Framed(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width + 2 * Atlas::kFrame, bitmap.height + 2 * Atlas::kFrame);
@@ -23,55 +28,126 @@ Bitmap Framed(const Bitmap& bitmap) {
 
 }  // namespace
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner) {
     if (std::max(bitmap.width, bitmap.height) > kLargestSide)
         throw std::length_error("a bitmap is larger than an atlas page");
 
     Bitmap framed = Framed(bitmap);
-    for (int page = 0;; ++page) {
-        if (page == PageCount()) pages_.emplace_back();
-        const auto spot = Reserve(pages_[page], framed.width, framed.height);
-        if (!spot) continue;
-        uploads_.push_back({page, spot->x, spot->y, std::move(framed)});
-        return {.page = page,
-                .generation = generation_,
-                .origin = Vec2(spot->x + kFrame, spot->y + kFrame + bitmap.height) / float(kPageSize),
-                .span = Vec2(bitmap.width, -bitmap.height) / float(kPageSize)};
+    auto spot = Reserve(framed.width, framed.height);
+    if (!spot && GiveBackSpares()) spot = Reserve(framed.width, framed.height);
+    if (!spot) {
+        pages_.emplace_back();
+        spot = {PageCount() - 1, *Reserve(pages_.back(), framed.width, framed.height)};
     }
+    const auto [page, box] = *spot;
+    places_.push_back({owner, page, box, frame_});
+    uploads_.push_back({page, box.x, box.y, std::move(framed)});
+    return {.page = page,
+            .generation = generation_,
+            .place = int(places_.size()) - 1,
+            .origin = Vec2(box.x + kFrame, box.y + kFrame + bitmap.height) / float(kPageSize),
+            .span = Vec2(bitmap.width, -bitmap.height) / float(kPageSize)};
 }
 
-std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const auto fits = [&](const Shelf& s) { return height <= s.height && s.used + width <= s.width; };
-    const auto take = [&](Shelf& s) { return glm::ivec2(s.x + std::exchange(s.used, s.used + width), s.y); };
+bool Atlas::Use(const AtlasRegion& region) {
+    if (region.generation != generation_ || !places_[region.place].held) return false;
+    places_[region.place].lastUse = frame_;
+    return true;
+}
 
-    const auto snug =
-        std::ranges::find_if(page.shelves, [&](const Shelf& s) { return fits(s) && height * 2 > s.height; });
-    if (snug != page.shelves.end()) return take(*snug);
-    if (page.top + height <= kPageSize) {
-        page.shelves.push_back({0, std::exchange(page.top, page.top + height), kPageSize, height, 0});
-        return take(page.shelves.back());
+std::optional<std::pair<int, Atlas::Box>> Atlas::Reserve(int width, int height) {
+    for (int page = 0; page < PageCount(); ++page) {
+        if (const auto box = Reserve(pages_[page], width, height)) return std::pair(page, *box);
     }
+    return std::nullopt;
+}
 
-    // A full page still has room beside the bitmaps of tall shelves: stack shorter ones there, in
-    // columns, rather than start a page, which costs as much memory as a full one.
-    Shelf* tightest = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        if (fits(shelf) && (!tightest || shelf.height < tightest->height)) tightest = &shelf;
+// A picture that grew or shrank leaves a bitmap of each size it passed through. Those that it has not
+// drawn for a while make room before another page, which costs as much memory as a full one. A picture's
+// latest size stays, even when hidden, since it may have been made ahead of being shown.
+bool Atlas::GiveBackSpares() {
+    std::unordered_map<const void*, long> latest;
+    for (const Place& place : places_) {
+        if (place.held && place.owner) latest[place.owner] = std::max(latest[place.owner], place.lastUse);
     }
-    if (!tightest) return std::nullopt;
-    const int below = tightest->height - height;
-    const glm::ivec2 spot = take(*tightest);
-    page.shelves.push_back({spot.x, spot.y + height, width, below, 0});
-    return spot;
+    std::vector<bool> changed(pages_.size());
+    for (Place& place : places_) {
+        if (!place.held || !place.owner || place.lastUse == latest[place.owner] ||
+            frame_ - place.lastUse <= kIdleFrames)
+            continue;
+        place.held = false;
+        pages_[place.page].filled -= long(place.box.width) * place.box.height;
+        changed[place.page] = true;
+    }
+    for (int page = 0; page < PageCount(); ++page) {
+        if (!changed[page]) continue;
+        pages_[page].empty = {{0, 0, kPageSize, kPageSize}};
+        for (const Place& place : places_) {
+            if (place.held && place.page == page) Carve(pages_[page], place.box);
+        }
+    }
+    return std::ranges::find(changed, true) != changed.end();
+}
+
+bool Atlas::Box::Overlaps(const Box& other) const {
+    return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+}
+
+bool Atlas::Box::Contains(const Box& other) const {
+    return x <= other.x && y <= other.y && other.Right() <= Right() && other.Bottom() <= Bottom();
+}
+
+// The empty box that the bitmap fills most snugly, on its shorter side, so that what is left of it
+// stays as wide as it can be for the next.
+std::optional<Atlas::Box> Atlas::Reserve(Page& page, int width, int height) {
+    const auto slack = [&](const Box& b) {
+        const int across = b.width - width, down = b.height - height;
+        return std::tuple(std::min(across, down), std::max(across, down), b.y, b.x);
+    };
+    const Box* best = nullptr;
+    for (const Box& box : page.empty) {
+        if (width <= box.width && height <= box.height && (!best || slack(box) < slack(*best))) best = &box;
+    }
+    if (!best) return std::nullopt;
+    const Box taken{best->x, best->y, width, height};
+    Carve(page, taken);
+    page.filled += long(width) * height;
+    return taken;
+}
+
+// Each empty box that the taken one overlaps gives way to the parts of it on either side. Only those
+// parts can lie within another box, since the boxes left alone were the largest before.
+void Atlas::Carve(Page& page, const Box& taken) {
+    std::vector<Box> parts;
+    std::erase_if(page.empty, [&](const Box& box) {
+        if (!box.Overlaps(taken)) return false;
+        for (const Box& part : {Box{box.x, box.y, taken.x - box.x, box.height},
+                                Box{taken.Right(), box.y, box.Right() - taken.Right(), box.height},
+                                Box{box.x, box.y, box.width, taken.y - box.y},
+                                Box{box.x, taken.Bottom(), box.width, box.Bottom() - taken.Bottom()}}) {
+            if (part.width > 0 && part.height > 0) parts.push_back(part);
+        }
+        return true;
+    });
+    const size_t kept = page.empty.size();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto within = [&](const Box& other) { return other.Contains(parts[i]); };
+        const bool inOld = std::any_of(page.empty.begin(), page.empty.begin() + kept, within);
+        // Of two alike, the first stays.
+        const bool inPart = std::any_of(parts.begin(), parts.end(), [&](const Box& other) {
+            return &other != &parts[i] && within(other) && (other != parts[i] || &other < &parts[i]);
+        });
+        if (!inOld && !inPart) page.empty.push_back(parts[i]);
+    }
 }
 
 bool Atlas::IsCrowded() const {
-    return PageCount() > 1 || (PageCount() == 1 && pages_[0].top > kPageSize / 2);
+    return PageCount() > 1 || (PageCount() == 1 && pages_[0].filled > kCrowdedShare * kPageSize * kPageSize);
 }
 
 void Atlas::Clear() {
     pages_.clear();
+    places_.clear();
     uploads_.clear();
     ++generation_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/pictures/bitmap.h"
@@ -14,6 +15,7 @@ namespace engine {
 struct AtlasRegion {
     int page = 0;
     int generation = -1;
+    int place = 0;
     Vec2 origin{0};  // texture coordinates of the bottom-left corner
     Vec2 span{0};
 
@@ -33,8 +35,11 @@ public:
         Bitmap bitmap;
     };
 
-    AtlasRegion Add(const Bitmap& bitmap);
-    bool Holds(const AtlasRegion& region) const { return region.generation == generation_; }
+    // `owner` is the picture of which the bitmap is one size, if any.
+    AtlasRegion Add(const Bitmap& bitmap, const void* owner = nullptr);
+    // Whether the region still holds its bitmap; if so, it counts as drawn this frame.
+    bool Use(const AtlasRegion& region);
+    void NextFrame() { ++frame_; }
     int PageCount() const { return int(pages_.size()); }
 
     // Whether another scene's pictures might spill onto a second page.
@@ -46,20 +51,40 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
-    // A row of bitmaps side by side, or a column carved from a taller row for shorter ones.
-    struct Shelf {
-        int x, y, width, height, used;
+    // Pixels of a page, from its top left.
+    struct Box {
+        int x, y, width, height;
+
+        int Right() const { return x + width; }
+        int Bottom() const { return y + height; }
+        bool Overlaps(const Box& other) const;
+        bool Contains(const Box& other) const;
+        bool operator==(const Box&) const = default;
+    };
+    // Where a bitmap went.
+    struct Place {
+        const void* owner;
+        int page;
+        Box box;
+        long lastUse;
+        bool held = true;
     };
     struct Page {
-        std::vector<Shelf> shelves;
-        int top = 0;  // where the next full-width shelf would start
+        // The largest empty boxes; they overlap one another.
+        std::vector<Box> empty{{0, 0, kPageSize, kPageSize}};
+        long filled = 0;
     };
 
-    static std::optional<glm::ivec2> Reserve(Page& page, int width, int height);
+    std::optional<std::pair<int, Box>> Reserve(int width, int height);
+    static std::optional<Box> Reserve(Page& page, int width, int height);
+    static void Carve(Page& page, const Box& taken);
+    bool GiveBackSpares();
 
     std::vector<Page> pages_;
+    std::vector<Place> places_;
     std::vector<Upload> uploads_;
     int generation_ = 0;
+    long frame_ = 0;
 };
 
 }  // namespace engine

@@ -113,11 +113,11 @@ const Picture::Raster& Picture::RasterFor(float magnification) const {
     const int level = LevelFor(magnification);
     Raster& raster = rasters_[level - kSmallestLevel];
     Atlas& atlas = Shared<Atlas>();
-    if (atlas.Holds(raster.region)) return raster;
+    if (atlas.Use(raster.region)) return raster;
 
     const glm::ivec2 pixels(glm::ceil(size_ * std::ldexp(1.0f, level)));
     const Bitmap bitmap = painter_(pixels.x, pixels.y);
-    return raster = {atlas.Add(bitmap), InkedParts(bitmap)};
+    return raster = {atlas.Add(bitmap, this), InkedParts(bitmap)};
 }
 
 }  // namespace engine
