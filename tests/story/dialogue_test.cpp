@@ -146,6 +146,19 @@ TEST(Dialogue, APartingEndsInTheChaptersSummary) {
     EXPECT_EQ(NextSceneAskedFor(stage), "33_Demo_Clone");
 }
 
+TEST(Dialogue, ASummaryCountsKeysOnlyWhereTheChaptersLevelsShowThem) {
+    for (const auto& [parting, counted] :
+         {std::pair{"115_Cage_Escape", false}, {"157_Warrior_Parting", true}}) {
+        Theatre stage;
+        stage.Load(parting);
+        stage.Approach();
+        stage.Press("Skip");
+        ASSERT_TRUE(stage.WaitUntil([&] { return drive::IsShown(stage["Summary/Page/Next"]); })) << parting;
+        EXPECT_EQ(drive::IsShown(stage["Summary/Page/Figures/Keys"]), counted) << parting;
+        EXPECT_TRUE(drive::IsShown(stage["Summary/Page/Figures/Time"])) << parting;
+    }
+}
+
 TEST(Dialogue, IsRefusedWithoutPhrasesOrMusic) {
     Stage stage;
     EXPECT_THAT(stage.ErrorOf("{base: story/dialogue, vars: {lines: []}}"), HasSubstr("Dialogue"));
