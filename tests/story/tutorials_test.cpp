@@ -170,6 +170,18 @@ TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
+TEST(Lessons, TheirHintsGiveWayToThePauseMenuAndComeBack) {
+    School stage;
+    LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+    stage.Load("12_OracleV.0.2.");
+    ASSERT_TRUE(stage.Hints("Hints/Gaps"));
+    stage.Tap("Pause");
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.Get<Widget>("Tutorial/Hints/Gaps").opacity, 0);
+    stage.Tap("Resume");
+    EXPECT_TRUE(stage.Hints("Hints/Gaps"));
+}
+
 TEST(TurnTutorial, HoldsAStrikeUntilTheFormIsTurnedButNotForEver) {
     for (const bool turns : {true, false}) {
         School stage;
