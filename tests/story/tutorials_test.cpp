@@ -157,15 +157,20 @@ TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
     EXPECT_TRUE(stage.Hints("Hints/Real"));
 }
 
-TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
-    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}}) {
-        SCOPED_TRACE(format("{}x{}", width, height));
-        Screen::SetLogicalSize(width, height);
-        School stage;
-        LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
-        stage.Load("12_OracleV.0.2.");
-        ASSERT_TRUE(stage.Hints("Hints/Gaps"));
-        EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>("Tutorial/Hints/Gaps")), 0);
+TEST(Lessons, TheirFirstHintLeavesTheFormClearOnEveryShapeOfScreen) {
+    const std::pair<const char*, const char*> lessons[] = {{"12_OracleV.0.2.", "Hints/Gaps"},
+                                                           {"16_OracleV.0.4.", "Hints/Dark"}};
+    for (const auto& [scene, hint] : lessons) {
+        for (const auto& [width, height] :
+             {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
+            Screen::SetLogicalSize(width, height);
+            School stage;
+            LoadSave::ContinueAt(Scenes::IndexOf(scene));
+            stage.Load(scene);
+            ASSERT_TRUE(stage.Hints(hint));
+            EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>(format("Tutorial/{}", hint))), 0);
+        }
     }
     Screen::SetLogicalSize(1080, 1920);
 }
