@@ -259,6 +259,27 @@ TEST(Arrow, StepsOnceUntilItIsRearmed) {
     }
 }
 
+TEST(Arrow, ItsBackTwinBumpsAtTheHitsThatWorkTheDial) {
+    FormArena arena(R"(Arrow: {base: modules/arrow, vars: {moves: Dial}}, Dial: form/turning,
+                       Back: {base: modules/special, Animator: {machine: form/bump, enabled: false},
+                              ColliderIncrementAnimator: {incremenetAnimatorTrigger: Arrow, Increment: false,
+                                                          Loop: true, SelfAnimator: .}})");
+    const Animator& back = *arena.At("Back").Get<Animator>();
+    const Animator& dial = *arena.At("Dial").Get<Animator>();
+    arena.Call("Shaker/Form/Back/ColliderIncrementAnimator.Switch");
+    EXPECT_TRUE(back.IsEnabled());
+    EXPECT_TRUE(arena.At("Arrow").Get<Animator>()->IsEnabled()) << "the twin still answers too";
+    EXPECT_EQ(dial.GetInt("AnimNum"), 3);
+    arena.Wait(0.8f);
+    EXPECT_FALSE(back.IsEnabled());
+
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    const int spent = dial.GetInt("AnimNum");
+    arena.Call("Shaker/Form/Back/ColliderIncrementAnimator.Switch");
+    EXPECT_FALSE(back.IsEnabled()) << "a hit while the arrows are spent does nothing";
+    EXPECT_EQ(dial.GetInt("AnimNum"), spent);
+}
+
 TEST(SlicePuzzle, TurnsThatHidingCutsShortStillSolveIt) {
     FormArena arena("Puzzle: form/slice_puzzle", "scale: 0.4");
     arena.Form().SetLocalEuler({20, 30, 40});

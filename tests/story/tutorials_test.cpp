@@ -157,17 +157,46 @@ TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
     EXPECT_TRUE(stage.Hints("Hints/Real"));
 }
 
-TEST(TurnTutorial, ItsLowHintLeavesTheFormClearOnEveryShapeOfScreen) {
-    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}}) {
-        SCOPED_TRACE(format("{}x{}", width, height));
-        Screen::SetLogicalSize(width, height);
-        School stage;
-        LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
-        stage.Load("12_OracleV.0.2.");
-        ASSERT_TRUE(stage.Hints("Hints/Gaps"));
-        EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>("Tutorial/Hints/Gaps")), 0);
+TEST(Lessons, TheirHintsLeaveTheFormClearOnEveryShapeOfScreen) {
+    struct Lesson {
+        const char* scene;
+        const char* hint;
+        bool inFlight;  // shown once the avatar is away
+    };
+    const Lesson lessons[] = {{"12_OracleV.0.2.", "Hints/Gaps", false},
+                              {"16_OracleV.0.4.", "Hints/Dark", false},
+                              {"14_OracleV.0.3.", "Hints/Charge", true},
+                              {"18_OracleV.0.5.", "Hints/Twist", true},
+                              {"118_JokerV.0.1.", "Hints/Throw", true}};
+    for (const auto& [scene, hint, inFlight] : lessons) {
+        for (const auto& [width, height] :
+             {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
+            Screen::SetLogicalSize(width, height);
+            School stage;
+            LoadSave::ContinueAt(Scenes::IndexOf(scene));
+            stage.Load(scene);
+            if (inFlight) {
+                stage.Wait(1);
+                stage.Launch();
+            }
+            ASSERT_TRUE(stage.Hints(hint));
+            EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>(format("Tutorial/{}", hint))), 0);
+        }
     }
     Screen::SetLogicalSize(1080, 1920);
+}
+
+TEST(Lessons, TheirHintsGiveWayToThePauseMenuAndComeBack) {
+    School stage;
+    LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+    stage.Load("12_OracleV.0.2.");
+    ASSERT_TRUE(stage.Hints("Hints/Gaps"));
+    stage.Tap("Pause");
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.Get<Widget>("Tutorial/Hints/Gaps").opacity, 0);
+    stage.Tap("Resume");
+    EXPECT_TRUE(stage.Hints("Hints/Gaps"));
 }
 
 TEST(TurnTutorial, HoldsAStrikeUntilTheFormIsTurnedButNotForEver) {

@@ -88,10 +88,11 @@ public:
     Ref<IncremenetAnimatorTrigger> incremenetAnimatorTrigger;
     bool Increment = true;
     bool Loop = false;
+    Ref<Animator> SelfAnimator;  // played when a hit here does step the trigger
 
     static void Describe(Schema<ColliderIncrementAnimator>& s);
 
-    void Switch() { incremenetAnimatorTrigger->Switch(Increment, Loop); }
+    void Switch();
 };
 
 // Watches for the solution: every slot filled or, without slots, every animation in its wanted state.

@@ -1,5 +1,6 @@
 #include "core/easing.h"
 #include "core/game_manager.h"
+#include "interface/menus/pause_menu.h"
 #include "story/tutorials/tutorial.h"
 
 namespace game {
@@ -40,12 +41,16 @@ private:
     void OnEnable() override {
         Own<Widget>().opacity = 0;
         Own<Widget>().touchable = false;
+        paused = false;
         Listen(Notice::ShowingEvent, [this] { covered = true; });
+        // Its bright words would read through the menu's dimmer, over the menu's own.
+        Listen(MenuPanelScript::MenuPanelOpenEvent, [this] { paused = true; });
+        Listen(MenuPanelScript::MenuPanelCloseEvent, [this] { paused = false; });
     }
 
     void OnLateFrame() override {
         Widget& widget = Own<Widget>();
-        widget.touchable = !std::exchange(covered, false) && IsDue();
+        widget.touchable = !std::exchange(covered, false) && !paused && IsDue();
         Approach(widget.opacity, widget.touchable ? 1 : 0, kFade);
         if (over) Self().SetPosition(over->Position());
     }
@@ -57,6 +62,7 @@ private:
     }
 
     bool covered = false;  // by a notice, this frame
+    bool paused = false;   // behind the pause menu
 };
 
 const Registered<Notice, StepHint> types;
