@@ -61,9 +61,10 @@ bool IsCharged(std::string_view ability) {
 // there is time it first breaks enough modules for the power key.
 class LevelTactic final : public Tactic {
 public:
-    explicit LevelTactic(Session& session)
+    LevelTactic(Session& session, Attempt attempt)
         : Tactic(session),
-          style_(session.GetOptions().style),
+          style_(attempt == Attempt::ForSpeed ? PlayStyle::Hasty : session.GetOptions().style),
+          attempt_(attempt),
           steering_(hand_),
           random_(session.GetOptions().seed) {}
 
@@ -153,7 +154,8 @@ private:
             const Plan plan = MakePlan(field, here);
             const bool super = meterIsFull_ && NeedsForce(plan);
             if (plan.switchFirst && Tap(*plan.switchFirst)) return true;
-            if (!plan.switchFirst && plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
+            if (!plan.switchFirst && plan.cost < kDeath && !HoldsTheWin(plan))
+                return Shoot(super ? kSuperHold : 0);
         }
         return Dodge(field, here, avatar.Own<Body>().Velocity());
     }
@@ -239,13 +241,24 @@ private:
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
+    // Once the speed key is won, or in an attempt for the power key alone, the power key may take much
+    // longer.
+    bool HarvestsAtLeisure() const {
+        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
+        return attempt_ == Attempt::ForPower || (hasSpeedKey && !hasDied_);
+    }
+
     bool MayHarvest() const {
         if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
-        // Once the speed key is won, the power key may take much longer.
-        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
-        if (!hasSpeedKey || hasDied_) return timeLeft_ > kTimeKeptForTheCore;
+        if (!HarvestsAtLeisure()) return timeLeft_ > kTimeKeptForTheCore;
         return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime) <
                kLongestHarvest;
+    }
+
+    // Where nothing but the core is in sight, a player with time for the power key flies on until a module
+    // is.
+    bool HoldsTheWin(const Plan& plan) const {
+        return plan.aim == Aim::Dig && plan.cost < 1 && MayHarvest() && HarvestsAtLeisure();
     }
 
     Plan MakePlan(const FieldView& field, Vec2 from) const {
@@ -296,6 +309,7 @@ private:
     }
 
     PlayStyle style_;
+    Attempt attempt_;
     Steering steering_;
     RandomStream random_;
     Curiosity curiosity_;
@@ -328,6 +342,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tactic> MakeLevelTactic(Session& session) { return std::make_unique<LevelTactic>(session); }
+std::unique_ptr<Tactic> MakeLevelTactic(Session& session, Attempt attempt) {
+    return std::make_unique<LevelTactic>(session, attempt);
+}
 
 }  // namespace drive
