@@ -29,7 +29,7 @@ constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
 // With less than this share of the speed key's time left, the power key is given up; once the speed key is
-// won, only after this many seconds of the attempt, or at a death.
+// won, or in an attempt for the power key, only after this many seconds of the attempt.
 constexpr float kTimeKeptForTheCore = 0.35f;
 constexpr float kLongestHarvest = 150;
 
@@ -250,9 +250,13 @@ private:
 
     bool MayHarvest() const {
         if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
-        if (!HarvestsAtLeisure()) return timeLeft_ > kTimeKeptForTheCore;
-        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime) <
-               kLongestHarvest;
+        if (HarvestsAtLeisure()) return ElapsedInAttempt() < kLongestHarvest;
+        // After a death the first attempt leaves the power key to an attempt of its own.
+        return !(hasDied_ && attempt_ == Attempt::AllKeys) && timeLeft_ > kTimeKeptForTheCore;
+    }
+
+    float ElapsedInAttempt() const {
+        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime);
     }
 
     // Where nothing but the core is in sight, a player with time for the power key flies on until a module
