@@ -12,6 +12,8 @@ using game::GameManager;
 
 constexpr float kPatience = 900;
 constexpr float kLongestLoad = 10;
+// A visit that has lasted longer keeps to what it has, so that a hard replay cannot use up the patience.
+constexpr float kLatestReplay = kPatience / 3;
 
 // Whatever covers the play comes first.
 std::vector<std::unique_ptr<Tactic>> AllTactics(Session& session, Attempts& attempts) {
@@ -32,7 +34,7 @@ bool IsWon() {
 }  // namespace
 
 std::optional<Attempt> Attempts::Next() const {
-    if (!GameManager::Instance) return std::nullopt;
+    if (!GameManager::Instance || Time::UnscaledNow() - start_ > kLatestReplay) return std::nullopt;
     const auto& [speed, dexterity, power] = GameManager::GetLevelStats().Discoverie;
     const auto untried = [this](Attempt attempt) { return std::ranges::find(made_, attempt) == made_.end(); };
     if (!power && untried(Attempt::ForPower)) return Attempt::ForPower;

@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<Attempt> made_ = {Attempt::AllKeys};
+    float start_ = Time::UnscaledNow();
 };
 
 // One that may play a won level again for the keys that it missed, and notes the attempt in `attempts`.

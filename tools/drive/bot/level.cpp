@@ -249,10 +249,10 @@ private:
     }
 
     bool MayHarvest() const {
-        if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
+        // Once a death has undone what it broke, the attempt only goes on to the core.
+        if (style_ != PlayStyle::Thorough || destroyed_ >= 1 || harvestLost_) return false;
         if (HarvestsAtLeisure()) return ElapsedInAttempt() < kLongestHarvest;
-        // After a death the first attempt leaves the power key to an attempt of its own.
-        return !(hasDied_ && attempt_ == Attempt::AllKeys) && timeLeft_ > kTimeKeptForTheCore;
+        return timeLeft_ > kTimeKeptForTheCore;
     }
 
     float ElapsedInAttempt() const {
@@ -332,9 +332,11 @@ private:
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
     bool hasDied_ = false;
+    bool harvestLost_ = false;
     Connection watches_[5] = {
         Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
+            harvestLost_ |= share == 0 && destroyed_ > 0;
             destroyed_ = share;
             fruitlessShots_ = 0;
         }),
