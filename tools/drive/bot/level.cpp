@@ -252,8 +252,6 @@ private:
         if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
         // An attempt for the power key alone harvests for so long, deaths and all.
         if (attempt_ == Attempt::ForPower) return Time::Now() - begun_ < kLongestHarvest;
-        // Once a death has undone what it broke, the first attempt only goes on to the core.
-        if (harvestLost_) return false;
         if (HarvestsAtLeisure()) return ElapsedInAttempt() < kLongestHarvest;
         return timeLeft_ > kTimeKeptForTheCore;
     }
@@ -335,12 +333,10 @@ private:
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
     bool hasDied_ = false;
-    bool harvestLost_ = false;
     float begun_ = Time::Now();
     Connection watches_[5] = {
         Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
-            harvestLost_ |= share == 0 && destroyed_ > 0;
             destroyed_ = share;
             fruitlessShots_ = 0;
         }),
