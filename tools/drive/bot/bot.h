@@ -23,11 +23,28 @@ protected:
     Hand& hand_;
 };
 
-// One that may play a won level again, once, for the power key that it missed.
-std::unique_ptr<Tactic> MakePromptTactic(Session& session, bool mayReplay);
+// What one attempt at a level goes for. The first goes for all three keys; a replay goes for the power key,
+// or straight at the core, which wins soonest and risks the fewest deaths.
+enum class Attempt { AllKeys, ForPower, ForSpeed };
+
+// The attempts that a visit to a level has had.
+class Attempts {
+public:
+    // What a won level is worth playing again for: each key that it missed gets one attempt of its own.
+    std::optional<Attempt> Next() const;
+    void Begin(Attempt attempt) { made_.push_back(attempt); }
+    Attempt Current() const { return made_.back(); }
+
+private:
+    std::vector<Attempt> made_ = {Attempt::AllKeys};
+    float start_ = Time::UnscaledNow();
+};
+
+// One that may play a won level again for the keys that it missed, and notes the attempt in `attempts`.
+std::unique_ptr<Tactic> MakePromptTactic(Session& session, Attempts& attempts);
 std::unique_ptr<Tactic> MakeLessonTactic(Session& session);
 std::unique_ptr<Tactic> MakeMapTactic(Session& session);
-std::unique_ptr<Tactic> MakeLevelTactic(Session& session);
+std::unique_ptr<Tactic> MakeLevelTactic(Session& session, Attempt attempt);
 std::unique_ptr<Tactic> MakeRingFightTactic(Session& session);
 std::unique_ptr<Tactic> MakeSwipeFightTactic(Session& session);
 

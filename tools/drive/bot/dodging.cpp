@@ -66,7 +66,8 @@ bool AnyAt(const std::vector<Obstacle>& obstacles, const Border& border, float s
 bool RimIsSafe(const FieldView& field, const Border& border, float impact, float swipe) {
     const float margin = kRimMargin / border.Perimeter();
     const float onWalls = impact - swipe * kWallLapsPerPixel;
-    const float onLasers = impact - swipe * kLaserUnitsPerPixel / border.Perimeter();
+    const float slide = field.BorderLasersSlide() ? swipe * kLaserUnitsPerPixel / border.Perimeter() : 0;
+    const float onLasers = impact - slide;
     for (const float aside : {-margin, 0.0f, margin}) {
         if (!field.Walls().empty() && !AnyAt(field.Walls(), border, onWalls + aside, kOnTheRim / 2))
             return false;

@@ -1,5 +1,5 @@
-// Keeping a flying avatar alive. One swipe turns the form, slides the walls and slides the border lasers,
-// each at a rate of its own, so all three are foreseen together.
+// Keeping a flying avatar alive. One swipe turns the form, slides the walls and slides the border lasers
+// unless the level fixes them, each at a rate of its own, so all three are foreseen together.
 #pragma once
 
 #include "drive/bot/field.h"

@@ -1,6 +1,8 @@
 #include "drive/bot/field.h"
 
 #include "core/game.h"
+#include "engine/data/address.h"
+#include "engine/data/field_path.h"
 #include "form/modules/phantoms.h"
 #include "form/modules/special_modules.h"
 
@@ -60,14 +62,32 @@ std::optional<float> FirstTouch(Vec2 a, Vec2 b, float width, float range) {
     return std::max(distance, 0.0f);
 }
 
+// Unless the level fixes them, the border lasers slide with the swipe. Their type is the game's own affair,
+// so the flag is read by name, as a script reads it.
+bool SlidesWithSwipe(const Object& rim) {
+    const Address address = Address::Parse("LaserEdge.DontMowe", {});
+    const Entity* edge = address.Within(const_cast<Object&>(rim));
+    bool fixed = false;
+    if (edge) {
+        FieldPath(*address.description, address.member, {})
+            .Read(dynamic_cast<const void*>(edge),
+                  [&](void* value) { fixed = *static_cast<const bool*>(value); });
+    }
+    return !fixed;
+}
+
 }  // namespace
 
+// A laser-field module flares too soon after a touch for the avatar to get clear.
 bool Kills(const Obstacle& obstacle) {
-    return obstacle.object->Layer() == game::Layers::kLethal || obstacle.object->HasTag("BlackHoleModule");
+    const Object& object = *obstacle.object;
+    return object.Layer() == game::Layers::kLethal || object.HasTag("BlackHoleModule") ||
+           object.HasTag("LaserFieldModule");
 }
 
 FieldView::FieldView(const Object* dial) : pivot_(dial ? dial->Position() : kZero) {
     const Object* rim = Object::Top().Find("BorderLasers");
+    borderLasersSlide_ = rim && SlidesWithSwipe(*rim);
     const Switchboard switches;
     for (const Collider* collider : Object::FindComponents<Collider>()) {
         const int layer = collider->Self().Layer();

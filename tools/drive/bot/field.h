@@ -47,6 +47,7 @@ public:
     // These lie on the border of the screen, and Along leaves them out.
     const std::vector<Obstacle>& Walls() const { return walls_; }
     const std::vector<Obstacle>& BorderLasers() const { return borderLasers_; }
+    bool BorderLasersSlide() const { return borderLasersSlide_; }
 
 private:
     void AddAppearingWalls(const Object* dial);
@@ -54,6 +55,7 @@ private:
 
     std::vector<Obstacle> obstacles_, walls_, borderLasers_;
     Vec3 pivot_ = kZero;
+    bool borderLasersSlide_ = false;
 };
 
 }  // namespace drive

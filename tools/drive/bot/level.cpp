@@ -29,7 +29,7 @@ constexpr float kFieldAcross = 20;
 constexpr int kReplanFrames = 8;
 constexpr int kLaunchHeadings = 24;
 // With less than this share of the speed key's time left, the power key is given up; once the speed key is
-// won, only after this many seconds of the attempt, or at a death.
+// won, or in an attempt for the power key, only after this many seconds of the attempt.
 constexpr float kTimeKeptForTheCore = 0.35f;
 constexpr float kLongestHarvest = 150;
 
@@ -61,9 +61,10 @@ bool IsCharged(std::string_view ability) {
 // there is time it first breaks enough modules for the power key.
 class LevelTactic final : public Tactic {
 public:
-    explicit LevelTactic(Session& session)
+    LevelTactic(Session& session, Attempt attempt)
         : Tactic(session),
-          style_(session.GetOptions().style),
+          style_(attempt == Attempt::ForSpeed ? PlayStyle::Hasty : session.GetOptions().style),
+          attempt_(attempt),
           steering_(hand_),
           random_(session.GetOptions().seed) {}
 
@@ -153,7 +154,8 @@ private:
             const Plan plan = MakePlan(field, here);
             const bool super = meterIsFull_ && NeedsForce(plan);
             if (plan.switchFirst && Tap(*plan.switchFirst)) return true;
-            if (!plan.switchFirst && plan.cost < kDeath) return Shoot(super ? kSuperHold : 0);
+            if (!plan.switchFirst && plan.cost < kDeath && !HoldsTheWin(plan))
+                return Shoot(super ? kSuperHold : 0);
         }
         return Dodge(field, here, avatar.Own<Body>().Velocity());
     }
@@ -239,13 +241,29 @@ private:
         return steering_.TurnTowards(*dial, plan_->rotation);
     }
 
+    // Once the speed key is won, or in an attempt for the power key alone, the power key may take much
+    // longer.
+    bool HarvestsAtLeisure() const {
+        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
+        return attempt_ == Attempt::ForPower || (hasSpeedKey && !hasDied_);
+    }
+
     bool MayHarvest() const {
         if (style_ != PlayStyle::Thorough || destroyed_ >= 1) return false;
-        // Once the speed key is won, the power key may take much longer.
-        const bool hasSpeedKey = GameManager::GetLevelStats().Discoverie[0];
-        if (!hasSpeedKey || hasDied_) return timeLeft_ > kTimeKeptForTheCore;
-        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime) <
-               kLongestHarvest;
+        // An attempt for the power key alone harvests for so long, deaths and all.
+        if (attempt_ == Attempt::ForPower) return Time::Now() - begun_ < kLongestHarvest;
+        if (HarvestsAtLeisure()) return ElapsedInAttempt() < kLongestHarvest;
+        return timeLeft_ > kTimeKeptForTheCore;
+    }
+
+    float ElapsedInAttempt() const {
+        return (1 - timeLeft_) * static_cast<float>(GameManager::Instance->GetCurChalange().MaxTime);
+    }
+
+    // Where nothing but the core is in sight, a player with time for the power key flies on until a module
+    // is.
+    bool HoldsTheWin(const Plan& plan) const {
+        return plan.aim == Aim::Dig && plan.cost < 1 && MayHarvest() && HarvestsAtLeisure();
     }
 
     Plan MakePlan(const FieldView& field, Vec2 from) const {
@@ -296,6 +314,7 @@ private:
     }
 
     PlayStyle style_;
+    Attempt attempt_;
     Steering steering_;
     RandomStream random_;
     Curiosity curiosity_;
@@ -314,6 +333,7 @@ private:
     float timeLeft_ = 1;
     bool meterIsFull_ = false;
     bool hasDied_ = false;
+    float begun_ = Time::Now();
     Connection watches_[5] = {
         Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
@@ -328,6 +348,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tactic> MakeLevelTactic(Session& session) { return std::make_unique<LevelTactic>(session); }
+std::unique_ptr<Tactic> MakeLevelTactic(Session& session, Attempt attempt) {
+    return std::make_unique<LevelTactic>(session, attempt);
+}
 
 }  // namespace drive

@@ -13,7 +13,7 @@ constexpr std::string_view kWaysOn[] = {
 // Answers whatever the screen asks for, after a moment's reading.
 class PromptTactic final : public Tactic {
 public:
-    PromptTactic(Session& session, bool mayReplay) : Tactic(session), mayReplay_(mayReplay) {}
+    PromptTactic(Session& session, Attempts& attempts) : Tactic(session), attempts_(attempts) {}
 
     bool Act() override {
         if (Time::UnscaledNow() < nextLook_) return false;
@@ -21,12 +21,15 @@ public:
         const Object* button = Choice();
         if (!button) return false;
         hand_.LiftAll();
-        if (Choice() == button) hand_.Tap(*button);
+        if (Choice() != button) return true;
+        if (button->Name() == kReplay) attempts_.Begin(*WantsAnotherGo());
+        hand_.Tap(*button);
         return true;
     }
 
 private:
     static constexpr float kLookEvery = 0.4f;
+    static constexpr std::string_view kReplay = "Replay";
 
     static const Object* Tappable(const std::vector<Button*>& buttons, std::string_view name) {
         for (const Button* button : buttons) {
@@ -38,7 +41,7 @@ private:
 
     const Object* Choice() const {
         const Object* replay =
-            WantsAnotherGo() ? Tappable(Object::FindComponents<Button>(), "Replay") : nullptr;
+            WantsAnotherGo() ? Tappable(Object::FindComponents<Button>(), kReplay) : nullptr;
         return replay ? replay : WayOn();
     }
 
@@ -52,24 +55,22 @@ private:
         return answer ? answer : Tappable(buttons, options.hardcore ? "Hardcore" : "Normal");
     }
 
-    // A player who won the speed key goes back for the power key, which wants time.
-    bool WantsAnotherGo() const {
+    // A player who missed a key goes back for it.
+    std::optional<Attempt> WantsAnotherGo() const {
         using game::GameManager;
-        if (!mayReplay_ || session_.GetOptions().style != PlayStyle::Thorough || !GameManager::Instance)
-            return false;
-        if (GameManager::Instance->GameState != GameManager::GameStates::Win) return false;
-        const auto& [speed, dexterity, power] = GameManager::GetLevelStats().Discoverie;
-        return speed && !power;
+        if (session_.GetOptions().style != PlayStyle::Thorough || !GameManager::Instance) return std::nullopt;
+        if (GameManager::Instance->GameState != GameManager::GameStates::Win) return std::nullopt;
+        return attempts_.Next();
     }
 
-    bool mayReplay_;
+    Attempts& attempts_;
     float nextLook_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Tactic> MakePromptTactic(Session& session, bool mayReplay) {
-    return std::make_unique<PromptTactic>(session, mayReplay);
+std::unique_ptr<Tactic> MakePromptTactic(Session& session, Attempts& attempts) {
+    return std::make_unique<PromptTactic>(session, attempts);
 }
 
 }  // namespace drive
