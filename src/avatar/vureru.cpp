@@ -9,7 +9,7 @@
 #include "core/scene_name.h"
 #include "core/vibration.h"
 #include "core/view.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "form/switch_forms.h"
 #include "services/quillbern_interface.h"
 

@@ -144,7 +144,7 @@ private:
     bool CheckGlitchNearCore = false, bBonusInTrigger = false, bBouncingInTrigger = false;
     RoutineHandle IEHitNearModule, IECoreHitCooldown;
 
-    // flight/special_modules.cpp
+    // flight/trick_modules.cpp
     struct PortalModule {
         Ref<Object> gameObject;
         RoutineHandle IERest;

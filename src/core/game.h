@@ -19,13 +19,13 @@ inline constexpr int kCore = 13;
 inline constexpr int kRegular = 14;
 inline constexpr int kStrengthened = 15;
 inline constexpr int kIndestructible = 16;
-inline constexpr int kSpecial = 17;
+inline constexpr int kTrick = 17;
 inline constexpr int kLethal = 20;
 inline constexpr int kHarmlessLaser = 24;
 inline constexpr int kRegenerating = 25;
 inline constexpr int kMapButton = 26;
 
-inline constexpr LayerMask kForm = LayerMask::Of(kCore, kRegular, kStrengthened, kIndestructible, kSpecial);
+inline constexpr LayerMask kForm = LayerMask::Of(kCore, kRegular, kStrengthened, kIndestructible, kTrick);
 inline constexpr LayerMask kFormAndBeams{kForm.bits | LayerMask::Of(kHarmlessLaser).bits};
 
 }  // namespace Layers

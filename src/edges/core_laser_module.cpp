@@ -48,7 +48,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override {
-        if (other.Self().Layer() != Layers::kSpecial || !IsFragile(other.Self())) return;
+        if (other.Self().Layer() != Layers::kTrick || !IsFragile(other.Self())) return;
         Blast(other.Self(), *ExplodeObject, *publicShakeEvent);
         randomPlaySound->RandomPlay();
     }
@@ -226,11 +226,11 @@ void CoreLaserModule::Dwell(Object& target) {
     if (TimeLeft > kTimeToLight) {
         TimeLeft = 0;
         auto* emitter = target.Get<CoreLaserModule>();
-        if (!emitter || layer != Layers::kSpecial || !target.HasTag("CoreLaserModule")) return;
+        if (!emitter || layer != Layers::kTrick || !target.HasTag("CoreLaserModule")) return;
         emitter->Activate = true;
         emitter->SwitchRendererColorMesh();
     } else if (TimeLeft <= kTimeToBurn) {
-        if (layer == Layers::kSpecial && IsFragile(target)) Blast(target, *ExplodeObject, *publicShakeEvent);
+        if (layer == Layers::kTrick && IsFragile(target)) Blast(target, *ExplodeObject, *publicShakeEvent);
     } else if (layer == Layers::kRegular) {
         TimeLeft = 0;
         Blast(target, *ExplodeObject, *publicShakeEvent);

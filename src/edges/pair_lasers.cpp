@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "edges/beam.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "presentation/sound/play_sound.h"
 
 namespace game {

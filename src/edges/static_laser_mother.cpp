@@ -1,6 +1,6 @@
 #include "edges/static_laser_mother.h"
 
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "presentation/sound/play_sound.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "core/progress/load_save.h"
 #include "core/scene_name.h"
 #include "edges/laser_mather.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "form/motion.h"
 #include "form/rotators.h"
 #include "form/shake_form.h"
@@ -168,7 +168,7 @@ void CenterForm::AddSceneModule(Object& object) {
     module.collider = object.Get<Collider>();
     module.StartActive = object.IsOwnActive();
     module.StrengthenedModule = object.Layer() == Layers::kStrengthened;
-    if (object.Layer() == Layers::kSpecial && object.HasTag("ElectricDisableModule"))
+    if (object.Layer() == Layers::kTrick && object.HasTag("ElectricDisableModule"))
         module.electricDisableModule = object.Get<ElectricDisableModule>();
     for (int i = 0; i < std::ssize(PartOffset_); ++i) {
         if (object.Parent()->IsWithin(*PartOffset_[i].Part)) module.PartOffsetIndex.push_back(i);

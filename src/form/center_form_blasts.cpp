@@ -6,7 +6,7 @@
 #include "core/progress/upgrade_manager.h"
 #include "edges/static_laser_mother.h"
 #include "form/center_form.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ constexpr float kChainFlashShare = 0.5f;  // of the glow's radius
 constexpr float kChainDelayPerUnit = 0.4f;
 constexpr float kSlowMotion = 0.5f;
 
-constexpr std::pair<std::string_view, float> kSpecialCosts[] = {
+constexpr std::pair<std::string_view, float> kTrickCosts[] = {
     {"ReturnSecureModule", ExpManager::ReturnSecureModuleCost},
     {"SpringModule", ExpManager::SpringModuleCost},
     {"GrowingModule", ExpManager::GrowingModuleCost},
@@ -43,8 +43,8 @@ constexpr std::pair<std::string_view, float> kSpecialCosts[] = {
     {"LaserMather", ExpManager::LaserMatherModuleCostCost},
 };
 
-bool IsSpecial(const Object& module, std::initializer_list<std::string_view> tags) {
-    return module.Layer() == Layers::kSpecial && std::ranges::count(tags, module.Tag()) > 0;
+bool IsTrick(const Object& module, std::initializer_list<std::string_view> tags) {
+    return module.Layer() == Layers::kTrick && std::ranges::count(tags, module.Tag()) > 0;
 }
 
 float CostOf(const Object& module) {
@@ -53,8 +53,8 @@ float CostOf(const Object& module) {
         case Layers::kStrengthened: return ExpManager::StrengthenedModuleCost;
         case Layers::kIndestructible: return ExpManager::IndestructibleModuleCost;
     }
-    for (const auto& [tag, cost] : kSpecialCosts) {
-        if (IsSpecial(module, {tag})) return cost;
+    for (const auto& [tag, cost] : kTrickCosts) {
+        if (IsTrick(module, {tag})) return cost;
     }
     return 0;
 }
@@ -62,18 +62,18 @@ float CostOf(const Object& module) {
 // Even the extended blast spares what a level cannot be won without.
 bool ResistsSuper(const Object& module, bool extended) {
     if (module.Layer() == Layers::kCore) return true;
-    if (!extended) return module.Layer() == Layers::kSpecial;
-    return IsSpecial(module, {"SwitcherModule", "CoreLaserModule", "IndestructibleLaserModule"});
+    if (!extended) return module.Layer() == Layers::kTrick;
+    return IsTrick(module, {"SwitcherModule", "CoreLaserModule", "IndestructibleLaserModule"});
 }
 
 bool ResistsInformation(const Object& module) {
     return module.Layer() == Layers::kCore || module.Layer() == Layers::kHarmlessLaser ||
            (module.Layer() == Layers::kIndestructible && module.HasTag("NonScaled")) ||
-           IsSpecial(module, {"NonScaled", "DestroyByLaser", "IndestructibleLaserModule"});
+           IsTrick(module, {"NonScaled", "DestroyByLaser", "IndestructibleLaserModule"});
 }
 
 StaticLaserMother* LaserOf(const Object& module) {
-    return IsSpecial(module, {"LaserMather"}) ? module.Get<StaticLaserMother>() : nullptr;
+    return IsTrick(module, {"LaserMather"}) ? module.Get<StaticLaserMother>() : nullptr;
 }
 
 Routine Resize(Ref<Object> object, Vec3 scale) {

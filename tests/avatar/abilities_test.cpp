@@ -158,7 +158,7 @@ TEST(Clones, AWholeWaveDyingAtOnceIsOneDeath) {
 }
 
 TEST(Clones, DecoysFadeAndNeverTakeTheAvatarsPlace) {
-    Arena arena(Block("Maker", "special", {1.5f, -2, 0}, "tag: CloneGlitchModule"));
+    Arena arena(Block("Maker", "trick", {1.5f, -2, 0}, "tag: CloneGlitchModule"));
     const Tally deaths(Vureru::GlitchDiedEvent);
     arena.Launch();
     arena.Wait(0.5f);

@@ -78,7 +78,7 @@ TEST(Flight, AWrappingFieldBringsTheAvatarInOnTheOtherSide) {
     EXPECT_GT(arena.Velocity().x, 0);
 }
 
-TEST(SpecialModules, EveryKindIsAnnouncedOnce) {
+TEST(TrickModules, EveryKindIsAnnouncedOnce) {
     const std::pair<const char*, Event<Vureru&, Object&>&> kinds[] = {
         {"ReturnSecureModule", Vureru::HitReturnSecureEvent},
         {"GrowingModule", Vureru::HitGrowingEvent},
@@ -90,7 +90,7 @@ TEST(SpecialModules, EveryKindIsAnnouncedOnce) {
         {"BlackHoleModule", Vureru::HitBlackHoleEvent}};
     for (const auto& [tag, event] : kinds) {
         SCOPED_TRACE(tag);
-        Arena arena(Block("Box", "special", {1.5f, 0, 0}, format("tag: {}", tag)));
+        Arena arena(Block("Box", "trick", {1.5f, 0, 0}, format("tag: {}", tag)));
         const Tally hits(event);
         arena.Launch();
         arena.Wait(1.1f);
@@ -100,19 +100,19 @@ TEST(SpecialModules, EveryKindIsAnnouncedOnce) {
     }
 }
 
-TEST(SpecialModules, APortalLeadsToTheOtherAndNotBack) {
-    Arena arena(Zone("In", "special", kAhead, "tag: PortalModule") +
-                Zone("Out", "special", {-1.5f, 1}, "tag: PortalModule"));
+TEST(TrickModules, APortalLeadsToTheOtherAndNotBack) {
+    Arena arena(Zone("In", "trick", kAhead, "tag: PortalModule") +
+                Zone("Out", "trick", {-1.5f, 1}, "tag: PortalModule"));
     arena.Launch();
     arena.Wait(0.7f);
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
     EXPECT_GT(arena.Position().y, 2);
 }
 
-TEST(SpecialModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
+TEST(TrickModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
     Arena arena(
-        Zone("In", "special", kAhead, "tag: PortalModule") +
-        Zone("Out", "special", {-1.5f, 1}, "tag: PortalModule, active: false") +
+        Zone("In", "trick", kAhead, "tag: PortalModule") +
+        Zone("Out", "trick", {-1.5f, 1}, "tag: PortalModule, active: false") +
         "  Crowd: {layout: {item: {tag: PortalModule, active: false}, ring: {count: 600, radius: 9}}}");
     arena["Out"].SetActive(true);
     arena.Launch();
@@ -120,16 +120,16 @@ TEST(SpecialModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
 }
 
-TEST(SpecialModules, ASpringThrowsTheAvatarAtSomethingLethal) {
-    Arena arena(Zone("Spring", "special", {1.5f, 2}, "tag: SpringModule") +
+TEST(TrickModules, ASpringThrowsTheAvatarAtSomethingLethal) {
+    Arena arena(Zone("Spring", "trick", {1.5f, 2}, "tag: SpringModule") +
                 "  Laser: {layer: lethal, position: [-2, 2], BoxCollider: [0.1, 1, 1]}");
     arena.Launch();
     ASSERT_TRUE(arena.WaitUntil([&] { return arena["HintLine/Beam"].IsActive(); }, 2));
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Hub().GameState == State::Lose; }, 1));
 }
 
-TEST(SpecialModules, ACellKeepsTheAvatarUntilItOpens) {
-    Arena arena(Zone("Cell", "special", kAhead, "tag: CellExplodeModule"));
+TEST(TrickModules, ACellKeepsTheAvatarUntilItOpens) {
+    Arena arena(Zone("Cell", "trick", kAhead, "tag: CellExplodeModule"));
     arena.Launch();
     arena.Wait(1);
     InterfaceCanvas::InCenterEvent.Raise();
@@ -140,9 +140,9 @@ TEST(SpecialModules, ACellKeepsTheAvatarUntilItOpens) {
     EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
 }
 
-TEST(SpecialModules, AShieldEndsWithItsAnimationOrWithItsBearer) {
+TEST(TrickModules, AShieldEndsWithItsAnimationOrWithItsBearer) {
     for (const bool hidden : {false, true}) {
-        Arena arena(Zone("Gift", "special", {1.5f, 1}, "tag: GlitchShieldModule") +
+        Arena arena(Zone("Gift", "trick", {1.5f, 1}, "tag: GlitchShieldModule") +
                     Block("Laser", "lethal", {1.5f, 2, 0}));
         arena.Launch();
         arena.Wait(1.2f);
@@ -168,7 +168,7 @@ protected:
     }
     bool Swipes() const { return arena.Get<InputManager>("InputManager").InputIsActive; }
 
-    Arena arena{Zone("Stop", "special", kAhead, "tag: StopGlitchModule") +
+    Arena arena{Zone("Stop", "trick", kAhead, "tag: StopGlitchModule") +
                 "  Canvas: {base: ui/canvas, children: {Stick: avatar/aiming_stick}}"};
 };
 

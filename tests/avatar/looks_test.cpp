@@ -157,12 +157,12 @@ TEST(Looks, TheSharedFlareShowsTheLastLookThatAnyAvatarPutOn) {
     EXPECT_EQ(shared.GetInt("Bonuse"), 0);
 }
 
-// Three special modules on the way up: the second comes 0.1 s after the first, the third 0.25 s after that.
+// Three trick modules on the way up: the second comes 0.1 s after the first, the third 0.25 s after that.
 std::string ThreeTouches() {
     constexpr float kFirst = -2, kSoon = kSpeed * 0.1f, kLater = kSpeed * 0.25f;
-    return Zone("A", "special", {kStart.x, kFirst}, "tag: GrowingModule") +
-           Zone("B", "special", {kStart.x, kFirst + kSoon}, "tag: GrowingModule") +
-           Zone("C", "special", {kStart.x, kFirst + kSoon + kLater}, "tag: GrowingModule") +
+    return Zone("A", "trick", {kStart.x, kFirst}, "tag: GrowingModule") +
+           Zone("B", "trick", {kStart.x, kFirst + kSoon}, "tag: GrowingModule") +
+           Zone("C", "trick", {kStart.x, kFirst + kSoon + kLater}, "tag: GrowingModule") +
            "set:\n  Vureru/Vureru.ClipHitNonstandart: {audioClips: test/drone, AudioPatch: {SlowPitch: "
            "0.5}}\n";
 }

@@ -228,9 +228,9 @@ const std::map<std::string, void (*)(Arena&)> kMoments = {
 Arena ArenaWithTraps() {
     return Arena(Block("Screen", "indestructible", {0.75f, -1.75f, 0}, "active: false") +
                  Block("Bumper", "regular", {1.5f, -2, 0}, "active: false") +
-                 Zone("Stop", "special", {1.5f, -2}, "active: false, tag: StopGlitchModule") +
-                 Zone("Cell", "special", {1.5f, -2}, "active: false, tag: CellExplodeModule") +
-                 Zone("Gift", "special", {1.5f, -2}, "active: false, tag: GlitchShieldModule") +
+                 Zone("Stop", "trick", {1.5f, -2}, "active: false, tag: StopGlitchModule") +
+                 Zone("Cell", "trick", {1.5f, -2}, "active: false, tag: CellExplodeModule") +
+                 Zone("Gift", "trick", {1.5f, -2}, "active: false, tag: GlitchShieldModule") +
                  Block("Target", "regular", {-1.5f, -2, 0}, "active: false"));
 }
 

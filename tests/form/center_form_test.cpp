@@ -61,7 +61,7 @@ TEST(CenterForm, ACollapseCanCarryTheRestart) {
     EXPECT_EQ(arena.Form().LocalScale(), Vec3(0.4f));
 }
 
-TEST(CenterForm, TheSuperBlastSparesSpecialModulesUntilUpgradedAndCountsEitherWay) {
+TEST(CenterForm, TheSuperBlastSparesTrickModulesUntilUpgradedAndCountsEitherWay) {
     for (const bool upgraded : {false, true}) {
         FormArena arena(kOneOfEach);
         arena.Grant(Upgrades::Super_NonStandartDestruction, upgraded);

@@ -1,7 +1,7 @@
 #include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
 #include "form/form_arena.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 namespace test {
 namespace {
@@ -261,7 +261,7 @@ TEST(Arrow, StepsOnceUntilItIsRearmed) {
 
 TEST(Arrow, ItsBackTwinBumpsAtTheHitsThatWorkTheDial) {
     FormArena arena(R"(Arrow: {base: modules/arrow, vars: {moves: Dial}}, Dial: form/turning,
-                       Back: {base: modules/special, Animator: {machine: form/bump, enabled: false},
+                       Back: {base: modules/trick, Animator: {machine: form/bump, enabled: false},
                               ColliderIncrementAnimator: {incremenetAnimatorTrigger: Arrow, Increment: false,
                                                           Loop: true, SelfAnimator: .}})");
     const Animator& back = *arena.At("Back").Get<Animator>();

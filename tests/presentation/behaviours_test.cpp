@@ -162,7 +162,7 @@ children:
     AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 90, stopAfderDeath: true}
     children:
       Plain: {layer: regular, active: false, BoxCollider: {enabled: false}}
-      Special: {layer: special, active: false}
+      Trick: {layer: trick, active: false}
 )");
     stage.Wait(1);
     GameManager::RunEvent.Raise();
@@ -170,7 +170,7 @@ children:
     EXPECT_NEAR(stage["Row"].Euler().z, 90, 2);
     GameManager::LoseEvent.Raise();
     EXPECT_TRUE(stage.Get<Collider>("Row/Plain").IsRunning());
-    EXPECT_FALSE(stage["Row/Special"].IsActive());
+    EXPECT_FALSE(stage["Row/Trick"].IsActive());
     stage.Wait(2);
     EXPECT_EQ(stage["Row"].Euler().z, 0);
 }

@@ -2,7 +2,7 @@
 
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "interface/interface_canvas.h"
 
 namespace game {

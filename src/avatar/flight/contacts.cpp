@@ -137,7 +137,7 @@ void Vureru::HitModule(const Contact& contact) {
             NormalInCenterHitEvent.Raise(*this);
         }
     }
-    if (layer == Layers::kSpecial) {
+    if (layer == Layers::kTrick) {
         ReactToState(contact.collider);
         if (bInCenterFlyNow || RecoletaSimleHit > 0) SwitchPuzzlePiece(module);
     }
@@ -160,7 +160,7 @@ Routine Vureru::BreakNearestModule() {
     switch (Object& module = *NearHitedModule; module.Layer()) {
         case Layers::kRegular: HitedRegularModule(module); break;
         case Layers::kStrengthened: HitedStrengthenedModule(module); break;
-        case Layers::kSpecial: ReactToKind(module); break;
+        case Layers::kTrick: ReactToKind(module); break;
     }
 }
 
@@ -211,7 +211,7 @@ void Vureru::LeaveContact(int layer) {
     if (Near(Velocity(), kZero)) return FlyAnywhere();
 
     // Every second bounce among modules that never break goes astray, or the avatar could loop for ever.
-    const bool lasting = layer == Layers::kIndestructible || layer == Layers::kSpecial;
+    const bool lasting = layer == Layers::kIndestructible || layer == Layers::kTrick;
     const bool astray = lasting && RandomizeRecolateFlag;
     RandomizeRecolateFlag = lasting && !astray;
     const auto stray = [&] { return astray ? Random::Range(-speed / 2, speed / 2) : 0; };
@@ -225,7 +225,7 @@ void Vureru::OnTriggerEnter(Collider& other) {
     const bool ridesArc =
         trigger.HasTag("ElectricArcKillingGlitch") && BonusGlitch == BonusesGlitch::Electric;
     if (trigger.Layer() == Layers::kLethal && !ridesArc) MeetLethal(DeathType::Other);
-    if (trigger.Layer() == Layers::kSpecial) ReactToState(other);
+    if (trigger.Layer() == Layers::kTrick) ReactToState(other);
     if (IsLaunched() && ClassGlitch != ClassesGlitch::VisualCopy) ReactToKind(trigger);
 }
 

@@ -3,7 +3,7 @@
 #include "core/easing.h"
 #include "core/game_manager.h"
 #include "form/modules/rotator_puzzle.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "presentation/sound/play_sound.h"
 
 namespace game {

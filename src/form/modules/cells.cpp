@@ -1,7 +1,7 @@
 // Cells that trap the avatar or shut it out, and the shields that rise against it.
 
 #include "core/game_manager.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "form/motion.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "avatar/input_manager.h"
 #include "core/easing.h"
 #include "core/game_manager.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 namespace game {
 namespace {

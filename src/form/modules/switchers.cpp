@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/progress/load_save.h"
 #include "edges/static_laser_mother.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "presentation/sound/play_sound.h"
 #include "services/report_achievement.h"
 

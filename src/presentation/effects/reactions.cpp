@@ -9,7 +9,7 @@
 #include "core/game_manager.h"
 #include "edges/static_laser_mother.h"
 #include "form/core.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "form/switch_forms.h"
 #include "interface/interface_canvas.h"
 #include "presentation/effects/shake_relay.h"

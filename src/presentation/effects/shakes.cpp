@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "edges/static_laser_mother.h"
 #include "form/core.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "presentation/effects/shake_relay.h"
 #include "presentation/if_present.h"
 

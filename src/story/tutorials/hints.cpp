@@ -5,7 +5,7 @@
 #include "core/localisation/localize_text.h"
 #include "core/progress/upgrade_manager.h"
 #include "form/core.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "form/rotators.h"
 #include "interface/interface_canvas.h"
 #include "interface/level/in_center_redy.h"

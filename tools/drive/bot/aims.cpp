@@ -1,7 +1,7 @@
 #include "drive/bot/aims.h"
 
 #include "edges/core_laser_module.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 namespace drive {
 namespace {
@@ -22,7 +22,7 @@ float HitsToBreak(const FieldView::Meeting& meeting) {
 
 // An electric wall, or a bubble that an ability bursts, counts as one.
 bool IsWall(const Object& object) {
-    const bool bubble = object.Layer() == Layers::kSpecial && object.HasTag("NonScaled");
+    const bool bubble = object.Layer() == Layers::kTrick && object.HasTag("NonScaled");
     return bubble || object.Layer() == Layers::kIndestructible ||
            object.GetInParents<ElectricDisableModule>();
 }
@@ -105,7 +105,7 @@ float Curiosity::CostOfStriking(const Object& object) const {
     if (object.HasTag("ReturnSecureModule") || object.HasTag("SpringModule")) return kDeath / 2;
     const auto tried = tries_.find(&object);
     const float wear = tried == tries_.end() ? 0 : kCostOfATry * static_cast<float>(tried->second);
-    return std::min(wear + (object.Layer() == Layers::kSpecial ? 0 : kPlainWall), kDeath / 2);
+    return std::min(wear + (object.Layer() == Layers::kTrick ? 0 : kPlainWall), kDeath / 2);
 }
 
 void Curiosity::NoteShot(const Meetings& meetings) {

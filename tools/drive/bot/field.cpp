@@ -4,7 +4,7 @@
 #include "engine/data/address.h"
 #include "engine/data/field_path.h"
 #include "form/modules/phantoms.h"
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 namespace drive {
 namespace {

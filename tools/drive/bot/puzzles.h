@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 #include "hand/sight.h"
 
 namespace drive {

@@ -1,6 +1,6 @@
 // Modules that answer a touch by themselves.
 
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 #include "core/easing.h"
 #include "core/game_manager.h"

@@ -1,6 +1,6 @@
 <CsoundSynthesizer>
 <CsInstruments>
-; Any other special module.
+; Any other trick module.
 #include "effect.inc"
 
 Play "Bell", 0, 0.25, 0, "G5 D6", 0.05

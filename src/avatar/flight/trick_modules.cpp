@@ -1,6 +1,6 @@
-// What the special modules, told apart by their tags, do to the avatar.
+// What the trick modules, told apart by their tags, do to the avatar.
 
-#include "form/modules/special_modules.h"
+#include "form/modules/trick_modules.h"
 
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
