@@ -5,6 +5,7 @@
 #include "drive/play.h"
 #include "drive/script.h"
 #include "drive/survey.h"
+#include "engine/data/files.h"
 #include "hand/failure.h"
 #include "platform/desktop/installation.h"
 
@@ -41,6 +42,16 @@ void AddOptions(CLI::App& app, Options& options) {
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
 }
+
+// Writes the names of the data files that the run found, one a line, however the run ends.
+struct ReadsList {
+    std::filesystem::path file;
+    ~ReadsList() {
+        if (file.empty()) return;
+        std::ofstream out(file);
+        for (const std::string& name : Shared<DataFiles>().Located()) out << name << '\n';
+    }
+};
 
 void PlayScript(Session& session, const std::string& name) {
     std::ifstream file(name);
@@ -98,9 +109,13 @@ int main(int argc, char** argv) {
     addCommand("soak", "Load a scene 200 times and see what piles up",
                [](Session& session) { Soak(session, std::cout); });
 
+    std::filesystem::path reads;
+    app.add_option("--reads", reads, "Write here the data files that the run read");
+
     return platform::RunProgram(app, argc, argv, [&] {
         options.dataFolders = platform::DataFolders(options.dataFolders);
         Session session(options);
+        const ReadsList list{reads};
         chosen(session);
     });
 }

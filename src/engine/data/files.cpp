@@ -1,7 +1,6 @@
 #include "engine/data/files.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "engine/base/strings.h"
@@ -18,7 +17,9 @@ std::optional<fs::path> DataFiles::Locate(std::string_view name) const {
     if (name.starts_with('/') || Contains(name, "../")) return std::nullopt;
     for (const fs::path& folder : folders_) {
         std::error_code unreadable;
-        if (fs::is_regular_file(folder / name, unreadable)) return folder / name;
+        if (!fs::is_regular_file(folder / name, unreadable)) continue;
+        located_.emplace(name);
+        return folder / name;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Names below a folder that have the extension, sorted and without it.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
+    // The names found so far, for tools that want to know what a run read.
+    const std::set<std::string>& Located() const { return located_; }
+
     bool HasDocument(const std::string& name) const;
     // NAME.yaml, parsed once. If it is missing the error points at `wantedBy`.
     const Node& Document(const std::string& name, const Node& wantedBy = {});
@@ -31,6 +35,7 @@ public:
 private:
     std::vector<std::filesystem::path> folders_;
     std::map<std::string, Node> documents_;
+    mutable std::set<std::string> located_;
 };
 
 }  // namespace engine

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Damages the game's data one file at a time and sees that whatever would break play is refused by the check
+# first, with the file and line. Each mutant is checked, and the scenes that read the file are played by the bot.
+# Usage: tools/fuzz/mutants.sh [COUNT [FIRST_SEED]], from the top of the checkout; results in build/mutants/.
+# Exits with 1 if a mutant broke play without being refused, or made anything crash, hang or run out of memory.
+set -euo pipefail
+source tools/setup.sh
+build release build calvorinth-drive calvorinth-mutate
+
+count=${1:-500} first=${2:-1}
+out=build/mutants
+jobs=${JOBS:-$(($(nproc) / 2))}
+export out
+# Generous for a run that is only slow; a hang exceeds them by far.
+export check_seconds=300 play_seconds=600 memory_kb=$((6 * 1024 * 1024))
+
+# Runs a command with the limits; prints its outcome: ok, failed, hang, out-of-memory or crash (signal N).
+limited() {
+    local log=$1 seconds=$2 rc=0
+    shift 2
+    (ulimit -v "$memory_kb" && exec timeout -s KILL "$seconds" "$@") >"$log" 2>&1 || rc=$?
+    if ((rc == 0)); then echo ok
+    elif ((rc == 137)) && ! grep -q bad_alloc "$log"; then echo hang
+    elif grep -q -e bad_alloc -e 'out of memory' "$log"; then echo out-of-memory
+    elif ((rc > 128)); then echo "crash (signal $((rc - 128)))"
+    else echo failed
+    fi
+}
+export -f limited
+
+# Which scenes read which files: each listed scene played once, as it comes.
+scene_count=$(sed -n '/^scenes:/,/^[^ #]/p' data/scenes.yaml | grep -c '^  [^ #]')
+mkdir -p "$out/reads"
+if [[ ! -s $out/reads/$((scene_count - 1)) ]]; then
+    echo "Finding which of the $scene_count scenes read which files"
+    seq 0 $((scene_count - 1)) | xargs -P "$jobs" -I{} sh -c \
+        'build/calvorinth-drive play --from {} --to {} --reads "$0/reads/{}" >/dev/null 2>&1 || true' "$out"
+fi
+
+mapfile -t files < <(git ls-files 'data/*.yaml' 'data/*.xml' 'data/*.svg' | sed 's|^data/||')
+export file_list="${files[*]}"
+
+# One mutant: a line of its seed, file, damage, the check's outcome and the bot's.
+one() {
+    local seed=$1 dir=$out/$1
+    local -a all=($file_list)
+    local file=${all[$(((seed * 2654435761) % ${#all[@]}))]}
+    rm -rf "$dir" && mkdir -p "$dir/data/$(dirname "$file")"
+    local damage
+    damage=$(build/calvorinth-mutate "$seed" "data/$file" "$dir/data/$file")
+    local check
+    check=$(limited "$dir/check.txt" "$check_seconds" build/calvorinth-drive check --data "$dir/data" --data data)
+    if [[ $check == failed ]]; then
+        if grep -q -F "$file:" "$dir/check.txt"; then check=refused; else check=refused-elsewhere; fi
+    fi
+    local -a readers
+    mapfile -t readers < <(grep -l -x -F "$file" "$out"/reads/* 2>/dev/null | xargs -r -n1 basename | sort -n)
+    local play=unread scene outcome
+    if ((${#readers[@]})); then
+        play=ok
+        # The first reader, and one more chosen by the seed.
+        for scene in $(printf '%s\n' "${readers[0]}" "${readers[$((seed % ${#readers[@]}))]}" | uniq); do
+            outcome=$(limited "$dir/play-$scene.txt" "$play_seconds" build/calvorinth-drive play --from "$scene" \
+                --to "$scene" --data "$dir/data" --data data)
+            if [[ $outcome == failed ]]; then
+                if grep -q -E '\.(yaml|xml|svg):[0-9]+' "$dir/play-$scene.txt"; then outcome=refused
+                elif grep -q stuck "$dir/play-$scene.txt"; then outcome=stuck
+                fi
+            fi
+            [[ $outcome == ok ]] || play="$outcome in $scene"
+        done
+    fi
+    printf '%s\t%s\t%s\t%s\t%s\n' "$seed" "$file" "$damage" "$check" "$play"
+}
+export -f one
+
+echo "Making $count mutants of ${#files[@]} files, $jobs at a time"
+results=$out/results-$first.tsv
+seq "$first" $((first + count - 1)) | xargs -P "$jobs" -I{} bash -c 'one {}' | sort -n >"$results"
+
+# Broke play without a refusal naming the file, or made anything crash, hang or run out of memory.
+bad=$(awk -F'\t' '($5 != "ok" && $5 != "unread" && $4 != "refused") || $4 ~ /crash|hang|memory/ ||
+    $5 ~ /crash|hang|memory/' "$results")
+awk -F'\t' '{ checks[$4]++; plays[$5 ~ / in / ? substr($5, 1, index($5, " in ") - 1) : $5]++ }
+    END {
+        printf "%d mutants\ncheck:", NR; for (c in checks) printf " %s %d,", c, checks[c]; print ""
+        printf "play:"; for (p in plays) printf " %s %d,", p, plays[p]; print ""
+    }' "$results"
+echo "Results: $results"
+if [[ -n $bad ]]; then
+    echo "Not refused, or worse:"
+    echo "$bad"
+    exit 1
+fi
