@@ -102,5 +102,6 @@ int main(int argc, char** argv) {
         options.dataFolders = platform::DataFolders(options.dataFolders);
         Session session(options);
         chosen(session);
+        session.CheckJournal();
     });
 }
