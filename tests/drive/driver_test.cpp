@@ -21,7 +21,13 @@ using testing::Not;
 struct Herald final : StateBehaviour {
     static void Describe(Schema<Herald>&) {}
 };
-const Registered<Herald> types;
+
+// Stores a value as the scene goes, as the game does when it shuts down in a level.
+struct Keepsake final : Component {
+    static void Describe(Schema<Keepsake>&) {}
+    void OnDestroy() override { Preferences::SetInt("Farewell", 1); }
+};
+const Registered<Herald, Keepsake> types;
 
 // A small game of its own, in a folder laid over the real data.
 class Driver : public testing::Test {
@@ -189,6 +195,25 @@ TEST_F(Driver, AnalyticsReachTheFileOnlyAfterConsent) {
     EXPECT_EQ(Play(session, "tap Agree\ntap Confirm\nuntil scene 1_Logo\nwait 4"), "");
     EXPECT_THAT(logged(), AllOf(HasSubstr("\"Start_Session\""), HasSubstr("\"played_days\""),
                                 HasSubstr("\"Tutorial_Step_1_Start\"")));
+}
+
+TEST_F(Driver, TheJournalStaysOpenForWhatIsStoredOnTheWayOut) {
+    Write("scenes/keeper.yaml", "children: {Camera: {tag: MainCamera, Camera: }, Keeper: {Keepsake: }}");
+    options.scene = (folder.Path() / "scenes/keeper.yaml").string();
+    options.saveFolder = folder.Path() / "saves";
+    options.journal = folder.Path() / "journal";
+    {
+        drive::Session session(options);
+        session.Start();
+        session.Frames(2);
+        session.CheckJournal();
+    }
+    std::ostringstream journal;
+    journal << std::ifstream(options.journal).rdbuf();
+    EXPECT_EQ(journal.str(), "Farewell=1\n");
+    options.scene = "The Second";
+    const drive::Session next(options);
+    EXPECT_EQ(Preferences::GetInt("Farewell"), 1);
 }
 
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {

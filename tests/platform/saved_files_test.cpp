@@ -104,6 +104,77 @@ TEST_F(SavedFiles, AnUnreadableStoreIsSetAsideAndPlayStartsAfresh) {
     }
 }
 
+// A store that opens but has lost or garbled a part is no better than one that cannot be read: what it still
+// gives would be a silent step back, and writing on would build on the damage.
+class DamagedStore : public SavedFiles {
+protected:
+    static constexpr int kLevels = 40;
+    static constexpr std::uintmax_t kPage = 4096;
+
+    // A store as far on as a player who has won forty levels.
+    void MakeProgress() {
+        StartGame();
+        for (int level = 1; level <= kLevels; ++level) {
+            Preferences::SetInt(format("LVL_{}_ConnectionTerminated", level), level % 7);
+            Preferences::SetInt(format("LVL_{}_DataDestroyed", level), 40 + level);
+            Preferences::SetFloat(format("LVL_{}_Time", level), 1000.0f * level);
+            Preferences::SetInt(format("LVL_{}_Discoverie", level), level % 8);
+        }
+        Preferences::SetInt("UnlokcedLevel", kLevels + 1);
+        Preferences::SetString("Language", "German");
+        stage.reset();
+        ASSERT_FALSE(fs::exists(store.string() + "-wal"));
+        sound = TextOf(store);
+        ASSERT_GE(sound.size(), 4 * kPage);
+    }
+
+    // Opens the store as it now is, and expects it set aside untouched and play to start afresh.
+    void ExpectSetAside(int number) {
+        const std::string damaged = TextOf(store);
+        const std::string trouble = StartGame();
+        EXPECT_THAT(trouble,
+                    HasSubstr(format("is unreadable; it is kept as preferences.db.unreadable-{}", number)));
+        EXPECT_EQ(Preferences::All().size(), 0);
+        Preferences::SetInt("UnlokcedLevel", 3);
+        StartGame();
+        EXPECT_TRUE(TextOf(format("{}.unreadable-{}", store.string(), number)) == damaged) << "never written";
+        EXPECT_EQ(Preferences::All(), (Preferences::Table{{"UnlokcedLevel", 3}}));
+    }
+
+    std::string sound;
+};
+
+TEST_F(DamagedStore, OneCutAnywhereIsSetAside) {
+    MakeProgress();
+    int number = 0;
+    for (std::uintmax_t cut = 512; cut < sound.size(); cut += 512) {
+        SCOPED_TRACE(cut);
+        stage.reset();
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << sound.substr(0, cut);
+        ExpectSetAside(++number);
+    }
+}
+
+// Whatever lands in the latter half of a page, past its header: noise, or the nothing of a lost write.
+TEST_F(DamagedStore, AnyGarbledPageBehindASoundHeaderIsSetAside) {
+    const std::pair<const char*, std::function<char(std::uintmax_t)>> kFills[] = {
+        {"noise", [](std::uintmax_t at) { return static_cast<char>(at * 131 % 251); }},
+        {"zeros", [](std::uintmax_t) { return '\0'; }},
+    };
+    MakeProgress();
+    int number = 0;
+    for (const auto& [name, fill] : kFills) {
+        for (std::uintmax_t page = kPage; page < sound.size(); page += kPage) {
+            SCOPED_TRACE(format("{} in the page at {}", name, page));
+            stage.reset();
+            std::string garbled = sound;
+            for (std::uintmax_t at = page + kPage / 2; at < page + kPage; ++at) garbled[at] = fill(at);
+            std::ofstream(store, std::ios::binary | std::ios::trunc) << garbled;
+            ExpectSetAside(++number);
+        }
+    }
+}
+
 TEST_F(SavedFiles, ASecondCopyIsToldSoAndHarmsNothing) {
     StartGame();
     StartGame();  // on a store that exists and has not been written to in this run

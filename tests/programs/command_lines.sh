@@ -47,6 +47,14 @@ expect 0 '*preferences.db is unreadable; it is kept as preferences.db.unreadable
     "$drive" script - --scene $scene --save-dir "$work/damaged" <<<'print pref Level'
 expect 0 '' cmp "$work/garbage" "$work/damaged/preferences.db.unreadable-1"
 
+# A store that was played and then cut inside a page still opens, but is set aside all the same, not half read.
+"$drive" play --from 11 --to 12 --save-dir "$work/cut" &>/dev/null
+truncate -s 6000 "$work/cut/preferences.db"
+cp "$work/cut/preferences.db" "$work/cut.db"
+expect 0 '*preferences.db is unreadable; it is kept as preferences.db.unreadable-1 and play starts afresh*unset' \
+    "$drive" script - --scene $scene --save-dir "$work/cut" <<<'print pref UnlokcedLevel'
+expect 0 '' cmp "$work/cut.db" "$work/cut/preferences.db.unreadable-1"
+
 # A second copy of the game is turned away, and the first one's store is left alone.
 "$drive" play --from 11 --to 100 --save-dir "$work/busy" &>/dev/null &
 first=$!

@@ -117,5 +117,6 @@ int main(int argc, char** argv) {
         Session session(options);
         const ReadsList list{reads};
         chosen(session);
+        session.CheckJournal();
     });
 }

@@ -3,7 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 
 #include "core/progress/arrival.h"
 #include "core/progress/upgrade_manager.h"
@@ -26,32 +27,42 @@ void MakeFolderFor(const std::filesystem::path& file) {
 
 }  // namespace
 
+Journal::Journal(const std::filesystem::path& file)
+    : file_(file), descriptor_(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    if (descriptor_ < 0) throw Failure("cannot write {}", file.string());
+}
+
+Journal::~Journal() { close(descriptor_); }
+
+void Journal::Write(std::string_view key, const Preferences::Value& value) {
+    if (broken_) return;
+    const std::string line = StoredText(key, value) + '\n';
+    if (write(descriptor_, line.data(), line.size()) == ssize_t(line.size())) return;
+    broken_ = true;
+    Log("cannot write {}: {}; it stops before {}", file_.string(), std::strerror(errno), key);
+}
+
 Session::Session(const Options& options)
     : options_(options),
       engine_({.dataFolders = options.dataFolders, .seed = options.seed}),
       hand_(FrameSeconds(), [this] { Frames(); }) {
+    if (!options.journal.empty()) journal_.emplace(options.journal);
     platform::KeepFilesIn(options.saveFolder.empty() ? temporaryFolder_.emplace().Path()
                                                      : options.saveFolder);
-    if (!options.journal.empty()) KeepJournal();
+    auto* store = dynamic_cast<platform::PreferenceFile*>(&Preferences::Get());
+    if (journal_ && store) {
+        store->beforeWriting = [this](std::string_view key, const Preferences::Value& value) {
+            journal_->Write(key, value);
+        };
+    }
     Device::Get().version = platform::Version();
     if (options.size) Screen::SetLogicalSize(options.size->width, options.size->height);
 }
 
-Session::~Session() {
-    engine_.AnnounceQuit();
-    if (journal_ >= 0) close(journal_);
-}
+Session::~Session() { engine_.AnnounceQuit(); }
 
-// Each line goes out in one unbuffered write, so that a kill leaves no line half written.
-void Session::KeepJournal() {
-    journal_ = open(options_.journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (journal_ < 0) throw Failure("cannot write {}", options_.journal.string());
-    auto* store = dynamic_cast<platform::PreferenceFile*>(&Preferences::Get());
-    if (!store) return;
-    store->beforeWriting = [this](std::string_view key, const Preferences::Value& value) {
-        const std::string line = StoredText(key, value) + '\n';
-        if (write(journal_, line.data(), line.size()) != ssize_t(line.size())) std::abort();
-    };
+void Session::CheckJournal() const {
+    if (journal_ && journal_->Broken()) throw Failure("the journal misses values");
 }
 
 std::string StoredText(std::string_view key, const Preferences::Value& value) {

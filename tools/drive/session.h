@@ -43,6 +43,25 @@ struct Options : platform::LaunchOptions {
 // "key=value", as `print prefs` and the journal give it.
 std::string StoredText(std::string_view key, const Preferences::Value& value);
 
+// Where each value goes just before the store commits it. Each line goes out in one unbuffered write, so
+// that a kill leaves no line half written; after a write that fails, it says so and writes no more, since a
+// journal with a gap would be believed.
+class Journal {
+public:
+    explicit Journal(const std::filesystem::path& file);
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    void Write(std::string_view key, const Preferences::Value& value);
+    bool Broken() const { return broken_; }
+
+private:
+    std::filesystem::path file_;
+    int descriptor_;
+    bool broken_ = false;
+};
+
 class Session {
 public:
     explicit Session(const Options& options);
@@ -72,19 +91,21 @@ public:
     // If set, it is handed each frame to run, for timing.
     std::function<void(FunctionRef<void()>)> aroundFrame;
 
-private:
-    void KeepJournal();
+    // Throws if the journal could not take every value so far.
+    void CheckJournal() const;
 
+private:
     float FrameSeconds() const { return 1.0f / float(options_.framesPerSecond); }
     int FramesIn(float seconds) const { return int(std::lround(seconds / FrameSeconds())); }
 
     Options options_;
     std::optional<platform::TemporaryFolder> temporaryFolder_;
+    // Before the engine, so that it is still open for what the game stores as it shuts down.
+    std::optional<Journal> journal_;
     Engine engine_;
     Hand hand_;
     std::unique_ptr<platform::Window> context_;
     std::unique_ptr<platform::GlRenderer> renderer_;
-    int journal_ = -1;
 };
 
 }  // namespace drive

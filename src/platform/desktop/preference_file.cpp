@@ -124,13 +124,24 @@ int PreferenceFile::ReadAll() {
     int result = Prepare("SELECT 1 FROM sqlite_schema", rows);
     if (result == SQLITE_OK) result = sqlite3_step(rows.get());
     if (result == SQLITE_DONE) return SQLITE_OK;  // a new file
-    if (result == SQLITE_ROW) result = Prepare("SELECT key, value FROM preferences", rows);
+    if (result == SQLITE_ROW) result = CheckIntegrity();
+    if (result == SQLITE_OK) result = Prepare("SELECT key, value FROM preferences", rows);
     if (result != SQLITE_OK) return result;
 
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         if (auto value = ValueAt(rows.get(), 1)) values_[TextAt(rows.get(), 0)] = std::move(*value);
     }
     return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+// A file cut short or garbled inside a page still opens, and reads as rows of nothing where the damage is.
+// Each page is read once to be sure of it, which a store of a few pages hardly notices.
+int PreferenceFile::CheckIntegrity() {
+    Statement check;
+    int result = Prepare("PRAGMA integrity_check(1)", check);
+    if (result == SQLITE_OK) result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result;
+    return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 void PreferenceFile::SetAside() {

@@ -1,8 +1,8 @@
 // The preference store as an SQLite file. Trouble with the file never stops play and never costs
-// data: an unreadable one is set aside under another name, and writes that fail are tried again with
-// the next one. A store that cannot be written, a full disk's too, is reported as it opens, and a
-// spell of failing writes once. The file stays locked while open, so two copies of the game cannot
-// overwrite each other's progress.
+// data: an unreadable or damaged one is set aside under another name, and writes that fail are tried
+// again with the next one. A store that cannot be written, a full disk's too, is reported as it opens,
+// and a spell of failing writes once. The file stays locked while open, so two copies of the game
+// cannot overwrite each other's progress.
 #pragma once
 
 #include <filesystem>
@@ -46,6 +46,7 @@ private:
     // These return SQLite's result codes.
     int Open();
     int ReadAll();
+    int CheckIntegrity();
     int TryWriting();
     int Write(std::string_view key, const Value& value);
     int Execute(const char* sql);
