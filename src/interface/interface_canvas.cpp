@@ -60,7 +60,7 @@ void InterfaceCanvas::Describe(Schema<InterfaceCanvas>& s) {
     s.Field("DisableLasersTitle", &C::DisableLasersTitle);
     s.Field("FinalPanel", &C::FinalPanel).Required();
     s.Field("FinalPanelTutorial", &C::FinalPanelTutorial).Required();
-    s.Field("NextLevelPanel", &C::NextLevelPanel).Required();
+    s.Field("NextLevelPanel", &C::NextLevelPanel).Required().LeadsOn();
 
     s.Field("InCenterObjectCantainer", &C::InCenterObjectCantainer).Required();
     s.Field("BonusesPanelPanel", &C::BonusesPanelPanel).Required();
@@ -70,7 +70,7 @@ void InterfaceCanvas::Describe(Schema<InterfaceCanvas>& s) {
     s.Field("RightLinrBonusePanel", &C::RightLinrBonusePanel);
     s.Field("LineAncorCloseBonusePanelButton", &C::LineAncorCloseBonusePanelButton);
 
-    s.Hook("NextLevel", &C::NextLevel);
+    s.Hook("NextLevel", &C::NextLevel).LeadsOn();  // through its NextLevelPanel
     s.Hook("ShareScreenButtonPressed", ShareScreenEvent);
     s.Hook("InitializePanel", &C::InitializePanel);
     DescribeInCenter(s);

@@ -45,6 +45,7 @@ public:
         s.Hook("RequestPermissionRationaleButton", &Gate::RequestPermissionRationaleButton);
         s.Hook("OpenNativeSettings", &Gate::OpenNativeSettings);
         s.Hook("RestartButton", &Gate::RequestPermissionDialog);
+        s.LeadsOn();  // once the player has agreed
     }
 
     void ToggleStateUpdated() { Confirm->interactable = toggle->IsOn(); }

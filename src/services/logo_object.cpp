@@ -28,7 +28,7 @@ public:
 
     static void Describe(Schema<LogoTapToContinue>& s) {
         s.Field("nextLevel", &LogoTapToContinue::nextLevel).Required();
-        s.Hook("Continue", &LogoTapToContinue::Continue);
+        s.Hook("Continue", &LogoTapToContinue::Continue).LeadsOn();
     }
 
     void Continue() { nextLevel->NextLevel(); }
@@ -48,7 +48,7 @@ void Logo_object::Describe(Schema<Logo_object>& s) {
     s.Field("SetProgress", &Logo_object::SetProgress);
     s.Field("FirstStartLevelName", &Logo_object::FirstStartLevelName).Required();
     s.Field("OtherLevelName", &Logo_object::OtherLevelName).Required();
-    s.Hook("NextLevel", &Logo_object::NextLevel);
+    s.Hook("NextLevel", &Logo_object::NextLevel).LeadsOn();
 }
 
 void Logo_object::NextLevel() {

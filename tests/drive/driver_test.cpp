@@ -61,6 +61,12 @@ children:
         return out.str();
     }
 
+    // What check says of the data as it stands.
+    std::string Check() {
+        drive::Session session(options);
+        return Outcome([&](std::ostream& out) { drive::CheckData(session, out); });
+    }
+
     static std::string Play(drive::Session& session, const std::string& text) {
         std::istringstream script(text);
         return Outcome([&](std::ostream& out) { RunScript(session, script, "script", out); });
@@ -137,24 +143,63 @@ TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
     Write("prefabs/faulty.yaml", "Camera:\n  size: 1\n  sighs: 2");
     Write("prefabs/unused.yaml", "base: absent");
     Write("LocalizationFiles/Runic.xml", "<Text>\n\tПривет 日本\n\tᚠ\n</Text>");
-    const drive::Session session(options);
-
-    const std::string report = Outcome(drive::CheckData);
+    const std::string report = Check();
     EXPECT_THAT(report, AllOf(HasSubstr("scenes/a.yaml:2: "), HasSubstr("prefabs/faulty.yaml:3: "),
                               HasSubstr("prefabs/unused.yaml:1: "), HasSubstr("Runic.xml:3: no font has 'ᚠ'"),
                               Not(HasSubstr("Runic.xml:2")), HasSubstr("failed ")));
     EXPECT_EQ(report.find("sighs"), report.rfind("sighs"));
 }
 
+// The first lines of a file of the game's data.
+std::string Cut(const std::string& name, int lines) {
+    std::ifstream file(DataFolders()[1] / name);
+    std::string kept;
+    for (std::string line; lines-- > 0 && std::getline(file, line);) kept += line + '\n';
+    return kept;
+}
+
+// Each was made from the game's data and passed, though play then failed.
+TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
+    constexpr std::string_view kLevel = "scenes: {11_OracleV.0.1.: scenes/oracle/level_01}";
+    constexpr std::string_view kParting = "scenes: {177_Mother_Parting: scenes/mother/parting}";
+    const std::string camera = Cut("prefabs/level/camera.yaml", 99);
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string_view problem;
+    };
+    const Case kCases[] = {
+        {{{"scenes.yaml", "scenes: {Cut: scenes/cut}"}, {"scenes/cut.yaml", "# All that is left\n"}},
+         "scenes/cut.yaml:1: nothing in the scene Cut leads on to another"},
+        {{{"scenes.yaml", std::string(kLevel)},
+          {"prefabs/interface/next_level.yaml", Cut("prefabs/interface/next_level.yaml", 5)}},
+         "hud.yaml:3: InterfaceCanvas's NextLevelPanel leads nowhere"},
+        {{{"scenes.yaml", std::string(kLevel)},
+          {"prefabs/level/camera.yaml", camera.substr(camera.find("position:"))}},
+         "level_01.yaml:2: in its first frames: the scene 11_OracleV.0.1. needs a camera tagged MainCamera"},
+        {{{"scenes.yaml", std::string(kParting)},
+          {"scenes/mother/parting.yaml", Cut("scenes/mother/parting.yaml", 8)}},
+         "$part is not given"},
+        {{{"physics.yaml", "meets: {avatar: [nowhere]}"}}, "physics.yaml:1: expected a layer"},
+        {{{"addresses.yaml", "support: help@example.org"}}, "addresses.yaml:1: 'store' is missing"},
+        {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
+        {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},
+    };
+    for (const auto& [files, problem] : kCases) {
+        std::filesystem::remove_all(folder.Path());
+        Write("scenes.yaml", "scenes: {First: scenes/first}");
+        Write("scenes/first.yaml", "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}}");
+        for (const auto& [name, text] : files) Write(name, text);
+        EXPECT_THAT(Check(), HasSubstr(problem)) << files.front().first;
+    }
+}
+
 TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {
     Write("scenes.yaml", "scenes:\n  MotherV.0.6.: {children: {Hub: {GameManager: }}}\n  Mute: scenes/mute");
     Write("scenes/mute.yaml", "children:\n  Sign: {WorldText: , LocalizeText: No/Such/Text}");
-    const drive::Session session(options);
-    EXPECT_THAT(
-        Outcome(drive::CheckData),
-        AllOf(HasSubstr("scenes.yaml:2: the name 'MotherV.0.6.' makes this level 77"),
-              HasSubstr("scenes/mute.yaml:2: "), HasSubstr("no text No/Such/Text"),
-              HasSubstr("Dutch.xml: there is no text Google/Account/SignOut"), HasSubstr("Torn.xml:2: ")));
+    EXPECT_THAT(Check(), AllOf(HasSubstr("scenes.yaml:2: the name 'MotherV.0.6.' makes this level 77"),
+                               HasSubstr("scenes/mute.yaml:2: "), HasSubstr("no text No/Such/Text"),
+                               HasSubstr("Dutch.xml: there is no text Google/Account/SignOut"),
+                               HasSubstr("Torn.xml:2: ")));
 }
 
 TEST_F(Driver, CheckFindsTextsThatOverflowInAnyLanguage) {
@@ -171,12 +216,10 @@ children:
     Write("LocalizationFiles/Wordy.xml", "<Text>" + group("Menus", "Choice", "Map") +
                                              group("GlitchPhrases", "Cage", "V.0.1") +
                                              group("Achievements", "Hint", "Neuro") + "</Text>");
-    const drive::Session session(options);
-    EXPECT_THAT(Outcome(drive::CheckData),
-                AllOf(HasSubstr("Wordy.xml: Menus/Choice/Map overflows 'Button'"),
-                      HasSubstr("Wordy.xml: GlitchPhrases/Cage/V.0.1 overflows 'Thought'"),
-                      HasSubstr("Wordy.xml: Achievements/Hint/Neuro overflows 'Hint'"),
-                      Not(ContainsRegex("English.xml: [^ ]* overflows"))));
+    EXPECT_THAT(Check(), AllOf(HasSubstr("Wordy.xml: Menus/Choice/Map overflows 'Button'"),
+                               HasSubstr("Wordy.xml: GlitchPhrases/Cage/V.0.1 overflows 'Thought'"),
+                               HasSubstr("Wordy.xml: Achievements/Hint/Neuro overflows 'Hint'"),
+                               Not(ContainsRegex("English.xml: [^ ]* overflows"))));
 }
 
 TEST_F(Driver, AnalyticsReachTheFileOnlyAfterConsent) {

@@ -116,7 +116,7 @@ children:
 TEST(SceneData, MistakesAreReportedWithFileAndLineAndLeaveTheSceneAlone) {
     Stage stage("children: {Old: }");
     stage.AddFile("prefabs/loop", "children:\n  Again: loop");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"Gadgte: {}", "test.yaml:3: there is no component 'Gadgte'"},
         {"Gadget: {colour: white}", "test.yaml:3: Gadget has no field 'colour'"},
         {"Gadget: {color: pink}", "test.yaml:3: expected a colour, not 'pink'"},
@@ -130,6 +130,10 @@ TEST(SceneData, MistakesAreReportedWithFileAndLineAndLeaveTheSceneAlone) {
         {"{Gadget: {}, Picky: {}}", "test.yaml:3: Picky needs 'target'"},
         {"Picky: {target: .}", "test.yaml:3: Picky needs a Gadget"},
         {"position: [1, 2, 3, 4]", "test.yaml:3: expected 3 numbers"},
+        {"position: [1, inf]", "test.yaml:3: expected a number, not 'inf'"},
+        {"scale: -infinity", "test.yaml:3: expected a number, not '-infinity'"},
+        {"name: " + std::string(5000, 'N'), "test.yaml:3: a value longer than 4096 characters"},
+        {"{}\n# " + std::string(Node::kLargestText, '#'), "test.yaml:1: larger than"},
         {"layer: nowhere", "test.yaml:3: expected a layer"},
         {"set: {Nobody.scale: 2}", "test.yaml:3: there is no object 'Nobody'"},
         {"layout: {legend: {o: {}}, rows: [ox]}", "test.yaml:3: 'x' is not in the legend"},

@@ -139,7 +139,7 @@ TEST(Dialogue, ItsTitleNamesWhoeverSpeaks) {
 
 TEST(Dialogue, APartingEndsInTheChaptersSummary) {
     Theatre stage;
-    stage.Open("base: story/parting", "32_Oracle_Parting");
+    stage.Open("{base: story/parting, vars: {part: 0, keys: 30}}", "32_Oracle_Parting");
     stage.Approach();
     stage.Press("Next");
     stage.Tap("Summary/Page/Next");

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     addCommand("script", "Play a script", [&](Session& session) { PlayScript(session, script); })
         ->add_option("file", script, "The script; - for standard input")
         ->required();
-    addCommand("check", "Report what is wrong with the data", [](Session&) { CheckData(std::cout); });
+    addCommand("check", "Report what is wrong with the data",
+               [](Session& session) { CheckData(session, std::cout); });
     addCommand("components", "Count the scenes that hold each type",
                [](Session&) { ListComponents(std::cout); });
 

@@ -10,8 +10,11 @@
 #include "drive/texts.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
+#include "engine/physics/layer_table.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/scene_loader.h"
 #include "hand/failure.h"
+#include "services/addresses.h"
 
 namespace drive {
 
@@ -21,6 +24,9 @@ namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kFilesWithText[] = {
     {"scenes", ".yaml"}, {"prefabs", ".yaml"}, {"animations", ".yaml"}, {"LocalizationFiles", ".xml"}};
+
+// Enough for every component to have started and looked round for what it needs.
+constexpr int kFirstFrames = 5;
 
 // The screens that no scene holds, since they are made when they are asked for.
 constexpr std::string_view kLooseScreens =
@@ -55,6 +61,21 @@ void CheckListedScene(const SceneLoader::Scene& scene, TextSurvey& texts) {
     if (hasHub && level >= std::ssize(game::kChallenges))
         scene.description.Fail("the name '{}' makes this level {}, which has no challenges", scene.name,
                                level);
+    if (!AnythingLeadsOn(*root))
+        Blueprint::Document(scene.description)
+            .Fail("nothing in the scene {} leads on to another", scene.name);
+}
+
+// What only a running scene trips on, such as a component that finds no camera. Such a mistake has no place
+// of its own in the data, so it is put at the scene's description.
+void RunFirstFrames(Session& session, const SceneLoader::Scene& scene) {
+    try {
+        Shared<SceneLoader>().Open(scene);
+        session.Frames(kFirstFrames);
+    } catch (const DataError& error) {
+        if (error.located) throw;
+        Blueprint::Document(scene.description).Fail("in its first frames: {}", error.what());
+    }
 }
 
 std::set<std::string> TypesIn(Object& scene) {
@@ -71,7 +92,7 @@ std::set<std::string> TypesIn(Object& scene) {
 
 }  // namespace
 
-void CheckData(std::ostream& out) {
+void CheckData(Session& session, std::ostream& out) {
     game::LocalizeTextAsset::RefuseMissingTexts();
     Problems problems;
     TextSurvey texts(problems);
@@ -82,8 +103,12 @@ void CheckData(std::ostream& out) {
         if (!scene.description) continue;
         ++scenes;
         Collect(problems, [&] { CheckListedScene(scene, texts); });
+        Collect(problems, [&] { RunFirstFrames(session, scene); });
     }
     Collect(problems, [&] { texts.CheckFit(*CheckScene({.description = Node::Parse(kLooseScreens, "")})); });
+    // What the game reads only when it first needs them.
+    Collect(problems, [] { const physics::LayerTable layers; });
+    Collect(problems, [] { game::CheckAddresses(); });
     const auto prefabs = Shared<DataFiles>().List("prefabs", ".yaml");
     for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
     for (const auto& [folder, extension] : kFilesWithText) {

@@ -3,10 +3,13 @@
 
 #include <iosfwd>
 
+#include "drive/session.h"
+
 namespace drive {
 
-// Builds every scene and prefab and writes each distinct problem on a line. A Failure if there is any.
-void CheckData(std::ostream& out);
+// Builds every scene and prefab, plays each listed scene's first frames, and writes each distinct problem on
+// a line. A Failure if there is any.
+void CheckData(Session& session, std::ostream& out);
 
 // A line per registered type: its name, a tab, and the number of listed scenes that hold it.
 void ListComponents(std::ostream& out);

@@ -75,8 +75,9 @@ Text* BoxOf(const Component& writer, const Slot& slot) {
 
 TextSurvey::Document TextSurvey::Read(const std::string& file) {
     const std::string xml = Shared<DataFiles>().ReadText(file).value_or("");
+    XmlDocument::Parse(xml, file);  // refuses what the game would refuse, and says where
     pugi::xml_document parsed;
-    if (!parsed.load_string(xml.c_str())) XmlDocument::Parse(xml, file);  // says what is wrong, and where
+    parsed.load_string(xml.c_str());
     Document texts;
     const auto id = [](pugi::xml_node node) { return node.attribute("id").value(); };
     for (const auto& found : parsed.select_nodes("Text/group/group/string")) {

@@ -70,6 +70,7 @@ public:
     static void Describe(Schema<BF_WhiteScraan>& s) {
         s.Field("Delay", &BF_WhiteScraan::Delay);
         s.Field("publicNextLevel", &BF_WhiteScraan::publicNextLevel).Required();
+        s.LeadsOn();
     }
 
 private:

@@ -16,7 +16,7 @@ public:
 
     static void Describe(Schema<LoadLevel>& s) {
         s.Field("LevelName", &LoadLevel::LevelName).Required();
-        s.Hook("Load", [](LoadLevel& self) { LoadAtNormalSpeed(self.LevelName); });
+        s.Hook("Load", [](LoadLevel& self) { LoadAtNormalSpeed(self.LevelName); }).LeadsOn();
     }
 };
 
@@ -29,7 +29,9 @@ public:
 
 class LoadPrevLevel final : public Component {
 public:
-    static void Describe(Schema<LoadPrevLevel>& s) { s.Hook("LoadPreviousLevel", &LoadPreviousLevel); }
+    static void Describe(Schema<LoadPrevLevel>& s) {
+        s.Hook("LoadPreviousLevel", &LoadPreviousLevel).LeadsOn();
+    }
 
     static void LoadPreviousLevel() {
         Time::SetScale(1);
@@ -41,7 +43,7 @@ public:
 class GoToOmbry final : public Component {
 public:
     static void Describe(Schema<GoToOmbry>& s) {
-        s.Hook("goToOmbry", [] { LoadAtNormalSpeed("OMBRY 2 Final"); });
+        s.Hook("goToOmbry", [] { LoadAtNormalSpeed("OMBRY 2 Final"); }).LeadsOn();
     }
 
 private:

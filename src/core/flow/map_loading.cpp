@@ -14,6 +14,7 @@ public:
     static void Describe(Schema<MapLoader>& s) {
         s.Field("animator", &MapLoader::animator);
         s.Hook("CheckLoad", &MapLoader::CheckLoad);
+        s.LeadsOn();
     }
 
     void CheckLoad() {
@@ -29,7 +30,10 @@ private:
 // Fades out of the map into whichever level is chosen there.
 class MapLVLLoader final : public SceneExit {
 public:
-    static void Describe(Schema<MapLVLLoader>& s) { s.Inherit<SceneExit>(); }
+    static void Describe(Schema<MapLVLLoader>& s) {
+        s.Inherit<SceneExit>();
+        s.LeadsOn();
+    }
 
 private:
     void OnEnable() override {

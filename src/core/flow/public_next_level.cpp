@@ -23,7 +23,7 @@ public:
         s.Field("BranchParameterName", &BranchPublicNextLevel::BranchParameterName).Required();
         s.Field("ZeroParameterSceneName", &BranchPublicNextLevel::ZeroParameterSceneName).Required();
         s.Field("NonzeroParameterSceneName", &BranchPublicNextLevel::NonzeroParameterSceneName).Required();
-        s.Hook("NextLevel", &BranchPublicNextLevel::NextLevel);
+        s.Hook("NextLevel", &BranchPublicNextLevel::NextLevel).LeadsOn();
     }
 
     void NextLevel() {
@@ -42,10 +42,10 @@ void PublicNextLevel::Describe(Schema<PublicNextLevel>& s) {
     s.Inherit<SceneExit>();
     s.Field("SetProgress", &PublicNextLevel::SetProgress);
     s.Field("IncrementUnlocidLevel", &PublicNextLevel::IncrementUnlocidLevel);
-    s.Hook("NextLevel", &PublicNextLevel::NextLevel);
+    s.Hook("NextLevel", &PublicNextLevel::NextLevel).LeadsOn();
     s.Hook("ReloadLevel", &PublicNextLevel::ReloadLevel);
-    s.Hook("LoadMap", &PublicNextLevel::LoadMap);
-    s.Hook("LoadMainMenu", &PublicNextLevel::LoadMainMenu);
+    s.Hook("LoadMap", &PublicNextLevel::LoadMap).LeadsOn();
+    s.Hook("LoadMainMenu", &PublicNextLevel::LoadMainMenu).LeadsOn();
     s.Hook("ExitGame", &PublicNextLevel::ExitGame);
 }
 

@@ -88,6 +88,17 @@ std::vector<const StateBehaviour*> Animator::Behaviours() const {
     return all;
 }
 
+bool Animator::LeadsOn() const {
+    if (Component::LeadsOn()) return true;
+    if (!binding_.player) return false;
+    for (animation::Playhead& layer : binding_.player->Layers()) {
+        for (const animation::BoundState& state : layer.States()) {
+            if (std::ranges::any_of(state.events, &Action::LeadsOn)) return true;
+        }
+    }
+    return false;
+}
+
 void Animator::Set(std::string_view name, double value) {
     if (!IsInitialised()) return;
     if (const auto parameter = binding_.player->FindParameter(name)) binding_.player->Set(*parameter, value);

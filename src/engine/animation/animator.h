@@ -51,6 +51,8 @@ public:
     std::vector<const StateBehaviour*> Behaviours() const;
     // Whether it takes commands, enabled or not.
     bool IsInitialised() const;
+    // Also by its states' events.
+    bool LeadsOn() const override;
 
     // These three speak of the main layer. A clip goes by the name of its state.
     std::string_view StateName() const;

@@ -40,6 +40,10 @@ std::shared_ptr<void> Box(const ValueType& type, const Node& node, const Scope& 
 
 }  // namespace
 
+bool Action::LeadsOn() const {
+    return std::ranges::any_of(calls_, [](const Call& call) { return call.hook && call.hook->leadsOn; });
+}
+
 Action Action::FromData(const Node& node, const Scope& scope) {
     Action action;
     for (const Node& line : node.OneOrMany()) {

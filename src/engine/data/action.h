@@ -19,6 +19,8 @@ public:
     static Action FromData(const Node& node, const Scope& scope);
 
     explicit operator bool() const { return !calls_.empty(); }
+    // Whether one of its hooks takes the player on to another scene.
+    bool LeadsOn() const;
     void operator()() const;
     void Remap(const Counterparts& counterparts);
 

@@ -81,10 +81,17 @@ struct Field {
     // Set for a value that is reached through a getter and a setter instead of at the offset.
     std::function<void(void* owner, Visit visit, bool write)> property;
     bool required = false;
+    bool leadsOn = false;
 
     // Data that leaves this field empty is refused at load.
     Field& Required() {
         required = true;
+        return *this;
+    }
+    // The object that it names must hold a way on to another scene (see LeadsOn in component.h), or the
+    // data is refused at load.
+    Field& LeadsOn() {
+        leadsOn = true;
         return *this;
     }
 
@@ -98,6 +105,13 @@ struct Hook {
     std::string name;
     std::vector<const ValueType*> parameters;
     std::function<void(void* owner, const std::shared_ptr<void>* arguments)> call;
+    bool leadsOn = false;
+
+    // Calling it takes the player on to another scene.
+    Hook& LeadsOn() {
+        leadsOn = true;
+        return *this;
+    }
 };
 
 struct Description {
@@ -114,6 +128,8 @@ struct Description {
     // The field meant when data gives a plain value or a list instead of a map.
     std::string shorthand;
     bool goesFirst = false;
+    // It takes the player on to another scene by itself.
+    bool leadsOn = false;
 
     const Field* FindField(std::string_view fieldName) const;
     const Hook* FindHook(std::string_view hookName) const;

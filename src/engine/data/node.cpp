@@ -42,6 +42,8 @@ public:
 private:
     static constexpr size_t kDeepest = 64;
     static constexpr size_t kHeaviest = 1'000'000;
+    // Far beyond any name or value that data needs, and small enough that thousands of copies still fit.
+    static constexpr size_t kLongestScalar = 4096;
 
     struct Open {
         Node place;
@@ -59,6 +61,7 @@ private:
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
         if (tag != "?" && tag != "!") At(mark).Fail("put quotes round a text that starts with '!'");
+        if (text.size() > kLongestScalar) At(mark).Fail("a value longer than {} characters", kLongestScalar);
         Add(At(mark).WithText(text), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -109,6 +112,7 @@ private:
 
 Node Node::Parse(std::string_view text, std::string fileName) {
     Parser handler(std::move(fileName));
+    if (text.size() > kLargestText) handler.At({}).Fail("larger than {} bytes", kLargestText);
     std::istringstream stream{std::string(text)};
     try {
         YAML::Parser(stream).HandleNextDocument(handler);
@@ -129,7 +133,7 @@ const std::string& Node::Text() const {
 
 float Node::Float() const {
     const auto number = IsScalar() ? ParseNumber<float>(data_->text) : std::nullopt;
-    if (!number || std::isnan(*number)) Expected("a number");
+    if (!number || !std::isfinite(*number)) Expected("a number");
     return *number;
 }
 

@@ -33,6 +33,9 @@ public:
     struct Entry;
     enum class Kind { Empty, Scalar, List, Map };
 
+    // A document of data is far smaller; a larger one is refused before it is read.
+    static constexpr size_t kLargestText = 1 << 20;
+
     Node() = default;
     static Node Parse(std::string_view text, std::string fileName);
 

@@ -7,14 +7,14 @@ Field& AddField(Description& description, const char* name, const ValueType& typ
     return description.fields.emplace_back(Field{.name = name, .type = &type, .offset = offset});
 }
 
-void AddHook(Description& description, const char* name, std::initializer_list<const ValueType*> parameters,
-             HookCall call) {
+Hook& AddHook(Description& description, const char* name, std::initializer_list<const ValueType*> parameters,
+              HookCall call) {
     if (description.FindHook(name)) Fatal(format("{} has two hooks named '{}'", description.name, name));
-    description.hooks.push_back({name, parameters, std::move(call)});
+    return description.hooks.emplace_back(name, parameters, std::move(call));
 }
 
-void AddRelay(Description& description, const char* name, Event<>& event) {
-    AddHook(description, name, {}, [&event](void*, const std::shared_ptr<void>*) { event.Raise(); });
+Hook& AddRelay(Description& description, const char* name, Event<>& event) {
+    return AddHook(description, name, {}, [&event](void*, const std::shared_ptr<void>*) { event.Raise(); });
 }
 
 Description BlankDescription(const std::type_info& type, bool isComponent) {

@@ -36,9 +36,9 @@ struct HookTraits<Result (Owner::*)(First, Params...) const>
 using HookCall = decltype(Hook::call);
 
 Field& AddField(Description& description, const char* name, const ValueType& type, ptrdiff_t offset);
-void AddHook(Description& description, const char* name, std::initializer_list<const ValueType*> parameters,
-             HookCall call);
-void AddRelay(Description& description, const char* name, Event<>& event);
+engine::Hook& AddHook(Description& description, const char* name,
+                      std::initializer_list<const ValueType*> parameters, HookCall call);
+engine::Hook& AddRelay(Description& description, const char* name, Event<>& event);
 Description BlankDescription(const std::type_info& type, bool isComponent);
 
 }  // namespace detail
@@ -73,12 +73,14 @@ public:
     // Something data can call: a member function, a static function or a lambda that takes a T& first.
     // Its parameters may be of any type a field can have. A routine that it returns is started.
     template <class Function>
-    void Hook(const char* name, Function function) {
+    engine::Hook& Hook(const char* name, Function function) {
         using Values = typename detail::HookTraits<Function>::Values;
-        AddHook<Values>(name, function, std::make_index_sequence<std::tuple_size_v<Values>>());
+        return AddHook<Values>(name, function, std::make_index_sequence<std::tuple_size_v<Values>>());
     }
     // A hook that only raises a static event.
-    void Hook(const char* name, Event<>& event) { detail::AddRelay(description_, name, event); }
+    engine::Hook& Hook(const char* name, Event<>& event) {
+        return detail::AddRelay(description_, name, event);
+    }
 
     // Data is refused unless the same object has this component too; code then reaches it by Own<>().
     template <class Other>
@@ -105,16 +107,19 @@ public:
     void Shorthand(const char* field) { description_.shorthand = field; }
     // Created and enabled before the rest of a scene.
     void GoesFirst() { description_.goesFirst = true; }
+    // Takes the player on to another scene by itself, with no hook called from data.
+    void LeadsOn() { description_.leadsOn = true; }
 
 private:
     template <class Values, class Function, size_t... I>
-    void AddHook(const char* name, Function function, std::index_sequence<I...>) {
+    engine::Hook& AddHook(const char* name, Function function, std::index_sequence<I...>) {
         const auto call = [name, function](void* owner,
                                            [[maybe_unused]] const std::shared_ptr<void>* arguments) {
             Invoke(name, function, *static_cast<T*>(owner),
                    *static_cast<const std::tuple_element_t<I, Values>*>(arguments[I].get())...);
         };
-        detail::AddHook(description_, name, {&ValueTypeOf<std::tuple_element_t<I, Values>>()...}, call);
+        return detail::AddHook(description_, name, {&ValueTypeOf<std::tuple_element_t<I, Values>>()...},
+                               call);
     }
 
     template <class Function, class... Args>

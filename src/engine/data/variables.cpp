@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kDeepestReference = 12;
 constexpr size_t kLongestText = 1 << 16;
+// Declares a variable that whatever uses the prefab must give.
+constexpr std::string_view kRequired = "required";
 
 struct PaletteFile {
     Variables variables{Shared<DataFiles>().Document("palette"), nullptr};
@@ -73,7 +75,11 @@ Node Variables::Lookup(std::string_view name, const Node& use, int depth) const 
     if (depth == kDeepestReference) use.Fail("${} is defined by itself", name);
     const Node value = values_[name];
     // In `hue: $hue 0.5` the name on the right means the outer variable.
-    if (value && value.Identity() != use.Identity()) return Substitute(value, depth + 1);
+    if (value && value.Identity() != use.Identity()) {
+        if (value.IsScalar() && value.Text() == kRequired)
+            throw UngivenVariable(format("{}: ${} is not given", use.Where(), name));
+        return Substitute(value, depth + 1);
+    }
     if (!outer_) use.Fail("there is no variable ${}", name);
     return outer_->Lookup(name, use, depth);
 }

@@ -4,9 +4,16 @@
 
 namespace engine {
 
+// A variable that a prefab declares as `required`, for whatever uses the prefab to give, is used before it
+// has been given. A prefab checked on its own passes over it.
+struct UngivenVariable : DataError {
+    using DataError::DataError;
+};
+
 // What `$name` stands for in data. Each set of variables adds to an outer one, and the outermost is
 // the palette. A value that is just `$name` becomes the variable's value, whatever its kind; inside a
-// longer text `$name` or `${name}` is spliced in, and `$$` is a dollar sign.
+// longer text `$name` or `${name}` is spliced in, and `$$` is a dollar sign. A variable declared as
+// `required` must be given by an inner set before it is used.
 class Variables {
 public:
     // `values` is a map; `outer` must outlive this.

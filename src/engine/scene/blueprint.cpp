@@ -56,6 +56,11 @@ const Blueprint& Blueprint::OfFile(const Node& name) {
     return files.read[file] = std::move(blueprint);
 }
 
+Node Blueprint::Document(const Node& description) {
+    if (!description.IsScalar()) return description;
+    return Shared<DataFiles>().Document(FileName(description.Text()), description);
+}
+
 void Blueprint::Apply(const Node& description) {
     if (const Node base = description.IsScalar() ? description : description["base"]) *this = OfFile(base);
     if (!source) source = description;

@@ -29,6 +29,8 @@ struct Blueprint {
     static Blueprint Read(const Node& description);
     // Read once and kept. "prefabs/" may be left off the name.
     static const Blueprint& OfFile(const Node& name);
+    // The document that a description names, or else the description itself: where to point at the whole.
+    static Node Document(const Node& description);
 
     // Lays a description over what is there already.
     void Apply(const Node& description);

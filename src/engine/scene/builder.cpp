@@ -58,8 +58,12 @@ void Builder::ReadFields(const Description& description, Entity& owner, const No
                          const Scope& scope) {
     for (const Node::Entry& entry : fields.Entries()) {
         Attempt(entry.key, [&] {
-            FieldPath(description, entry.key.Text(), entry.key)
-                .Load(&owner, scope.variables->Substitute(entry.value), scope);
+            try {
+                FieldPath(description, entry.key.Text(), entry.key)
+                    .Load(&owner, scope.variables->Substitute(entry.value), scope);
+            } catch (const UngivenVariable&) {
+                if (!standalone_) throw;
+            }
         });
     }
 }
@@ -72,7 +76,22 @@ void Builder::Check(const Pending& pending) const {
     }
     if (standalone_) return;
     description.CheckRequired(pending.component, pending.part->key);
+    CheckWaysOn(description, *pending.component);
     pending.component->Validate();
+}
+
+void Builder::CheckWaysOn(const Description& description, const Component& component) {
+    for (const Field& field : description.fields) {
+        if (!field.leadsOn) continue;
+        if (field.type != &ValueTypeOf<Ref<Object>>())
+            Fatal(format("{}.{} leads on, so it must name an object", description.name, field.name));
+        field.Read(dynamic_cast<const void*>(&component), [&](void* value) {
+            Object* target = *static_cast<Ref<Object>*>(value);
+            if (target && !AnythingLeadsOn(*target))
+                Reject("{}'s {} leads nowhere: nothing in '{}' leads on to another scene", description.name,
+                       field.name, target->Path());
+        });
+    }
 }
 
 void Builder::Finish() {

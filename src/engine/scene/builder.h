@@ -32,6 +32,7 @@ private:
     void Fill(const Blueprint& blueprint, Object& object, const Variables& outer);
     void ReadFields(const Description& description, Entity& owner, const Node& fields, const Scope& scope);
     void Check(const Pending& pending) const;
+    static void CheckWaysOn(const Description& description, const Component& component);
     void Finish();
     void Attempt(const Node& where, FunctionRef<void()> step);
 

@@ -1,9 +1,48 @@
 #include "engine/scene/component.h"
 
+#include "engine/data/action.h"
+#include "engine/data/schema.h"
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
 
 namespace engine {
+namespace {
+
+bool FieldsLeadOn(const Description& record, const void* owner);
+
+// Actions may stand in records and lists as well as in fields of their own.
+bool ValueLeadsOn(const ValueType& type, const void* value) {
+    if (&type == &ValueTypeOf<Action>()) return static_cast<const Action*>(value)->LeadsOn();
+    if (const Description* record = type.Record()) return FieldsLeadOn(*record, value);
+    for (size_t i = 0; const void* item = type.Item(const_cast<void*>(value), i); ++i) {
+        if (ValueLeadsOn(*type.ItemType(), item)) return true;
+    }
+    return false;
+}
+
+bool FieldsLeadOn(const Description& record, const void* owner) {
+    bool leadsOn = false;
+    for (const Field& field : record.fields) {
+        field.Read(owner, [&](void* value) { leadsOn = leadsOn || ValueLeadsOn(*field.type, value); });
+    }
+    return leadsOn;
+}
+
+}  // namespace
+
+bool Component::LeadsOn() const {
+    return Described().leadsOn || FieldsLeadOn(Described(), dynamic_cast<const void*>(this));
+}
+
+bool AnythingLeadsOn(Object& object) {
+    bool leadsOn = false;
+    object.Walk(
+        [&](Object& each) {
+            for (const auto& component : each.Components()) leadsOn = leadsOn || component->LeadsOn();
+        },
+        /*includeInactive=*/true);
+    return leadsOn;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

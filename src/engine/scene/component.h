@@ -46,6 +46,9 @@ public:
 
     // When every field has been read, for data that names other objects in a syntax of its own.
     virtual void Link(const Scope&) {}
+    // Whether it can take the player on to another scene: by itself, or by an action of its data that
+    // calls a hook that does.
+    virtual bool LeadsOn() const;
     // Once the scene's data has been read, before anything wakes: Reject() what cannot work.
     virtual void Validate() {}
     // When the scene has loaded, even on an inactive object.
@@ -129,5 +132,8 @@ private:
     uint8_t ignoredPhases_ = 0;
     uint8_t listedPhases_ = 0;
 };
+
+// Whether anything on the object or below it, shown or hidden, can take the player on to another scene.
+bool AnythingLeadsOn(Object& object);
 
 }  // namespace engine

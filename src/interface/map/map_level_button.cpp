@@ -82,7 +82,7 @@ private:
 class MapReturn final : public Component {
 public:
     static void Describe(Schema<MapReturn>& s) {
-        s.Hook("Return", [] { Scenes::Load(SceneLeftForTheMap()); });
+        s.Hook("Return", [] { Scenes::Load(SceneLeftForTheMap()); }).LeadsOn();
     }
 };
 

@@ -68,10 +68,11 @@ public:
         s.Hook("ShowSwipe", [](M& self) { self.Menu_SetAnimatorsBool->SetAnimatorsBool_(0); });
         s.Hook("Inside", &M::Inside);
         s.Hook("SetProgress", &SetProgress);
-        s.Hook("Continue", [](M& self) { return self.FadeThen(ContinueGame); });
-        s.Hook("NewGame", [](M& self) { return self.FadeThen(StartNewGame); });
-        s.Hook("SelectLevel",
-               [](M& self) { return self.FadeThen([&self] { self.publicNextLevel->LoadMap(); }); });
+        s.Hook("Continue", [](M& self) { return self.FadeThen(ContinueGame); }).LeadsOn();
+        s.Hook("NewGame", [](M& self) { return self.FadeThen(StartNewGame); }).LeadsOn();
+        s.Hook("SelectLevel", [](M& self) {
+             return self.FadeThen([&self] { self.publicNextLevel->LoadMap(); });
+         }).LeadsOn();
     }
 
     void Inside() {
@@ -241,7 +242,7 @@ public:
     static void Describe(Schema<StartSceneCloseButton>& s) {
         s.Inherit<SceneExit>();
         s.Field("FirstStartLevelName", &StartSceneCloseButton::FirstStartLevelName).Required();
-        s.Hook("NextLevel", &StartSceneCloseButton::NextLevel);
+        s.Hook("NextLevel", &StartSceneCloseButton::NextLevel).LeadsOn();
     }
 
     void NextLevel() {

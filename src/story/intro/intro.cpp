@@ -172,6 +172,8 @@ public:
         s.Field("ASSilenceSpeed", &TapToSkip::ASSilenceSpeed);
     }
 
+    bool LeadsOn() const override { return publicNextLevel || publicNextLevel2; }
+
 private:
     void OnFrame() override {
         if (Input::Touches().size() != 1) return;
@@ -191,6 +193,7 @@ public:
     static void Describe(Schema<AutoNext>& s) {
         s.Field("PNL", &AutoNext::PNL).Required();
         s.Field("Delay", &AutoNext::Delay);
+        s.LeadsOn();
     }
 
 private:

@@ -187,6 +187,27 @@ TEST(XmlDocument, FindsTheFirstMatchByLiteralIds) {
                 ThrowsMessage<DataError>(HasSubstr("bad.xml:3")));
 }
 
+TEST(XmlDocument, RefusesWhatWouldSpoilATextWithItsLine) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {"<s>a&#0;b</s>", "'&#0;' stands for no character"},
+        {"<s>&#xD800;</s>", "'&#xD800;' stands for no character"},
+        {"<s>&#x110000;</s>", "'&#x110000;' stands for no character"},
+        {"<s>&nbsp;</s>", "'&nbsp;' stands for no character"},
+        {"<s>fish & chips</s>", "a lone '&'"},
+        {"<!DOCTYPE s [<!ENTITY e \"x\">]><s>&e;</s>", "a document type cannot be declared"},
+        {"<s>\xED\xA0\x80</s>", "expected UTF-8"},
+        {"<s>\xC0\xAF</s>", "expected UTF-8"},
+        {"<s><![CDATA[\x01]]></s>", "expected UTF-8"},
+    };
+    for (const auto& [xml, reason] : kCases) {
+        EXPECT_THAT([&] { XmlDocument::Parse(format("<Text>\n{}</Text>", xml), "spoilt.xml"); },
+                    ThrowsMessage<DataError>(HasSubstr(format("spoilt.xml:2: {}", reason))))
+            << xml;
+    }
+    const auto fine = XmlDocument::Parse("<!-- & -->\n<s>&#10;&#x1F600;&amp;&lt;</s>", "fine.xml");
+    EXPECT_EQ(fine.Find({{"s"}}), "\n\U0001F600&<");
+}
+
 TEST(XmlDocument, DeepNestingDoesNotOverflowTheStack) {
     constexpr int kDepth = 500'000;
     std::string xml;
