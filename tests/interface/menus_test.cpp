@@ -129,6 +129,20 @@ TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     EXPECT_TRUE(Reminders::Get().Pending());
 }
 
+TEST(Settings, TheAccountLineSignsInAndOutAndSaysWhatAPressWouldDo) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings"});
+    const Text& label = stage.Get<Text>("Menu/Settings/Page/Account/Name");
+    EXPECT_EQ(label.text, "Sign in");
+    TapThrough(stage, {"Account"});
+    EXPECT_TRUE(GameServices::Get().SignedIn());
+    EXPECT_EQ(label.text, "Sign out");
+    TapThrough(stage, {"Account"});
+    EXPECT_FALSE(GameServices::Get().SignedIn());
+    EXPECT_EQ(label.text, "Sign in");
+}
+
 TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
     Stage stage;
     EnterMenu(stage, "PART_1_Menu");
