@@ -22,6 +22,8 @@ public:
     void ActivePause();
     void DeactivePause();
     void HitedModule(Object& module);
+    // Hides the strike without a report of what it broke: setting up a scene breaks nothing.
+    void HideUnreported();
 
 private:
     void OnEnable() override;
@@ -30,6 +32,7 @@ private:
 
     Spoils broken;
     bool bSlowed = false;
+    bool bReports = true;
     RoutineHandle IEReturnTime;
 };
 

@@ -114,8 +114,12 @@ void GameManager::ApplyState() {
     }
 }
 
-void GameManager::Announce(Asset<SoundClip> clip, Event<>& event) {
+void GameManager::PlayStateClip(Asset<SoundClip> clip) {
     if (AS && clip) AS->PlayClip(clip);
+}
+
+void GameManager::Announce(Asset<SoundClip> clip, Event<>& event) {
+    PlayStateClip(clip);
     event.Raise();
 }
 

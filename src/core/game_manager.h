@@ -168,6 +168,7 @@ private:
     void FitToScreen();
     void SetInputActive(bool active);
     void ApplyState();
+    void PlayStateClip(Asset<SoundClip> clip);
     void Announce(Asset<SoundClip> clip, Event<>& event);
 
     // hub/attempts.cpp

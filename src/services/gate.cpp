@@ -12,9 +12,10 @@ constexpr const char* kStoragePermission = "android.permission.READ_EXTERNAL_STO
 // For the platform to get on with what it was asked.
 constexpr float kPatience = 0.5f;
 
-// None if the platform has no downloader.
+// None if the platform has no downloader, or one that cannot be asked.
 ExpansionFile* Downloader(const std::string& publicKey) {
     ExpansionFile& downloader = ExpansionFile::Get();
+    if (!downloader.present) return nullptr;
     downloader.publicKey = publicKey;
     return downloader.available ? &downloader : nullptr;
 }
@@ -133,6 +134,8 @@ public:
 
 private:
     void OnCreate() override {
+        // Where there is nothing to ask there is nothing to say.
+        if (!ExpansionFile::Get().present) return;
         ExpansionFile* downloader = Downloader(PublicKey);
         if (!downloader) return LogLine("Downloader OBB is NOT available");
         if (!downloader->folder) return LogLine("External storage is not available!");

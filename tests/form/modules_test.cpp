@@ -139,6 +139,20 @@ TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
     EXPECT_EQ(ExpManager::GetRecExp(), 3);
 }
 
+// The lifetime counter counts reports, and a blast reports whatever it caught.
+TEST(Modules, ABlastThatCatchesNothingIsReportedAllTheSame) {
+    std::vector<int> reports;
+    for (const std::string_view neighbours : {"A: {base: modules/regular, position: [3.75, 1.5]}", ""}) {
+        SCOPED_TRACE(neighbours);
+        FormArena arena(InTheWay("bomb") + std::string(neighbours));
+        arena.Strike();
+        arena.Wait(1.5f);
+        reports.push_back(LoadSave::LoadInt("ModulDestroyedCount"));
+    }
+    EXPECT_GT(reports[0], 0);
+    EXPECT_EQ(reports[1], reports[0]);
+}
+
 TEST(Modules, ABlastSurvivesASceneWithNoHub) {
     Stage stage(
         "children: {Blast: {layer: sweeper, SphereCollider: {trigger: true}, ModuleExplodeMesh: }, A: "

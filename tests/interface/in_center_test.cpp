@@ -1,6 +1,8 @@
+#include "avatar/super_in_center.h"
 #include "form/center_form.h"
 #include "interface/level/in_center_redy.h"
 #include "interface/level_stage.h"
+#include "services/report_achievement.h"
 
 namespace test {
 namespace {
@@ -101,6 +103,19 @@ TEST(InCenterButton, ForcedModeStrikesByItselfWhateverTheFingerDoes) {
     stage.Wait(1);
     EXPECT_EQ(strikes.count, 0);
     EXPECT_TRUE(stage.WaitUntil([&] { return strikes.count == 1; }));
+}
+
+TEST(SuperStrike, CountsOnceForEachStrikeButNotForItsWarmUp) {
+    LevelStage stage;
+    stage.OpenLevel();
+    const auto reports = [] { return LoadSave::LoadInt("ModulDestroyedCount"); };
+    EXPECT_EQ(reports(), 0);
+    EXPECT_EQ(GameServices::Get().BestScore(ReportAchievement::kLeaderboard), 0);
+
+    // Nothing stands in the swarm's way, and even so a strike is a report.
+    Vureru::ShowSuperInCenterEvent.Raise(LevelStage::Avatar());
+    ASSERT_TRUE(stage.WaitUntil([&] { return !stage["SuperStrike"].IsActive(); }));
+    EXPECT_EQ(reports(), 1);
 }
 
 }  // namespace

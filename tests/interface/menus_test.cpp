@@ -129,6 +129,20 @@ TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     EXPECT_TRUE(Reminders::Get().Pending());
 }
 
+TEST(Settings, TheAccountLineSignsInAndOutAndSaysWhatAPressWouldDo) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings"});
+    const Text& label = stage.Get<Text>("Menu/Settings/Page/Account/Name");
+    EXPECT_EQ(label.text, "Sign in");
+    TapThrough(stage, {"Account"});
+    EXPECT_TRUE(GameServices::Get().SignedIn());
+    EXPECT_EQ(label.text, "Sign out");
+    TapThrough(stage, {"Account"});
+    EXPECT_FALSE(GameServices::Get().SignedIn());
+    EXPECT_EQ(label.text, "Sign in");
+}
+
 TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
     Stage stage;
     EnterMenu(stage, "PART_1_Menu");
@@ -203,6 +217,79 @@ TEST(ChapterMenu, NewGameAsksFirstAndThenErasesProgressOnceButNotSettings) {
     EXPECT_EQ(SaveLoadStats::GetPartStat(0).DiscoverieNum, 0);
     EXPECT_EQ(ExpManager::GetCurLVL(), 0);
     EXPECT_TRUE(UpgradeManager::GetAdditionalUpgradeFlag(Setting::VibrationOff));
+}
+
+// A page is shown while its object is there and active.
+bool IsShown(std::string_view path) {
+    const Object* page = Object::Top().Find(path);
+    return page && page->IsActive();
+}
+
+TEST(BackKey, ClosesEveryPageThatHasABackOrCloseButton) {
+    struct Case {
+        std::string_view page;
+        std::function<void(LevelStage&)> open;
+    };
+    const auto inLevel = [](std::initializer_list<std::string_view> buttons, const std::string& more = "") {
+        return [buttons = std::vector(buttons), more](LevelStage& stage) {
+            LoadSave::SaveInt(Keys::kUnlokcedLevel, 14);
+            LoadSave::SaveInt("AbilitiesPanelTutorial", 1);
+            stage.OpenLevel(kOracleLevel, more);
+            stage.Launch();
+            for (const std::string_view button : buttons) TapThrough(stage, {button});
+        };
+    };
+    const auto inMenu = [](std::string_view button) {
+        return [button](LevelStage& stage) {
+            EnterMenu(stage, "PART_2_Menu");
+            TapThrough(stage, {button});
+        };
+    };
+    const Case cases[] = {
+        {"Menu/Panel", inLevel({"Pause"})},
+        {"Menu/Panel/Settings", inLevel({"Pause", "OpenSettings"})},
+        {"Menu/Panel/Settings/LanguagePage", inLevel({"Pause", "OpenSettings", "OpenLanguages"})},
+        {"Menu/Panel/Settings/GraphicsPage", inLevel({"Pause", "OpenSettings", "OpenGraphics"})},
+        {"Menu/Panel/Settings/AboutPage", inLevel({"Pause", "OpenSettings", "OpenAbout"})},
+        {"Interface/AbilityMenu", inLevel({"OpenAbilities"})},
+        {"Interface/Overview",
+         [&](LevelStage& stage) {
+             inLevel({})(stage);
+             stage.hand.Press(Key::A);
+             stage.Await("Overview");
+         }},
+        {"Interface/Result/GuardianFile",
+         [](LevelStage& stage) {
+             for (const int level : {2, 3, 4, 5}) LoadSave::SaveInt(format("LVL_{}_Discoverie", level), 7);
+             LoadSave::SaveInt("LVL_6_Discoverie", 1);
+             stage.OpenLevel();
+             stage.Win(0);
+             stage.Await("Result/GuardianFile");
+         }},
+        {"RateCanvas",
+         [&](LevelStage& stage) {
+             inLevel({}, "children: {Rate: services/rate_on_win}")(stage);
+             stage.Call("Rate/RequestStoreReview.RequestStoreReview_");
+             stage.Wait(0.7f);
+         }},
+        {"Shot/Notice",
+         [&](LevelStage& stage) {
+             inLevel({}, "children: {Shot: {base: services/screenshot, PublicNativeShare: }}")(stage);
+             stage.Call("Shot/SocialPanel.MakeScreenshot");
+             stage.Wait(1);
+         }},
+        {"Menu/Page/Question", inMenu("NewGame")},
+        {"Menu/Settings", inMenu("OpenSettings")},
+        {"Achievements", inMenu("OpenAchievements")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        LevelStage stage;
+        c.open(stage);
+        ASSERT_TRUE(IsShown(c.page));
+        PressEscape(stage);
+        EXPECT_FALSE(IsShown(c.page));
+    }
 }
 
 }  // namespace

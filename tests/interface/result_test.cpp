@@ -149,6 +149,17 @@ TEST_F(Result, TheLastKeyOfAChapterEarnsItsAchievement) {
     EXPECT_FALSE(GameServices::Get().IsUnlocked("Keymaster"));
 }
 
+// The Cage has six levels and no guardian: its file is full at eighteen keys, and nobody's file opens.
+TEST_F(Result, TheCagesFileFillsAtItsEighteenKeys) {
+    HoldAllKeysOf({40, 41, 42, 43, 44});
+    LoadSave::SaveInt("LVL_45_Discoverie", 3);  // power alone
+    Play(0, "CageV.0.6.");
+    AwaitButtons();
+    EXPECT_THAT(stage.TextOf("Result/Page/Files/Value"), HasSubstr(">18<"));
+    EXPECT_EQ(stage["Interface/Result/Page/Files/Fill"].LocalScale().x, 1);
+    EXPECT_FALSE(stage.Shown("Result/GuardianFile"));
+}
+
 TEST_F(Result, OutsideTheChaptersTheFileStaysEmpty) {
     Play(0, "CoreV.0.1.");
     AwaitButtons();

@@ -102,5 +102,38 @@ TEST(Reminder, BeginsInTheStoryAndIsPutOffAtEachStartUnlessSwitchedOff) {
     }
 }
 
+TEST(DownloadObb, SaysWhatTheDownloaderLacksAndFetchesWhatIsMissing) {
+    using ::testing::HasSubstr;
+    using ::testing::IsEmpty;
+    const struct {
+        bool present, available, folder, mainFile;
+        std::string_view says;
+        int fetches;
+    } cases[] = {{false, false, true, true, "", 0},
+                 {true, false, true, true, "Downloader OBB is NOT available", 0},
+                 {true, true, false, true, "External storage is not available!", 0},
+                 {true, true, true, false, "Main file: none", 1},
+                 {true, true, true, true, "Main file: data", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Stage stage;
+        ExpansionFile& downloader = ExpansionFile::Get();
+        downloader.present = c.present;
+        downloader.available = c.available;
+        if (!c.folder) downloader.folder.reset();
+        if (!c.mainFile) downloader.mainFile.reset();
+        testing::internal::CaptureStderr();
+        stage.Open("children: {Start: {DownloadObb: {PublicKey: key}}}");
+        stage.Frames();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.says.empty()) {
+            EXPECT_THAT(said, IsEmpty());
+        } else {
+            EXPECT_THAT(said, HasSubstr(c.says));
+        }
+        EXPECT_EQ(downloader.fetches, c.fetches);
+    }
+}
+
 }  // namespace
 }  // namespace test

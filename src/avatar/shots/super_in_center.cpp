@@ -70,7 +70,13 @@ void SuperInCenter::OnEnable() {
 
 void SuperInCenter::OnDisable() {
     if (bSlowed) DeactivePause();
-    broken.Report();
+    if (bReports) broken.Report();
+}
+
+void SuperInCenter::HideUnreported() {
+    bReports = false;
+    Self().SetActive(false);
+    bReports = true;
 }
 
 void SuperInCenter::StartMoweAllPseudoGlitch() {

@@ -91,6 +91,7 @@ void GameManager::OnLose() {
 void GameManager::OnWin() {
     EndAttempt();
     StaticWinrateCounter::AddWin();
+    PlayStateClip(ClipWin);
     if (Camera* camera = Camera::Main()) {
         camera->nearClip = 0;
         camera->farClip = kWinFarClip;
@@ -99,7 +100,7 @@ void GameManager::OnWin() {
     Pause(false);
     ClearSound();
     Start(CalculateWin());
-    Announce(ClipWin, WinEvent);
+    WinEvent.Raise();
 }
 
 // A step a frame, so that the moment of victory does not stutter.

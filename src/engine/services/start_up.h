@@ -46,7 +46,8 @@ class ExpansionFile : public Service<ExpansionFile> {
 public:
     virtual void Fetch() { ++fetches; }
 
-    bool available = true;  // whether there is a downloader to ask at all
+    bool present = true;    // whether the platform has a downloader at all
+    bool available = true;  // whether the one it has can be asked
     std::string publicKey;
     std::optional<std::filesystem::path> folder = ".";
     std::optional<std::filesystem::path> mainFile = "data";

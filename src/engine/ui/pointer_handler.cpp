@@ -9,7 +9,7 @@ const Registered<PointerEvents> types;
 
 void PointerHandler::Describe(Schema<PointerHandler>& s) {
     s.Implies<Widget>();
-    s.Field("key", &PointerHandler::key);
+    s.Field("key", &PointerHandler::keys);
 }
 
 bool PointerHandler::IsOn(const Object& object) {

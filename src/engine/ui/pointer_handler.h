@@ -11,8 +11,8 @@ namespace engine {
 
 class PointerHandler : public Component {
 public:
-    // Acts as a finger on the widget's centre, so it does nothing while the widget is covered.
-    Key key = Key::None;
+    // Each acts as a finger on the widget's centre, so it does nothing while the widget is covered.
+    std::vector<Key> keys;
 
     static void Describe(Schema<PointerHandler>& s);
     // Whether the object has a running handler.

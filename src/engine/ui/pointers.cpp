@@ -83,7 +83,8 @@ void Pointers::FollowKeys() {
 
 void Pointers::PressKey(Key key) {
     for (const PointerHandler* handler : Object::FindComponents<PointerHandler>()) {
-        if (handler->key != key || !handler->IsRunning() || !handler->Self().GetInParents<Canvas>()) continue;
+        const bool answers = std::ranges::find(handler->keys, key) != handler->keys.end();
+        if (!answers || !handler->IsRunning() || !handler->Self().GetInParents<Canvas>()) continue;
         const Vec2 centre = handler->Own<Widget>().ScreenCentre();
         if (ReceiverAt(centre) == &handler->Self()) {
             return Begin({.key = key, .start = centre, .pressed = handler->Self()});

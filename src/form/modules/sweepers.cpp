@@ -19,7 +19,7 @@ class Sweeper : public Component {
 class TriggerDestroyRegularModules final : public Sweeper {};
 class DisableBlackModule final : public Sweeper {};
 
-// A bomb's blast. What it breaks is credited when it goes out.
+// A bomb's blast. What it breaks is credited when it goes out, and breaking nothing is a report too.
 class ModuleExplodeMesh final : public Component {
     void OnTriggerEnter(Collider& other) override {
         Object& module = other.Self();
@@ -30,7 +30,7 @@ class ModuleExplodeMesh final : public Component {
 
     void OnDisable() override {
         const int earned = std::exchange(hits, 0);
-        if (earned == 0 || !GameManager::Instance) return;
+        if (!GameManager::Instance) return;
         GameManager::Instance->IncrementDataDestroyed(earned);
         ExpManager::AddRecEXP(static_cast<float>(earned));
     }

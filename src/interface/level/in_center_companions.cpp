@@ -1,5 +1,6 @@
 // What surrounds the in-centre button: its reload, its tip, the symbols of each hit and the signs of berserk.
 
+#include "avatar/super_in_center.h"
 #include "avatar/vureru.h"
 #include "bossfight/ring/ring_avatar.h"
 #include "core/progress/load_save.h"
@@ -76,7 +77,7 @@ private:
 // Shows the super strike, which hides itself.
 class SuperInCenterContainer final : public Component {
 public:
-    Ref<Object> SuperInCenter;
+    Ref<game::SuperInCenter> SuperInCenter;
 
     static void Describe(Schema<SuperInCenterContainer>& s) {
         s.Field("SuperInCenter", &SuperInCenterContainer::SuperInCenter).Required();
@@ -86,15 +87,16 @@ private:
     void OnCreate() override { Start(WarmUp()); }
 
     void OnEnable() override {
-        const auto show = [this] { SuperInCenter->SetActive(true); };
+        const auto show = [this] { SuperInCenter->Self().SetActive(true); };
         Listen(Vureru::ShowSuperInCenterEvent, show);
         Listen(BF_Glitch::ShowSuperInCenterEvent, show);
     }
 
+    // Runs the strike's enable and disable steps once at scene start.
     Routine WarmUp() {
-        SuperInCenter->SetActive(true);
+        SuperInCenter->Self().SetActive(true);
         co_await FrameEnd();
-        SuperInCenter->SetActive(false);
+        SuperInCenter->HideUnreported();
     }
 };
 

@@ -34,6 +34,8 @@ private:
         int FinalPanel::*target;
         // For holding all its keys. A chapter without one counts toward no collection.
         std::string_view achievement;
+        // Whose file a full bar opens; the Cage's has nobody's.
+        bool hasGuardian = true;
     };
     static const std::array<ChapterRules, 9> kChapterRules;
 

@@ -27,7 +27,7 @@ const std::array<P::ChapterRules, 9> P::kChapterRules{{
     {&P::GuardianColor, "UnlockAchievementGuardianNum", &P::UnlockAchievementGuardianNum, "The Keeper"},
     {&P::GhostColor, "UnlockAchievementGhostNum", &P::UnlockAchievementGhostNum, "Hack the hacker"},
     {&P::JokerColor, "UnlockAchievementJokPrincessNum", &P::UnlockAchievementJokPrincessNum, "This is a lie"},
-    {&P::JokerColor, "UnlockAchievementCageNum", &P::UnlockAchievementCageNum, {}},
+    {&P::JokerColor, "UnlockAchievementCageNum", &P::UnlockAchievementCageNum, {}, false},
     {&P::JokerColor, "UnlockAchievementJokerNum", &P::UnlockAchievementJokerNum, "These Masks..."},
     {&P::WariorColor, "UnlockAchievementWarriorNum", &P::UnlockAchievementWarriorNum, "It Never Changes"},
     {&P::PrincessColor, "UnlockAchievementPrincessNum", &P::UnlockAchievementPrincessNum, "Who am I?"},
@@ -43,7 +43,7 @@ void FinalPanel::SetUpChapter() {
 }
 
 void FinalPanel::DecideGuardianPopup() {
-    if (!CurPart || KeysHeld(*CurPart) < KeyTarget()) return;
+    if (!CurPart || !kChapterRules[*CurPart].hasGuardian || KeysHeld(*CurPart) < KeyTarget()) return;
     const bool earnedNow = GameManager::Instance->StartPartStats.DiscoverieNum < KeyTarget();
     activateGuardianPopup->SetHaveNewAchievement(earnedNow);
     if (earnedNow) return;
