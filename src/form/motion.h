@@ -10,10 +10,7 @@ namespace game {
 template <class T>
 Routine Drift(Ref<Object> object, T (Object::*get)() const, void (Object::*set)(T), T target, Pace pace,
               float tolerance) {
-    while (object && Gap(((*object).*get)(), target) > tolerance) {
-        ((*object).*set)(Lerp(((*object).*get)(), target, pace.Share()));
-        co_await FrameEnd();
-    }
+    return Ease(object, get, set, target, pace, Ends::Within(tolerance));
 }
 
 inline Routine DriftTo(Ref<Object> object, Vec3 position, Pace pace, float tolerance) {
