@@ -25,8 +25,8 @@ inline Routine DriftToScale(Ref<Object> object, Vec3 scale, Pace pace, float tol
     return Drift(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, tolerance);
 }
 
-// Too small a gap to be seen closing.
-inline constexpr float kSettled = 0.001f;
+// Until it equals the target.
+inline constexpr float kSettled = kAlmostEqual;
 
 inline Routine SettleAt(Ref<Object> object, Vec3 localPosition, Pace pace, float tolerance = kSettled) {
     return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace, tolerance);

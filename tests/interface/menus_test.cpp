@@ -177,6 +177,22 @@ TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
     }
 }
 
+TEST(ChapterMenu, FadesAStepAtEachFrameEndAndLeavesWithTheStepThatReachesBlack) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    int asked = 0;
+    const Connection watch = Scenes::RequestedEvent.Connect([&] { ++asked; });
+    const Image& black = stage.Get<Image>("Transition/Black");
+    stage.Tap("Continue");
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a > 0; }, 1));
+    // One step's worth, at twice the frame's time.
+    EXPECT_NEAR(black.color.a, 2 * Stage::kFrame, 1e-5f);
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a >= 0.99f; }, 5));
+    EXPECT_EQ(black.color.a, 1);
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(ChapterMenu, NewGameAsksFirstAndThenErasesProgressOnceButNotSettings) {
     Stage stage;
     LoadSave::SaveInt(Keys::kUnlokcedLevel, 50);

@@ -3,6 +3,7 @@
 #include "core/progress/load_save.h"
 #include "form/core.h"
 #include "interface/interface_canvas.h"
+#include "interface/level/in_center_redy.h"
 #include "presentation/effects/explosions.h"
 #include "presentation/effects/shake_relay.h"
 #include "presentation/screen/fps_checker.h"
@@ -60,6 +61,26 @@ TEST(Backdrop, GivesWayAtAWinUnlessToldToIgnoreIt) {
         EXPECT_EQ(Part(stage, "Victory").IsActive(), !ignore);
         InterfaceCanvas::NextLevelEvent.Raise();
         EXPECT_TRUE(Part(stage, "Tracks").IsActive());
+    }
+}
+
+TEST(Backdrop, ItsGlowsStopShortOfWhereTheyFade) {
+    const struct {
+        const char* moment;
+        Event<>* cue;
+        const char* glow;
+        float low, high;  // where it comes to rest
+    } fades[] = {{"win", &GameManager::WinEvent, "Lights/Glow", 0.09f, 0.1f},
+                 {"ready", &InCenterRedy::InCenterRedyEvent, "Lights/Ready", 0.49f, 0.495f},
+                 {"shot", &InterfaceCanvas::InCenterEvent, "Lights/Ready", 0.005f, 0.01f}};
+    ShowStage stage;
+    for (const auto& [moment, cue, glow, low, high] : fades) {
+        SCOPED_TRACE(moment);
+        cue->Raise();
+        stage.Wait(4);
+        const float alpha = Part(stage, glow).Get<Sprite>()->color.a;
+        EXPECT_GE(alpha, low);
+        EXPECT_LE(alpha, high);
     }
 }
 
