@@ -84,6 +84,21 @@ TEST(Backdrop, ItsGlowsStopShortOfWhereTheyFade) {
     }
 }
 
+TEST(Backdrop, ACoreHitsFlashEbbsFromJustShortOfItsIntensityAndEndsOnItsStart) {
+    ShowStage stage;
+    const ScreenOverlay& overlay = stage.Get<ScreenOverlay>("Camera");
+    const float start = overlay.intensity;
+    Core::CoreHitedEvent.Raise();
+    std::vector<float> seen;
+    for (int frame = 0; frame < 180; ++frame, stage.Frames()) seen.push_back(overlay.intensity);
+    const auto peak = std::ranges::max_element(seen);
+    ASSERT_NE(peak + 1, seen.end());
+    EXPECT_GE(*peak, 8.9f);
+    // The ebb's first step starts where the rise stopped, at five times the frame's share.
+    EXPECT_FLOAT_EQ(peak[1], Lerp(*peak, start, 5 * Stage::kFrame));
+    EXPECT_EQ(overlay.intensity, start);
+}
+
 TEST(Backdrop, EveryShakeMovesTheTracksAndPutsThemBackEveryTime) {
     ShowStage stage;
     const Object& tracks = Part(stage, "Tracks");
