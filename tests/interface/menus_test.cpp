@@ -104,6 +104,16 @@ TEST(PauseMenu, StopsTimeItselfWithoutAHubAndLeavesItRunningForTheNextScene) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(PauseMenu, StopsTimeFromWhateverItHasBecomeMeanwhile) {
+    Stage stage("children: {Transition: flow/transition, Menu: menus/pause_without_hub}");
+    stage.Tap("Pause");
+    stage.Frames(2);
+    ASSERT_GT(Time::Scale(), 0.01f);
+    Time::SetScale(0.5f);
+    stage.Frames();
+    EXPECT_FLOAT_EQ(Time::Scale(), Lerp(0.5f, 0, 10 * Stage::kFrame));
+}
+
 TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     const std::tuple<std::string, Setting, std::string> switches[] = {
         {"Sound", Setting::SoundOff, "Off"},
