@@ -58,6 +58,13 @@ children:
     children: {Caption: {map_ShowFadeName: {Image: Name}, children: {Name: {active: false, Image: {}}}}})",
          [](Stage& s) { s.Call("Page/Caption/map_ShowFadeName.Show"); },
          [](const Stage& s) { return s.Get<Image>("Page/Caption/Name").color.a; }, 1, 0.01f},
+        {"a time zone's veil as it is switched on", R"(
+children:
+  Zone: {active: false}
+  Veil: {Sprite: {color: white 0}}
+  Switch: {OnOffTimeTrigeer: {TimeTrigger: /Zone, FadeMesh: /Veil}})",
+         [](Stage& s) { s.Call("Switch/OnOffTimeTrigeer.Switch"); },
+         [](const Stage& s) { return Opacity(s, "Veil"); }, 0.2f, 0.01f},
         // Its rule's hundredth of a degree is finer than an angle between two turns can be told, about a
         // sixth.
         {"a ring fight's tilt after a hit",
