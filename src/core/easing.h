@@ -1,16 +1,19 @@
 #pragma once
 
-// The game's one way of moving a value toward a target: each frame closes a share of the gap, and once
-// within a tolerance the value is set exactly. Start these routines, or await them from your own:
+// The game's one way of moving a value toward a target: each frame closes a share of the gap until the value
+// is within a tolerance. Start these routines, or await them from your own:
 //
 //     co_await FadeTo(Glow, 0, 2);                                  // opacity, at 2 gaps a second
 //     Restart(IEVolume, Ease(Source, &AudioSource::volume, 1, Pace::Real(10)));
-//     co_await Ease(Angle, 0, 5, 0.1f);                             // one of the component's own members
+//     co_await Ease(Angle, 0, 5, 0.1f);                             // set to 0 once within 0.1
+//     co_await FadeTo(Glow, 0, 3, Ends::Within(0.1f));              // left where it is once within 0.1
 //     co_await EaseWith(pitch, 1, 3, [this](float p) { SetPitch(p); });
 //
-// The first step is taken at once and the later ones at frame ends. A routine whose subject is missing or
-// destroyed just ends.
+// By default the value is set exactly once within the tolerance, arrival is tested before each step, and the
+// first step is taken at once, the later ones at frame ends; `Ends` says otherwise. A routine whose subject
+// is missing or destroyed just ends.
 
+#include <optional>
 #include <type_traits>
 
 #include "core/game.h"
@@ -18,6 +21,8 @@
 namespace game {
 
 inline constexpr float kEaseTolerance = 0.01f;
+// Closer than this, two values count as equal.
+inline constexpr float kAlmostEqual = 1e-5f;
 
 // How much of the remaining gap one frame closes. A plain number is a rate per scaled second.
 class Pace {
@@ -36,6 +41,43 @@ private:
     float (*clock_)();
 };
 
+// When an ease stops and how it starts. A plain number is the tolerance of `Snap`.
+class Ends {
+public:
+    constexpr Ends(float tolerance = kEaseTolerance) : tolerance_(tolerance) {}
+    // Once within the tolerance the value is set to the target.
+    static constexpr Ends Snap(float tolerance = kEaseTolerance) { return {tolerance}; }
+    // Once within the tolerance the value is left where it is.
+    static constexpr Ends Within(float tolerance) {
+        Ends ends(tolerance);
+        ends.snaps_ = false;
+        return ends;
+    }
+
+    // Arrival is tested after each step, so the last step and what follows the ease share a frame.
+    constexpr Ends AfterStep() const { return With(&Ends::afterStep_); }
+    // The first step waits for the end of the frame.
+    constexpr Ends FromFrameEnd() const { return With(&Ends::fromFrameEnd_); }
+    // Of a colour, only the opacity counts toward arrival; all four channels still move.
+    constexpr Ends OnAlpha() const { return With(&Ends::onAlpha_); }
+
+    float Tolerance() const { return tolerance_; }
+    bool Snaps() const { return snaps_; }
+    bool TestsAfterStep() const { return afterStep_; }
+    bool StartsAtFrameEnd() const { return fromFrameEnd_; }
+    bool OnAlphaOnly() const { return onAlpha_; }
+
+private:
+    constexpr Ends With(bool Ends::*flag) const {
+        Ends ends = *this;
+        ends.*flag = true;
+        return ends;
+    }
+
+    float tolerance_;
+    bool snaps_ = true, afterStep_ = false, fromFrameEnd_ = false, onAlpha_ = false;
+};
+
 inline float Gap(float a, float b) { return std::abs(a - b); }
 template <int N>
 float Gap(Vec<N> a, Vec<N> b) {
@@ -48,61 +90,140 @@ inline float Gap(Color a, Color b) {
     return std::max({Gap(a.r, b.r), Gap(a.g, b.g), Gap(a.b, b.b), Gap(a.a, b.a)});
 }
 
+template <class T>
+bool Arrived(const T& value, const T& target, Ends ends) {
+    if constexpr (std::is_same_v<T, Color>) {
+        if (ends.OnAlphaOnly()) return Gap(value.a, target.a) <= ends.Tolerance();
+    }
+    return Gap(value, target) <= ends.Tolerance();
+}
+
 // One frame of an ease, for loops that move several things together. True once the value has arrived.
 template <class T>
-bool Approach(T& value, std::type_identity_t<T> target, Pace pace, float tolerance = kEaseTolerance) {
-    const bool arrived = Gap(value, target) <= tolerance;
-    value = arrived ? target : Lerp(value, target, pace.Share());
+bool Approach(T& value, std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
+    bool arrived = !ends.TestsAfterStep() && Arrived(value, target, ends);
+    if (!arrived) {
+        value = Lerp(value, target, pace.Share());
+        arrived = ends.TestsAfterStep() && Arrived(value, target, ends);
+    }
+    if (arrived && ends.Snaps()) value = target;
     return arrived;
+}
+
+// The loop of every ease: `arrived` tests, and lands a snapping ease; `step` closes a share of the gap.
+template <class Test, class Step>
+Routine Steps(Ends ends, Test arrived, Step step) {
+    if (!ends.TestsAfterStep()) {
+        if (ends.StartsAtFrameEnd()) co_await FrameEnd();
+        while (!arrived()) {
+            step();
+            co_await FrameEnd();
+        }
+        co_return;
+    }
+    if (ends.StartsAtFrameEnd()) {
+        if (arrived()) co_return;
+        co_await FrameEnd();
+    }
+    for (step(); !arrived(); step()) co_await FrameEnd();
+}
+
+// One value. `get` gives it, or nothing once its subject is gone.
+template <class T, class Get, class Set>
+Routine Steps(T target, Pace pace, Ends ends, Get get, Set set) {
+    co_await Steps(
+        ends,
+        [&] {
+            const std::optional<T> value = get();
+            if (!value) return true;
+            if (!Arrived(*value, target, ends)) return false;
+            if (ends.Snaps()) set(target);
+            return true;
+        },
+        [&] {
+            if (const std::optional<T> value = get()) set(Lerp(*value, target, pace.Share()));
+        });
 }
 
 // The value must outlive the routine, as a member of the component that runs it does.
 template <class T>
-Routine Ease(T& value, std::type_identity_t<T> target, Pace pace, float tolerance = kEaseTolerance) {
-    while (!Approach(value, target, pace, tolerance)) co_await FrameEnd();
+Routine Ease(T& value, std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
+    return Steps<T>(
+        target, pace, ends, [&value] { return std::optional<T>(value); }, [&value](T now) { value = now; });
 }
 
 // A field of another component.
 template <class Subject, class Owner, class T>
 Routine Ease(Ref<Subject> subject, T Owner::*field, std::type_identity_t<T> target, Pace pace,
-             float tolerance = kEaseTolerance) {
-    while (subject && !Approach((*subject).*field, target, pace, tolerance)) co_await FrameEnd();
+             Ends ends = {}) {
+    return Steps<T>(
+        target, pace, ends,
+        [subject, field] { return subject ? std::optional<T>((*subject).*field) : std::nullopt; },
+        [subject, field](T now) { (*subject).*field = now; });
 }
 
 // What a getter and a setter give access to: `Ease(Knob, &Object::LocalScale, &Object::SetLocalScale, ...)`.
 template <class Subject, class Owner, class T>
 Routine Ease(Ref<Subject> subject, T (Owner::*get)() const, void (Owner::*set)(T),
-             std::type_identity_t<T> target, Pace pace, float tolerance = kEaseTolerance) {
-    while (subject) {
-        T value = ((*subject).*get)();
-        const bool arrived = Approach(value, target, pace, tolerance);
-        ((*subject).*set)(value);
-        if (arrived) co_return;
-        co_await FrameEnd();
-    }
+             std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
+    return Steps<T>(
+        target, pace, ends,
+        [subject, get] { return subject ? std::optional<T>(((*subject).*get)()) : std::nullopt; },
+        [subject, set](T now) { ((*subject).*set)(now); });
 }
 
-// Hands each new value to `apply`, the exact target last.
+// What two free functions give access to: `Ease(&Time::Scale, &Time::SetScale, 0, ...)`.
+template <class T>
+Routine Ease(T (*get)(), void (*set)(T), std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
+    return Steps<T>(
+        target, pace, ends, [get] { return std::optional<T>(get()); }, set);
+}
+
+// Hands each new value to `apply`; a snapping ease hands over the exact target last.
 template <class T, class Apply>
-Routine EaseWith(T value, std::type_identity_t<T> target, Pace pace, Apply apply,
-                 float tolerance = kEaseTolerance) {
-    while (!Approach(value, target, pace, tolerance)) {
-        apply(value);
-        co_await FrameEnd();
-    }
-    apply(target);
+Routine EaseWith(T value, std::type_identity_t<T> target, Pace pace, Apply apply, Ends ends = {}) {
+    co_await Steps<T>(
+        target, pace, ends, [&value] { return std::optional<T>(value); },
+        [&value, &apply](T now) {
+            value = now;
+            apply(now);
+        });
 }
 
 // The colour of a renderer, an image or a text.
 template <class Colored>
-Routine TintTo(Ref<Colored> subject, Color color, Pace pace, float tolerance = kEaseTolerance) {
-    return Ease(subject, &Colored::color, color, pace, tolerance);
+Routine TintTo(Ref<Colored> subject, Color color, Pace pace, Ends ends = {}) {
+    return Ease(subject, &Colored::color, color, pace, ends);
 }
 
 // Its opacity alone.
 template <class Colored>
-Routine FadeTo(Ref<Colored> subject, float alpha, Pace pace, float tolerance = kEaseTolerance) {
-    while (subject && !Approach(subject->color.a, alpha, pace, tolerance)) co_await FrameEnd();
+Routine FadeTo(Ref<Colored> subject, float alpha, Pace pace, Ends ends = {}) {
+    return Steps<float>(
+        alpha, pace, ends,
+        [subject] { return subject ? std::optional<float>(subject->color.a) : std::nullopt; },
+        [subject](float now) { subject->color.a = now; });
+}
+
+// Two opacities that move together while neither has arrived.
+template <class A, class B>
+Routine FadeTogether(Ref<A> a, float alphaA, Ref<B> b, float alphaB, Pace pace, Ends ends) {
+    co_await Steps(
+        ends,
+        [&] {
+            if (!a || !b) return true;
+            if (!Arrived(a->color.a, alphaA, ends) && !Arrived(b->color.a, alphaB, ends)) return false;
+            if (ends.Snaps()) {
+                a->color.a = alphaA;
+                b->color.a = alphaB;
+            }
+            return true;
+        },
+        [&] {
+            if (!a || !b) return;
+            a->color.a = Lerp(a->color.a, alphaA, pace.Share());
+            b->color.a = Lerp(b->color.a, alphaB, pace.Share());
+        });
 }
 
 }  // namespace game

@@ -201,7 +201,7 @@ private:
         co_await Seconds(delay);
         ScreenLasersContainer->SetActive(true);
         co_await Ease(ScreenLasersContainer, &Object::LocalScale, &Object::SetLocalScale, Vec3(scale),
-                      kScalePace, kScaleTolerance);
+                      kScalePace, Ends::Snap(kScaleTolerance).FromFrameEnd());
     }
 
     void UpdateSceenSize() {

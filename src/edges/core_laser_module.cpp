@@ -257,7 +257,7 @@ Routine CoreLaserModule::FadeShell(bool on) {
         shell->SetActive(true);
     }
     ColorMeshFlare->brightness = on ? kFlareOn : kFlareOff;
-    co_await FadeTo(RendererColorMesh, on ? 1 : 0, kShellRate);
+    co_await FadeTo(RendererColorMesh, on ? 1 : 0, kShellRate, Ends::Within(kAlmostEqual));
     shell->SetActive(on);
 }
 

@@ -141,12 +141,12 @@ void Core::DropShell(bool& cause, bool stillHeld) {
 Routine Core::ShowBouncingMesh() {
     if (win) co_return;
     BouncingMesh->SetActive(true);
-    co_await TintTo(RendBouncingMesh, ShowCBM, kShellPace);
+    co_await TintTo(RendBouncingMesh, ShowCBM, kShellPace, Ends::Snap().OnAlpha());
 }
 
 Routine Core::HideBouncingMesh(float delay) {
     co_await RealSeconds(delay);
-    co_await TintTo(RendBouncingMesh, HideCBM, kShellPace);
+    co_await TintTo(RendBouncingMesh, HideCBM, kShellPace, Ends::Within(kEaseTolerance).OnAlpha());
     BouncingMesh->SetActive(false);
 }
 

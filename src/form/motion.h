@@ -10,10 +10,7 @@ namespace game {
 template <class T>
 Routine Drift(Ref<Object> object, T (Object::*get)() const, void (Object::*set)(T), T target, Pace pace,
               float tolerance) {
-    while (object && Gap(((*object).*get)(), target) > tolerance) {
-        ((*object).*set)(Lerp(((*object).*get)(), target, pace.Share()));
-        co_await FrameEnd();
-    }
+    return Ease(object, get, set, target, pace, Ends::Within(tolerance));
 }
 
 inline Routine DriftTo(Ref<Object> object, Vec3 position, Pace pace, float tolerance) {
@@ -28,8 +25,8 @@ inline Routine DriftToScale(Ref<Object> object, Vec3 scale, Pace pace, float tol
     return Drift(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, tolerance);
 }
 
-// Too small a gap to be seen closing.
-inline constexpr float kSettled = 0.001f;
+// Until it equals the target.
+inline constexpr float kSettled = kAlmostEqual;
 
 inline Routine SettleAt(Ref<Object> object, Vec3 localPosition, Pace pace, float tolerance = kSettled) {
     return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace, tolerance);

@@ -16,6 +16,8 @@ constexpr float kRestriction = 20;         // degrees of tumbling in one move
 
 constexpr float kResumeDelay = 0.2f, kResumeSpeed = 3;
 constexpr Pace kSpinUp = Pace::PerFrame(0.25f);
+// The ease-in stops within this many degrees a second of full speed, and stays there.
+constexpr float kSpinUpShortfall = 1;
 constexpr float kTurnBackSpeed = 5, kTurnBackTolerance = 0.2f;
 
 // The dial, around the middle of the screen wherever its object is.
@@ -194,7 +196,8 @@ void RotationObject::Rotate() {
     if (stopAfderDeath) return;
     rotate = true;
     easeK = 0;
-    Restart(IEEaseIn, Ease(easeK, 1, kSpinUp));
+    const float shortfall = kSpinUpShortfall / std::max(std::abs(RotatelMode_.Angle), kSpinUpShortfall);
+    Restart(IEEaseIn, Ease(easeK, 1, kSpinUp, Ends::Within(shortfall).FromFrameEnd().AfterStep()));
 }
 
 void RotationObject::Stop() {

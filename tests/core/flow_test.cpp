@@ -34,6 +34,19 @@ TEST(Transition, FadesPictureThenSoundInStoppedTimeAndHeedsOnlyTheFirstRequest) 
     EXPECT_EQ(LoadSave::LoadInt("CurrentLevelMap"), 8);
 }
 
+TEST(Transition, DarkensAStepAtEachFrameEndAndFallsSilentWithTheStepThatReachesBlack) {
+    Stage stage(kScene);
+    stage.Frames();
+    stage.Call("Transition/PublicNextLevel.NextLevel");
+    stage.Frames();
+    const Image& black = stage.Get<Image>("Transition/Black");
+    const float share = std::numbers::e_v<float> / stage.Get<PublicNextLevel>("Transition").ExpDeltaTime;
+    EXPECT_NEAR(black.color.a, share * Stage::kFrame, 1e-5f);
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a >= 0.995f; }, 3));
+    EXPECT_EQ(black.color.a, 1);
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+}
+
 TEST(Transition, EachVerbFindsItsScene) {
     const struct {
         std::string verb;

@@ -7,6 +7,7 @@
 #include "edges/laser_mather.h"
 #include "edges/static_laser_mother.h"
 #include "form/form_arena.h"
+#include "form/rotators.h"
 #include "form/shake_form.h"
 #include "interface/interface_canvas.h"
 
@@ -367,6 +368,17 @@ TEST(Rotators, TheIdleSpinRestsUnderAFinger) {
     InputManager::InputEndedEvent.Raise({});
     arena.HideAndShow();
     EXPECT_NEAR(turnInASecond(), 30, 1);
+}
+
+TEST(Rotators, TheSpinGathersSpeedToWithinADegreeASecondOfItsOwnAndStaysThere) {
+    FormArena arena("", "RotationObject: 30");
+    arena.Form().Get<RotationObject>()->Rotate();
+    arena.Wait(1);
+    const float before = arena.Form().Euler().z;
+    arena.Wait(1);
+    const float turned = DeltaAngle(before, arena.Form().Euler().z);
+    EXPECT_GE(turned, 29);
+    EXPECT_LT(turned, 29.5f);
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST(PauseMenu, StopsTimeItselfWithoutAHubAndLeavesItRunningForTheNextScene) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(PauseMenu, StopsTimeFromWhateverItHasBecomeMeanwhile) {
+    Stage stage("children: {Transition: flow/transition, Menu: menus/pause_without_hub}");
+    stage.Tap("Pause");
+    stage.Frames(2);
+    ASSERT_GT(Time::Scale(), 0.01f);
+    Time::SetScale(0.5f);
+    stage.Frames();
+    EXPECT_FLOAT_EQ(Time::Scale(), Lerp(0.5f, 0, 10 * Stage::kFrame));
+}
+
 TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     const std::tuple<std::string, Setting, std::string> switches[] = {
         {"Sound", Setting::SoundOff, "Off"},
@@ -189,6 +199,22 @@ TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
         stage.Tap("Continue");
         EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(next)) << "last at " << last;
     }
+}
+
+TEST(ChapterMenu, FadesAStepAtEachFrameEndAndLeavesWithTheStepThatReachesBlack) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    int asked = 0;
+    const Connection watch = Scenes::RequestedEvent.Connect([&] { ++asked; });
+    const Image& black = stage.Get<Image>("Transition/Black");
+    stage.Tap("Continue");
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a > 0; }, 1));
+    // One step's worth, at twice the frame's time.
+    EXPECT_NEAR(black.color.a, 2 * Stage::kFrame, 1e-5f);
+    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a >= 0.99f; }, 5));
+    EXPECT_EQ(black.color.a, 1);
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(ChapterMenu, NewGameAsksFirstAndThenErasesProgressOnceButNotSettings) {

@@ -3,6 +3,7 @@
 #include "core/progress/load_save.h"
 #include "form/core.h"
 #include "interface/interface_canvas.h"
+#include "interface/level/in_center_redy.h"
 #include "presentation/effects/explosions.h"
 #include "presentation/effects/shake_relay.h"
 #include "presentation/screen/fps_checker.h"
@@ -61,6 +62,41 @@ TEST(Backdrop, GivesWayAtAWinUnlessToldToIgnoreIt) {
         InterfaceCanvas::NextLevelEvent.Raise();
         EXPECT_TRUE(Part(stage, "Tracks").IsActive());
     }
+}
+
+TEST(Backdrop, ItsGlowsStopShortOfWhereTheyFade) {
+    const struct {
+        const char* moment;
+        Event<>* cue;
+        const char* glow;
+        float low, high;  // where it comes to rest
+    } fades[] = {{"win", &GameManager::WinEvent, "Lights/Glow", 0.09f, 0.1f},
+                 {"ready", &InCenterRedy::InCenterRedyEvent, "Lights/Ready", 0.49f, 0.495f},
+                 {"shot", &InterfaceCanvas::InCenterEvent, "Lights/Ready", 0.005f, 0.01f}};
+    ShowStage stage;
+    for (const auto& [moment, cue, glow, low, high] : fades) {
+        SCOPED_TRACE(moment);
+        cue->Raise();
+        stage.Wait(4);
+        const float alpha = Part(stage, glow).Get<Sprite>()->color.a;
+        EXPECT_GE(alpha, low);
+        EXPECT_LE(alpha, high);
+    }
+}
+
+TEST(Backdrop, ACoreHitsFlashEbbsFromJustShortOfItsIntensityAndEndsOnItsStart) {
+    ShowStage stage;
+    const ScreenOverlay& overlay = stage.Get<ScreenOverlay>("Camera");
+    const float start = overlay.intensity;
+    Core::CoreHitedEvent.Raise();
+    std::vector<float> seen;
+    for (int frame = 0; frame < 180; ++frame, stage.Frames()) seen.push_back(overlay.intensity);
+    const auto peak = std::ranges::max_element(seen);
+    ASSERT_NE(peak + 1, seen.end());
+    EXPECT_GE(*peak, 8.9f);
+    // The ebb's first step starts where the rise stopped, at five times the frame's share.
+    EXPECT_FLOAT_EQ(peak[1], Lerp(*peak, start, 5 * Stage::kFrame));
+    EXPECT_EQ(overlay.intensity, start);
 }
 
 TEST(Backdrop, EveryShakeMovesTheTracksAndPutsThemBackEveryTime) {

@@ -274,7 +274,10 @@ children:
     stage.hand.Swipe(At(0.1, 0.5), At(0.9, 0.5));
     EXPECT_NEAR(stage["Layer"].Position().x, 0.9f, 0.1f);
     stage.Wait(3);
-    EXPECT_EQ(stage["Layer"].Position(), Vec3(0, 0, 3));
+    // It stops short of the middle rather than jumping onto it.
+    const float left = Distance(stage["Layer"].Position(), Vec3(0, 0, 3));
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, 0.01f);
 }
 
 TEST(Followers, AMovingColliderIsOnOnlyWhileItMovesAndThenSetsOffATrigger) {

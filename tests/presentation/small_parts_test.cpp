@@ -371,7 +371,9 @@ children:
         ASSERT_FALSE(stage["Stars/A"].IsActive());
         brightest = std::max(brightest, stage.Get<Sprite>("Stars/B").color.a);
     }
-    EXPECT_NEAR(brightest, 0.5f, 0.05f);
+    // It fades in until it is within a twentieth of its own opacity, and no further.
+    EXPECT_GE(brightest, 0.45f);
+    EXPECT_LT(brightest, 0.5f);
 }
 
 TEST(SmallParts, MusicGlidesToAPresetAndASourceComesBackAsQuietAsItLeft) {

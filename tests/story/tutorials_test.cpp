@@ -124,6 +124,28 @@ TEST(FirstCore, ReportsEachStepOfTheFunnelOncePerPlayer) {
         EXPECT_EQ(Analytics::Get().Recorded(format("Tutorial_Step_{}", step)).size(), 1u) << step;
 }
 
+TEST(FirstCore, ItsSwipeHintFadesByItsOpacityAndStopsShortBothWays) {
+    School stage;
+    stage.Load("7_Tutorial_Oracle");
+    stage.Wait(1);
+    stage.Tap("Hints/Next");
+    stage.Wait(3);
+    const Image& dial = stage.Get<Image>("Tutorial/Hints/Dial/Path");
+    const Text& words = stage.Get<Text>("Tutorial/Hints/Turn/Words");
+    stage.hand.Down(At(0.2f, 0.3f));
+    stage.Wait(1);
+    for (const float alpha : {dial.color.a, words.color.a}) {
+        EXPECT_GT(alpha, 0);
+        EXPECT_LE(alpha, 0.01f);
+    }
+    stage.hand.Up();
+    stage.Wait(3);
+    for (const float alpha : {dial.color.a, words.color.a}) {
+        EXPECT_GE(alpha, 0.99f);
+        EXPECT_LT(alpha, 1);
+    }
+}
+
 // The parts of the form that a ray through each of a grid of points on the widget would strike.
 int FormPartsUnder(const Stage& stage, const Widget& widget) {
     constexpr int kColumns = 24, kRows = 6;

@@ -99,12 +99,14 @@ protected:
             const bool atStation = std::fmod(angle, BF_GlitchManager::kStepAngle) == 0;
             Self().SetLocalEuler(atStation ? Flat(Direction(angle) * DeltaAngle) : kZero);
             Restart(IERotObj, Ease(Ref<Object>(Self()), &Object::LocalRotation, &Object::SetLocalRotation,
-                                   kNoRotation, kSettlePace));
+                                   kNoRotation, kSettlePace, kSettleEnds));
         });
     }
 
 private:
     static constexpr float kSettlePace = 5;
+    // The tilt shows for a frame, then settles at frame ends to within a hundredth of a degree.
+    static constexpr Ends kSettleEnds = Ends::Within(0.01f).FromFrameEnd().AfterStep();
 
     RoutineHandle IERotObj;
 };
@@ -161,6 +163,7 @@ public:
 private:
     static constexpr float kSlowPitch = 0.8f;
     static constexpr float kPace = 5;
+    static constexpr Ends kAtFrameEnds = Ends::Snap().FromFrameEnd().AfterStep();
 
     void OnEnable() override {
         Listen(BF_Glitch::StartZoomHitEvent, [this] { SetPitch(kSlowPitch); });
@@ -169,9 +172,12 @@ private:
 
     void SetPitch(float target) {
         if (ASources.empty()) return;
-        Restart(IESetPitch, EaseWith(ASources.front()->pitch, target, kPace, [this](float pitch) {
-                    for (AudioSource* source : ASources) source->pitch = pitch;
-                }));
+        Restart(IESetPitch, EaseWith(
+                                ASources.front()->pitch, target, kPace,
+                                [this](float pitch) {
+                                    for (AudioSource* source : ASources) source->pitch = pitch;
+                                },
+                                kAtFrameEnds));
     }
 
     RoutineHandle IESetPitch;

@@ -29,7 +29,10 @@ private:
         Listen(Hub::GuardEndAttackEvent, [this] { Fade(EndAtackAlpha, EndAtackSpeed); });
     }
 
-    void Fade(float alpha, float speed) { Restart(IEFade, FadeTo(GuardianGlow, alpha, speed)); }
+    // Steps at frame ends.
+    void Fade(float alpha, float speed) {
+        Restart(IEFade, FadeTo(GuardianGlow, alpha, speed, Ends::Snap().FromFrameEnd().AfterStep()));
+    }
 
     RoutineHandle IEFade;
 };

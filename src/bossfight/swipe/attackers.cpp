@@ -138,7 +138,11 @@ private:
         Listen(Attacker::AtackedEvent, [this] { Zoom(ZoomAttacked); });
     }
 
-    void Zoom(float size) { Restart(IEZoom, Ease(Ref<Camera>(Own<Camera>()), &Camera::size, size, speed)); }
+    // Stops short of the size.
+    void Zoom(float size) {
+        Restart(IEZoom,
+                Ease(Ref<Camera>(Own<Camera>()), &Camera::size, size, speed, Ends::Within(kEaseTolerance)));
+    }
 
     RoutineHandle IEZoom;
 };

@@ -144,8 +144,11 @@ private:
 
     void Fade(bool touched) {
         for (SVGObject& guide : SVGObjects) {
-            Restart(guide.IE, touched ? FadeTo(guide.SVGrenderer, guide.TapAlpha, guide.TapSpeed)
-                                      : FadeTo(guide.SVGrenderer, guide.NoTapAlpha, guide.NoTapSpeed));
+            // Each fade stops short of its opacity.
+            constexpr Ends kShort = Ends::Within(kEaseTolerance);
+            Restart(guide.IE, touched
+                                  ? FadeTo(guide.SVGrenderer, guide.TapAlpha, guide.TapSpeed, kShort)
+                                  : FadeTo(guide.SVGrenderer, guide.NoTapAlpha, guide.NoTapSpeed, kShort));
         }
     }
 };

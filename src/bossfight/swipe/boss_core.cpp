@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 constexpr float kFillDelay = 1;
-constexpr float kBarPace = 1, kBarTolerance = 0.001f;
+// A bar glides until it is within a hair of its length, and is left there.
+constexpr float kBarPace = 1;
+constexpr Ends kBarEnds = Ends::Within(0.001f);
 constexpr float kGlowPace = 2;
 
 // Lets an attack's clip move the guardian's body.
@@ -112,7 +114,7 @@ void BossFightCore::ShowHealth() {
     if (shown.x > HealthOrange->LocalScale().x) HealthOrange->SetLocalScale(shown);
     if (damaged) Health->SetLocalScale(target);
     Restart(IEnumeratorLerpHealth, Ease(damaged ? HealthOrange : Health, &Object::LocalScale,
-                                        &Object::SetLocalScale, target, kBarPace, kBarTolerance));
+                                        &Object::SetLocalScale, target, kBarPace, kBarEnds));
 }
 
 Routine BossFightCore::DipGlow() {

@@ -19,7 +19,9 @@ constexpr float kApproachPace = 2;
 // The avatar is back once it is this far outside its circle.
 constexpr float kBeyondOrbit = 0.01f;
 
-constexpr float kAnglePace = 5, kAngleTolerance = 0.1f;
+// The angle eases back until it is within a tenth of a degree, and is left there.
+constexpr float kAnglePace = 5;
+constexpr Ends kAngleEnds = Ends::Within(0.1f);
 constexpr float kGlowPace = 2;
 
 // How far the figure leans back from throwing downward, when level with the core and when below it.
@@ -187,7 +189,7 @@ void GlitchBossFight::Die() {
     for (Image* image : InCenter->GetAllInChildren<Image>(true)) image->color.a = 0;
     PutOut();
     Death->SetActive(true);
-    Restart(IEReturnAngle, Ease(Angle, 0, kAnglePace, kAngleTolerance));
+    Restart(IEReturnAngle, Ease(Angle, 0, kAnglePace, kAngleEnds));
 }
 
 void GlitchBossFight::Revive() {
@@ -204,8 +206,7 @@ void GlitchBossFight::Revive() {
 void GlitchBossFight::Win() {
     PutOut();
     Death->SetActive(false);
-    Start(FadeTo(FightGlow, 0, kGlowPace));
-    Start(FadeTo(WinGlow, 1, kGlowPace));
+    Start(FadeTogether(FightGlow, 0, WinGlow, 1, kGlowPace, Ends::Within(kEaseTolerance)));
 }
 
 // The avatar goes dark where it is, off the orbit and out of reach.

@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-constexpr float kBlackTolerance = 0.005f;
+// Steps at frame ends, so the first frame still shows the overlay clear.
+constexpr Ends kBlackEnds = Ends::Snap(0.005f).FromFrameEnd().AfterStep();
 constexpr float kHoldSeconds = 0.1f;
 
 }  // namespace
@@ -37,7 +38,7 @@ Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
 
 Routine SceneExit::FadeToBlack() {
     const auto darken = [this](float opacity) { Darken(opacity); };
-    co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackTolerance);
+    co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackEnds);
     co_await RealSeconds(kHoldSeconds);
 }
 

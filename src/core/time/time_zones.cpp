@@ -130,6 +130,8 @@ private:
     static constexpr float kShownAlpha = 0.2f;
     static constexpr float kFadeDelay = 0.3f;
     static constexpr float kFadeRate = 4;
+    // The veil steps at frame ends and stops short of its opacity.
+    static constexpr Ends kFadeEnds = Ends::Within(kEaseTolerance).FromFrameEnd().AfterStep();
 
     void OnPress() override { Switch(); }
 
@@ -138,7 +140,7 @@ private:
         timeTrigger->SetActive(on);
         if (LensFlare) LensFlare->SetEnabled(on);
         co_await Seconds(kFadeDelay);
-        co_await FadeTo(FadeMesh, on ? kShownAlpha : 0, kFadeRate);
+        co_await FadeTo(FadeMesh, on ? kShownAlpha : 0, kFadeRate, kFadeEnds);
     }
 
     RoutineHandle IEnumerator;

@@ -52,7 +52,7 @@ private:
         if (Activated) return;
         SetLit(true);
         FadeMesh->color.a = 0;
-        Start(FadeTo(FadeMesh, 1, kLightUpSpeed));
+        Start(FadeTo(FadeMesh, 1, kLightUpSpeed, Ends::Within(kEaseTolerance)));
         playSound->PlaySoundNimber(0);
         ActivatorEvent.Raise();
     }

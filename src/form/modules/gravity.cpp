@@ -24,7 +24,8 @@ public:
 
 private:
     static constexpr float kStrongest = 20;
-    static constexpr float kTolerance = 0.1f;
+    // Each glide stops short of its target.
+    static constexpr Ends kGlideEnds = Ends::Within(0.1f);
 
     void OnFirstFrame() override {
         GlitchRigidbody->useGravity = true;
@@ -35,7 +36,7 @@ private:
         while (true) {
             const Vec3 target{Random::Range(-kStrongest, kStrongest), Random::Range(-kStrongest, kStrongest),
                               0};
-            co_await EaseWith(Physics::Gravity(), target, Speed, &Physics::SetGravity, kTolerance);
+            co_await Ease(&Physics::Gravity, &Physics::SetGravity, target, Speed, kGlideEnds);
             co_await Seconds(Random::Range(MinDelay, MaxDelay));
         }
     }

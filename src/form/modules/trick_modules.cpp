@@ -10,7 +10,10 @@ namespace game {
 namespace {
 
 constexpr float kFlashHold = 0.3f;
-constexpr float kOverlayFadeSpeed = 4, kFlareFadeSpeed = 2;
+constexpr Pace kOverlayFadeSpeed = 4, kFlareFadeSpeed = 2;
+
+// How bright a colour looks.
+float Grey(Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
 
 // The avatar throws itself; the spring only flashes.
 class SpringModule final : public FlashingModule {
@@ -225,12 +228,15 @@ Routine FlashingModule::Fade() {
     LensFlare->color = StartLensFlareColor;
     LensFlare->SetEnabled(true);
     co_await Seconds(kFlashHold);
-    while (true) {
-        const bool clear = Approach(FadeMesh->color.a, 0, kOverlayFadeSpeed);
-        const bool dark = Approach(LensFlare->color, kBlack, kFlareFadeSpeed);
-        if (clear && dark) break;
-        co_await FrameEnd();
+    // The glow darkens with the overlay, and on alone once the overlay has all but gone.
+    const auto darken = [this] {
+        LensFlare->color = Lerp(LensFlare->color, kBlack, kFlareFadeSpeed.Share());
+    };
+    for (; FadeMesh->color.a > kEaseTolerance; co_await FrameEnd()) {
+        darken();
+        FadeMesh->color.a = Lerp(FadeMesh->color.a, 0, kOverlayFadeSpeed.Share());
     }
+    for (; Grey(LensFlare->color) > kEaseTolerance; co_await FrameEnd()) darken();
     LensFlare->SetEnabled(false);
 }
 

@@ -21,6 +21,9 @@ constexpr float kHoldingPulseSeconds = 0.5f;
 
 constexpr Pace kMeterPace = 5;
 constexpr Pace kSlidePace = Pace::Real(20);
+// The fill tests at each frame's end before it steps; the slide steps at each, and tests right after.
+constexpr Ends kFillEnds = Ends::Snap().FromFrameEnd();
+constexpr Ends kSlideEnds = Ends::Snap().FromFrameEnd().AfterStep();
 constexpr int kMeterFullSound = 0;
 
 }  // namespace
@@ -156,7 +159,7 @@ void InterfaceCanvas::ShowMeter() {
         RedySuperInCenterEvent.Raise();
     }
     Restart(IELerpfillAmount,
-            Ease(AdrenalineCircle, &Image::Fill, &Image::SetFill, Clamp01(Filled), kMeterPace));
+            Ease(AdrenalineCircle, &Image::Fill, &Image::SetFill, Clamp01(Filled), kMeterPace, kFillEnds));
 }
 
 void InterfaceCanvas::ShowMeterReadiness() {
@@ -165,8 +168,8 @@ void InterfaceCanvas::ShowMeterReadiness() {
 }
 
 void InterfaceCanvas::SlideInCenter(Vec3 target) {
-    Restart(IEnumeratorInCenter,
-            Ease(InCenter, &Object::LocalPosition, &Object::SetLocalPosition, target, kSlidePace));
+    Restart(IEnumeratorInCenter, Ease(InCenter, &Object::LocalPosition, &Object::SetLocalPosition, target,
+                                      kSlidePace, kSlideEnds));
 }
 
 }  // namespace game

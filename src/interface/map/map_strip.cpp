@@ -124,7 +124,8 @@ Routine ConteinerLevelButtons::InercialMowe(float swipe) {
 
 Routine ConteinerLevelButtons::SetPos(float target) {
     if (!IsWithinStops(target)) co_return;
-    // Far along the map, floats are too coarse for an ease to come any closer.
+    // An ease in floats stalls a few steps of precision short of its target, farther the farther along the
+    // map, so waiting for equality would never end the snap. Close enough, it lands on the slot.
     constexpr float kCloseEnough = 0.1f;
     const auto place = [this](float x) { SetStartPosition(x); };
     co_await EaseWith(X(), target, kSnapRate, place, kCloseEnough);

@@ -14,6 +14,8 @@ using Strip = ConteinerLevelButtons;
 constexpr float kCaptionDelay = 0.5f;
 constexpr float kCaptionInRate = 1;
 constexpr float kCaptionOutRate = 6;
+// The caption and the arrow stop short of their ends.
+constexpr Ends kShort = Ends::Within(kEaseTolerance);
 
 // Points at the middle slot, and lifts out of the way while the strip moves.
 class Map_arrow final : public Component {
@@ -40,10 +42,13 @@ private:
     void OnFirstFrame() override { StartRTPos = RT->At(); }
 
     void Fade(float target, float rate) {
-        Restart(IEnumeratorArrow, EaseWith(ArrowImage->color.a, target, rate, [this](float alpha) {
-                    ArrowImage->color.a = alpha;
-                    RT->SetAt(StartRTPos + Vec2(0, (1 - alpha) * K));
-                }));
+        Restart(IEnumeratorArrow, EaseWith(
+                                      ArrowImage->color.a, target, rate,
+                                      [this](float alpha) {
+                                          ArrowImage->color.a = alpha;
+                                          RT->SetAt(StartRTPos + Vec2(0, (1 - alpha) * K));
+                                      },
+                                      kShort));
     }
 
     Vec2 StartRTPos{0};
@@ -225,11 +230,11 @@ Routine map_ShowFadeName::FadeIn() {
     co_await Seconds(kCaptionDelay);
     if (!image->Self().IsOwnActive()) image->color.a = 0;
     image->Self().SetActive(true);
-    co_await FadeTo(image, 1, kCaptionInRate);
+    co_await FadeTo(image, 1, kCaptionInRate, kShort);
 }
 
 Routine map_ShowFadeName::FadeOut() {
-    co_await FadeTo(image, 0, kCaptionOutRate);
+    co_await FadeTo(image, 0, kCaptionOutRate, kShort);
     image->Self().SetActive(false);
 }
 

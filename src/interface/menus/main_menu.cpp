@@ -86,6 +86,8 @@ public:
 private:
     static constexpr float kFadeDelay = 0.5f;
     static constexpr float kFadeRate = 2;
+    // Steps at frame ends, and the one that reaches black mutes and leaves in that same frame.
+    static constexpr Ends kFadeEnds = Ends::Snap().FromFrameEnd().AfterStep();
 
     void OnDisable() override { BookPlayedTime(); }
 
@@ -94,7 +96,7 @@ private:
         Darken(0);
         co_await Seconds(kFadeDelay);
         const auto darken = [this](float opacity) { Darken(opacity); };
-        co_await EaseWith(0.0f, 1, kFadeRate, darken);
+        co_await EaseWith(0.0f, 1, kFadeRate, darken, kFadeEnds);
         leave();
     }
 };

@@ -35,12 +35,12 @@ class StopPlayTimeOnMenuPanelEvent final : public Component {
     // Keeps hold, as a fight ends its slow motion whenever a finger lifts.
     Routine HoldTime() {
         holdsTime = true;
-        co_await EaseWith(Time::Scale(), 0, kStopPace, Time::SetScale);
+        co_await Ease(&Time::Scale, &Time::SetScale, 0, kStopPace);
         for (;; co_await FrameEnd()) Time::SetScale(0);
     }
 
     Routine ReleaseTime() {
-        co_await EaseWith(Time::Scale(), 1, kResumePace, Time::SetScale);
+        co_await Ease(&Time::Scale, &Time::SetScale, 1, kResumePace);
         holdsTime = false;
     }
 

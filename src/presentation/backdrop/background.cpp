@@ -90,13 +90,17 @@ private:
     static constexpr float kPhoneAspect = 0.7f;
     static constexpr float kScaleTolerance = 0.001f;
 
+    // The bottom glow stops short of its ends either way.
     static constexpr float kReadyAlpha = 0.5f;
     static constexpr float kReadySpeed = 5;
     static constexpr float kUnreadySpeed = 10;
+    static constexpr Ends kGlowDownEnds = Ends::Within(0.01f);
 
     static constexpr float kSecondRingDelay = 0.2f;
     static constexpr float kTracksStaySeconds = 2;
+    // The main glow dims at a win; it does not go out.
     static constexpr float kGlowFadeSpeed = 3;
+    static constexpr float kGlowLeftAtWin = 0.1f;
 
     void OnEnable() override {
         Listen(Vureru::HitRegularEvent, &Background::SetCircleGrow);
@@ -106,9 +110,11 @@ private:
         Listen(Vureru::SuperHitEvent, &Background::SetCircleGrow);
         Listen(BackgroundCircle::CircleTouchBoardsEvent, [this] { Wake(TopDownGlow); });
 
-        const auto hideDownGlow = [this] { Restart(GlowDown, FadeTo(DownGlow, 0, kUnreadySpeed)); };
+        const auto hideDownGlow = [this] {
+            Restart(GlowDown, FadeTo(DownGlow, 0, kUnreadySpeed, kGlowDownEnds));
+        };
         Listen(InCenterRedy::InCenterRedyEvent,
-               [this] { Restart(GlowDown, FadeTo(DownGlow, kReadyAlpha, kReadySpeed)); });
+               [this] { Restart(GlowDown, FadeTo(DownGlow, kReadyAlpha, kReadySpeed, kGlowDownEnds)); });
         Listen(InterfaceCanvas::InCenterEvent, hideDownGlow);
         Listen(GameManager::LoseEvent, hideDownGlow);
 
@@ -157,7 +163,7 @@ private:
         Start(SendGoldRing(0));
         Start(SendGoldRing(kSecondRingDelay));
         Start(HideTracks());
-        Restart(IEHideMainGlow, FadeTo(Glow, 0, kGlowFadeSpeed));
+        Restart(IEHideMainGlow, FadeTo(Glow, 0, kGlowFadeSpeed, Ends::Within(kGlowLeftAtWin)));
     }
 
     Routine SendGoldRing(float delay) {

@@ -60,13 +60,16 @@ private:
     }
 
     Routine Pulse(float level) {
-        return EaseWith(level, 0, Pace::Real(Speed), [this](float alpha) {
-            brightness = alpha;
-            for (Renderer* image : PulseImages) {
-                if (image) image->color.a = alpha;
-            }
-            if (FormTransform) FormTransform->SetLocalScale(Vec3(1 + alpha * TransformFactor));
-        });
+        return EaseWith(
+            level, 0, Pace::Real(Speed),
+            [this](float alpha) {
+                brightness = alpha;
+                for (Renderer* image : PulseImages) {
+                    if (image) image->color.a = alpha;
+                }
+                if (FormTransform) FormTransform->SetLocalScale(Vec3(1 + alpha * TransformFactor));
+            },
+            Ends::Within(kEaseTolerance).AfterStep());
     }
 
     float brightness = 0;

@@ -140,7 +140,8 @@ private:
     }
 
     Routine Flash() {
-        co_await Ease(screenOverlay, &ScreenOverlay::intensity, flashIntensity, kRiseSpeed, sigma);
+        co_await Ease(screenOverlay, &ScreenOverlay::intensity, flashIntensity, kRiseSpeed,
+                      Ends::Within(sigma));
         co_await Ease(screenOverlay, &ScreenOverlay::intensity, startIntensity, kEbbSpeed, sigma);
     }
 

@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    static constexpr float kTolerance = 0.05f;
+    static constexpr Ends kFadeEnds = Ends::Within(0.05f);
 
     struct Lamp {
         Ref<Renderer> look;
@@ -126,11 +126,11 @@ private:
         if (!lamp.look) co_return;
         lamp.look->color.a = 0;
         lamp.look->Self().SetActive(true);
-        co_await FadeTo(lamp.look, lamp.alpha, Speed, kTolerance);
+        co_await FadeTo(lamp.look, lamp.alpha, Speed, kFadeEnds);
     }
 
     Routine PutOut(Lamp lamp) const {
-        co_await FadeTo(lamp.look, 0, Speed, kTolerance);
+        co_await FadeTo(lamp.look, 0, Speed, kFadeEnds);
         if (lamp.look) lamp.look->Self().SetActive(false);
     }
 

@@ -25,8 +25,9 @@ private:
         Listen(InputManager::InputBeganEvent, [this] { Stop(IEReturn); });
         Listen(InputManager::InputContinuesEvent, &RotateParalax::Drag);
         Listen(InputManager::InputEndedEvent, [this] {
-            Restart(IEReturn, Ease(Ref(Self()), &Object::Position, &Object::SetPosition,
-                                   Vec3(0, 0, Self().Position().z), ReturnSpeed));
+            Restart(IEReturn,
+                    Ease(Ref(Self()), &Object::Position, &Object::SetPosition,
+                         Vec3(0, 0, Self().Position().z), ReturnSpeed, Ends::Within(kEaseTolerance)));
         });
     }
 

@@ -45,7 +45,8 @@ public:
 
 private:
     static constexpr float kReturnSpeed = 5;
-    static constexpr float kReturnTolerance = 0.2f;
+    // Each step waits for the frame's end, and the last one lands on the start.
+    static constexpr Ends kReturnEnds = Ends::Snap(0.2f).FromFrameEnd().AfterStep();
     static constexpr float kSpinUpShare = 0.25f;
     static constexpr float kSpinUpTolerance = 1;
 
@@ -76,7 +77,7 @@ private:
         if (!stopAfderDeath) return;
         rotate = false;
         Restart(IEnumeratorReturnToStart, Ease(Ref(Self()), &Object::LocalRotation, &Object::SetLocalRotation,
-                                               StartRotation, kReturnSpeed, kReturnTolerance));
+                                               StartRotation, kReturnSpeed, kReturnEnds));
     }
 
     void OnRun() {

@@ -112,17 +112,18 @@ private:
     Routine SwellAndFall(float degrees) {
         const float volume = std::min(RotateAudioSource->volume + degrees * kVolumePerDegree, RotateVolume);
         const float pitch = std::min(startPitchForm + std::exp2(degrees) * kPitchPerDoubling, maxPitchForm);
-        co_await GlideHum(volume, pitch, Pace::Real(kSwellSpeed));
+        co_await GlideHum(volume, pitch, Pace::Real(kSwellSpeed), Ends::Snap());
         // At full volume there is nothing left to swell, and a brisk turn would stutter without this rest.
         if (degrees * kVolumePerDegree > kEaseTolerance) co_await NextFrame();
-        co_await GlideHum(0, startPitchForm, Pace::Real(kFallSpeed * RotateVolume));
+        co_await GlideHum(0, startPitchForm, Pace::Real(kFallSpeed * RotateVolume),
+                          Ends::Within(kEaseTolerance));
         if (!RotateAudioSource) co_return;
         RotateAudioSource->Stop();
         RotateAudioSource->pitch = startPitchForm;
     }
 
-    Routine GlideHum(float volume, float pitch, Pace pace) {
-        while (RotateAudioSource && !Approach(RotateAudioSource->volume, volume, pace)) {
+    Routine GlideHum(float volume, float pitch, Pace pace, Ends ends) {
+        while (RotateAudioSource && !Approach(RotateAudioSource->volume, volume, pace, ends)) {
             RotateAudioSource->pitch = Lerp(RotateAudioSource->pitch, pitch, pace.Share());
             co_await FrameEnd();
         }

@@ -158,7 +158,10 @@ private:
             NextModuleButtonImage->color.a = NextModuleButtonText->color.a = opacity;
             Shadow->color.a = shadow * opacity;
         };
-        return EaseWith(0.0f, 1, kFadePace, fade, kFadeTolerance);
+        fade(0);
+        co_await EaseWith(0.0f, 1, kFadePace, fade, Ends::Within(kFadeTolerance).FromFrameEnd().AfterStep());
+        // The shadow stays where the fade left it.
+        NextModuleButtonImage->color.a = NextModuleButtonText->color.a = 1;
     }
 
     int points = 0;

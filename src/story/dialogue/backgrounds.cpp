@@ -35,6 +35,8 @@ public:
 
 private:
     static constexpr float kGlowRate = 1;
+    // The glows fade until they all but equal their targets, and are left there.
+    static constexpr Ends kGlowEnds = Ends::Within(kAlmostEqual);
     static constexpr int kZoomIn = 1;
     static constexpr int kZoomOut = 2;
 
@@ -44,9 +46,9 @@ private:
             ZoomAnimator->SetInt("Zoom", kZoomIn);
         });
         Listen(GuardianEndGlitch::EndDialogueAnimationEvent,
-               [this] { Start(FadeTo(GlowDown, 0, kGlowRate)); });
+               [this] { Start(FadeTo(GlowDown, 0, kGlowRate, kGlowEnds)); });
         Listen(DialogueInterface::ActivateGuardianEvent, [this] { ZoomAnimator->SetBool("Activate", true); });
-        Listen(GuardianActivate::FiestGlowOffEvent, [this] { Start(FadeTo(Glow, 0, kGlowRate)); });
+        Listen(GuardianActivate::FiestGlowOffEvent, [this] { Start(FadeTo(Glow, 0, kGlowRate, kGlowEnds)); });
         Listen(GuardianActivate::SecondGlowOnEvent, &BackgroundDialogue::LightUp);
         Listen(DialogueInterface::EndDialogueEvent, [this] { ZoomAnimator->SetInt("Zoom", kZoomOut); });
         Listen(GuardianEndGlitch::FadeInterfaceEvent, [this] { EnabledCircle = false; });
@@ -62,7 +64,7 @@ private:
         Lines->SetActive(false);
         NewLines->SetActive(true);
         CircleSprite->color = ActivatedColor;
-        Start(FadeTo(Glow2, 1, kGlowRate));
+        Start(FadeTo(Glow2, 1, kGlowRate, kGlowEnds));
     }
 
     bool EnabledCircle = true;
@@ -89,7 +91,9 @@ private:
         Listen(DialogueInterface::GlitchSayEvent, [this] { LerpAlpha(GlitchSayAlpha); });
     }
 
-    void LerpAlpha(float alpha) { Restart(IELerpAlpha, FadeTo(spriteRenderer, alpha, LerpSpeed)); }
+    void LerpAlpha(float alpha) {
+        Restart(IELerpAlpha, FadeTo(spriteRenderer, alpha, LerpSpeed, Ends::Within(kEaseTolerance)));
+    }
 
     RoutineHandle IELerpAlpha;
 };

@@ -175,8 +175,9 @@ void DialogueInterface::ChecAnimationkEvents(const AnimationEvent& event) {
 void DialogueInterface::ColorButtons(Color color) { SkipButton->color = MenuButton->color = color; }
 
 Routine DialogueInterface::ShowButtons() {
-    return EaseWith(SkipButton->color, SkipButton->color.WithAlpha(1), Pace::PerFrame(kButtonFadeShare),
-                    [this](Color color) { ColorButtons(color); });
+    return EaseWith(
+        SkipButton->color, SkipButton->color.WithAlpha(1), Pace::PerFrame(kButtonFadeShare),
+        [this](Color color) { ColorButtons(color); }, Ends::Within(kEaseTolerance).OnAlpha());
 }
 
 Routine DialogueInterface::FadeInterface() {

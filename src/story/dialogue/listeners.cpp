@@ -125,7 +125,7 @@ private:
             glow->color.a = 0;
             glow->Self().SetActive(true);
         }
-        co_await FadeTo(glow, alpha, kFadeRate);
+        co_await FadeTo(glow, alpha, kFadeRate, Ends::Within(kEaseTolerance));
     }
 
     static Routine PutOut(Ref<Sprite> glow) {

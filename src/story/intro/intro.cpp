@@ -181,7 +181,7 @@ private:
             publicNextLevel->NextLevel();
         else if (publicNextLevel2)
             publicNextLevel2->NextLevel();
-        Start(Ease(AS, &AudioSource::volume, 0, ASSilenceSpeed));
+        Start(Ease(AS, &AudioSource::volume, 0, ASSilenceSpeed, Ends::Within(0).FromFrameEnd().AfterStep()));
     }
 };
 

@@ -142,6 +142,8 @@ private:
     enum { kFirstShot = 3, kTurn = 9, kLaunch };
     static constexpr float kHintInRate = 3;
     static constexpr float kHintOutRate = 10;
+    // The hint's fades step at frame ends, on opacity alone, and stop short.
+    static constexpr Ends kHintEnds = Ends::Within(kEaseTolerance).OnAlpha().FromFrameEnd().AfterStep();
 
     void OnEnable() override {
         LevelTutorial::OnEnable();
@@ -203,15 +205,11 @@ private:
     void ShowSwipeHint(bool shown) {
         const Pace pace = Pace::Real(shown ? kHintInRate : kHintOutRate);
         ShowAll({Lines, Lines2}, shown);
-        Restart(IESetColor, EaseWith(SVGImage->color, shown ? c : c.WithAlpha(0), pace,
-                                     [this](Color now) { SVGImage->color = SVGImage2->color = now; }));
-        Restart(IEtextSetColor, FadeTexts(shown ? 1 : 0, pace));
-    }
-
-    // Ends as soon as either has arrived.
-    Routine FadeTexts(float alpha, Pace pace) {
-        while (!Approach(AlphaText1->color.a, alpha, pace) && !Approach(AlphaText2->color.a, alpha, pace))
-            co_await FrameEnd();
+        Restart(IESetColor, EaseWith(
+                                SVGImage->color, shown ? c : c.WithAlpha(0), pace,
+                                [this](Color now) { SVGImage->color = SVGImage2->color = now; }, kHintEnds));
+        const float alpha = shown ? 1 : 0;
+        Restart(IEtextSetColor, FadeTogether(AlphaText1, alpha, AlphaText2, alpha, pace, kHintEnds));
     }
 
     bool firstEventAttackButton = false;
