@@ -22,6 +22,7 @@ void Ribbon::Describe(Schema<Ribbon>& s) {
     s.Inherit<Renderer>();
     s.Field("width", &Ribbon::width);
     s.Field("taper", &Ribbon::taper);
+    s.Field("startTint", &Ribbon::startTint);
     s.Field("endTint", &Ribbon::endTint);
     s.Field("core", &Ribbon::core);
     s.Field("glow", &Ribbon::glow);
@@ -29,7 +30,7 @@ void Ribbon::Describe(Schema<Ribbon>& s) {
 
 void Ribbon::AddPoint(Pen& pen, const Camera& camera, Vec2 onScreen, float along) const {
     pen.Add({onScreen, width * glm::mix(1.0f, taper, along) * camera.PixelsPerUnit(),
-             Tinted(Lerp(color, color * endTint, along))});
+             Tinted(Lerp(color * startTint, color * endTint, along))});
 }
 
 void Ribbon::Ink(Pen& pen, DrawList& list, const Camera& camera) const {

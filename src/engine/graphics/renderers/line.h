@@ -14,10 +14,11 @@ class Pen;
 class Ribbon : public Renderer {
 public:
     float width = 0.04f;
-    float taper = 1;         // multiplies the width at the end
-    Color endTint = kWhite;  // multiplies the colour at the end
-    float core = 0;          // share of the width that burns white
-    float glow = 0;          // how far light spreads to either side, in widths
+    float taper = 1;           // multiplies the width at the end
+    Color startTint = kWhite;  // multiplies the colour at the start
+    Color endTint = kWhite;    // and at the end
+    float core = 0;            // share of the width that burns white
+    float glow = 0;            // how far light spreads to either side, in widths
 
     static void Describe(Schema<Ribbon>& s);
 
