@@ -259,6 +259,8 @@ private:
     // The burst stays out for so many seconds of game time.
     static constexpr float kHitFlashSeconds = 2;
     void Flash(Particles& flash, Vec3 position, float seconds = kHitFlashSeconds);
+    void FlashAlong(Particles& flash);
+    void Replay(Particles& flash, float seconds);
     void LeaveBehind(Object& effect);
     void Stow(Object& effect);
     void StowLater(Object& effect, float seconds);

@@ -176,9 +176,21 @@ void Vureru::Flash(Particles& flash, Vec3 position, float seconds) {
     Object& effect = flash.Self();
     effect.SetParent(nullptr);
     effect.SetPosition(Flat(position));
-    effect.SetActive(true);
+    Replay(flash, seconds);
+}
+
+// The same, for a flash that rides with the avatar.
+void Vureru::FlashAlong(Particles& flash) {
+    Object& effect = flash.Self();
+    effect.SetParent(&Self());
+    effect.SetLocalPosition(kZero);
+    Replay(flash, kHitFlashSeconds);
+}
+
+void Vureru::Replay(Particles& flash, float seconds) {
+    flash.Self().SetActive(true);
     flash.Play();
-    StowLater(effect, seconds);
+    StowLater(flash.Self(), seconds);
 }
 
 // Starts an effect afresh where the avatar now is, and lets it stay there.
