@@ -10,6 +10,9 @@ constexpr float kLookFadeSeconds = 1;
 // The flare of an Information hit outlasts the ability, and keeps its colour for this long.
 constexpr float kInformationAfterglow = 0.25f;
 
+// How long a look's trails stay dark after a jump across the field, beyond the two frames that it takes.
+constexpr float kTrailRest = 0.05f;
+
 constexpr float kHazeSize = 3;
 constexpr float kCrazyHazeSize = 1;
 
@@ -159,6 +162,28 @@ void Vureru::UpdateCrazyLook() {
     SetColors(InCenterShineIn->color, crazy ? SpeedFlareColor : NormFlareColor);
     crazy ? PlayClip(ClipEnabledCrazy, *AS3) : AS3->Stop();
     (crazy ? EnabledCrazyGlitchEvent : DisaledCrazyGlitchEvent).Raise(*this);
+}
+
+// Around a jump across the field.
+void Vureru::PauseCurEffect() {
+    const auto look = WornLook ? LookOf(*WornLook) : std::nullopt;
+    if (!look) return;
+    for (Particles* emitter : look->effect->GetAllInChildren<Particles>()) emitter->Stop();
+    Start(GapTrailPos(look->effect));
+}
+
+void Vureru::PlayCurEffect() {
+    if (const auto look = WornLook ? LookOf(*WornLook) : std::nullopt)
+        for (Particles* emitter : look->effect->GetAllInChildren<Particles>()) emitter->Play();
+}
+
+Routine Vureru::GapTrailPos(Ref<Object> look) {
+    for (Trail* trail : look->GetAllInChildren<Trail>()) trail->Rest(true);
+    co_await FrameEnd();
+    co_await FrameEnd();
+    co_await Seconds(kTrailRest);
+    if (look)
+        for (Trail* trail : look->GetAllInChildren<Trail>()) trail->Rest(false);
 }
 
 // An avatar that has ended stays dark.

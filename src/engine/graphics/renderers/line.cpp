@@ -73,10 +73,11 @@ void Trail::OnEnable() {
     Ribbon::OnEnable();
     marks_.reserve(kMostMarks);
     Clear();
+    resting_ = false;
 }
 
 void Trail::OnLateFrame() {
-    if (time <= 0) return Clear();
+    if (time <= 0 || resting_) return Clear();
     for (Mark& mark : marks_) mark.age += Time::Delta();
 
     // The last mark to have expired stays, so that the tail shortens smoothly instead of by segments.
@@ -109,7 +110,7 @@ void Trail::FollowBends(Vec3 here) {
 }
 
 void Trail::Draw(DrawList& list, const Camera* camera) {
-    if (time <= 0) return;
+    if (time <= 0 || resting_) return;
     Pen& pen = Pen::Begin();
     Mark newer{Self().DrawnPosition(), 0};
     AddPoint(pen, *camera, camera->WorldToScreen(newer.position), 0);

@@ -54,6 +54,8 @@ public:
         marks_.clear();
         followed_.reset();
     }
+    // A resting trail gathers and draws nothing, until it is woken or next enabled.
+    void Rest(bool resting) { resting_ = resting; }
 
     void Draw(DrawList& list, const Camera* camera) override;
 
@@ -70,6 +72,7 @@ private:
 
     std::vector<Mark> marks_;         // oldest first
     std::optional<double> followed_;  // the moment of its carrier's flight that the marks reach
+    bool resting_ = false;
 };
 
 }  // namespace engine
