@@ -31,6 +31,7 @@ public:
 
     float HitInCenterDelay = 0.6f;
     bool TPGlitch = false;                  // leaves by one side of the field and comes in by the other
+    GapEnum Gap = GapEnum::Right;           // the side crossed last
     float GravityDeltaVelocityKoef = 0.5f;  // the share of what gravity did to the speed that a step keeps
     float MaxElectricCooldown = 0.3f;
     // So many contacts, of which one is forgotten every BouncingDelay, bring a slow motion.
@@ -253,12 +254,17 @@ private:
     void PutOn(const Look& look);
     void TakeOffLook();
     void UpdateCrazyLook();
+    void PauseCurEffect();
+    void PlayCurEffect();
+    Routine GapTrailPos(Ref<Object> look);
     void SetFlareState(FlareState state);
     Routine SetHitlensFlareColor(float delay, Color color);
     void ActiveHitlensFlare(bool Bright);
     // The burst stays out for so many seconds of game time.
     static constexpr float kHitFlashSeconds = 2;
     void Flash(Particles& flash, Vec3 position, float seconds = kHitFlashSeconds);
+    void FlashAlong(Particles& flash);
+    void Replay(Particles& flash, float seconds);
     void LeaveBehind(Object& effect);
     void Stow(Object& effect);
     void StowLater(Object& effect, float seconds);

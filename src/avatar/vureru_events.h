@@ -24,6 +24,10 @@ struct VureruEvents {
 
     enum class DeathType { Laser, Other };
 
+    // The side of the field that the avatar crossed last.
+    enum class GapEnum { Right, Left, Bot, Top };
+    friend constexpr auto NamesOf(GapEnum) { return "Right Left Bot Top"; }
+
     // Ends and clones.
     static inline Event<Vureru&, DeathType> GlitchDiedEvent;  // the last avatar is gone
     static inline Event<Vureru&> CloneGlitchDiedEvent;

@@ -26,6 +26,7 @@ public:
     explicit Border(Vec3 depthPoint);
 
     float Perimeter() const { return 2 * (size_.x + size_.y); }
+    float LengthOf(int side) const { return size_[side % 2]; }
     float ShareAt(Place place) const;
     // Any number of laps either way.
     Place PlaceAt(float share) const;
@@ -34,8 +35,6 @@ public:
     void Trace(Place from, Place to, std::vector<Vec3>& points) const;
 
 private:
-    float LengthOf(int side) const { return size_[side % 2]; }
-
     std::array<Vec3, kSides> corners_{};
     Vec2 size_{1};
 };

@@ -209,7 +209,10 @@ private:
         if (size == curScreenSize || size.x <= 0 || size.y <= 0) return;
         const bool first = curScreenSize == Vec2(0);
         curScreenSize = size;
+        // The chain keeps its place in world units from its side's first corner, as it keeps its spacing.
+        const float along = lead.fraction * border.LengthOf(lead.side);
         border = Border(Self().Position());
+        lead = border.PlaceAt(border.ShareAt({lead.side, 0}) + along / border.Perimeter());
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);

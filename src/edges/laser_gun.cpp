@@ -74,7 +74,7 @@ Routine LaserGun::PowerUp() {
 
 Routine LaserGun::Charge() {
     SetWidth(0);
-    LaserLineRenderer->color.a = 1;
+    ShadeBeam(1);
     LaserLineRenderer->SetEnabled(true);
     Begin(Phase::Charge);
     while (beamWidth < kCharged) {
@@ -99,7 +99,7 @@ Routine LaserGun::Fire() {
 Routine LaserGun::Fade() {
     while (beamWidth > kFaded) {
         SetWidth(Lerp(beamWidth, 0, kFadeRate * Time::Delta()));
-        LaserLineRenderer->color.a = InverseLerp(kUnseenWidth, kFullWidth, beamWidth);
+        ShadeBeam(InverseLerp(kUnseenWidth, kFullWidth, beamWidth));
         During(Phase::Fade);
         co_await FrameEnd();
     }
@@ -117,6 +117,13 @@ Routine LaserGun::PowerDown() {
 
 void LaserGun::SetPower(float power) {
     RendererLaserColorMesh->color.a = LaserLensFlare->brightness = SightLine->color.a = power;
+}
+
+void LaserGun::ShadeBeam(float alpha) {
+    Line& line = *LaserLineRenderer;
+    line.color.a = alpha;
+    line.startTint.a = opaqueAtMuzzle ? 1 : 0;
+    line.endTint.a = opaqueAtMuzzle ? 0 : 1;
 }
 
 void LaserGun::SetWidth(float width) {

@@ -28,6 +28,9 @@ public:
 protected:
     enum class Phase { PowerUp, Charge, Fire, Fade };
 
+    // The beam's line runs from the muzzle outward, opaque at one end and clear at the other.
+    explicit LaserGun(bool opaqueAtMuzzle) : opaqueAtMuzzle(opaqueAtMuzzle) {}
+
     static constexpr float kRange = 32;
     static constexpr int kShotSlot = 0;
 
@@ -56,7 +59,10 @@ private:
 
     float Power() const { return RendererLaserColorMesh->color.a; }
     void SetPower(float power);
+    // The opaque end's alpha.
+    void ShadeBeam(float alpha);
 
+    const bool opaqueAtMuzzle;
     float beamWidth = 0;
     RoutineHandle IEnumeratorLaser;
 };

@@ -34,6 +34,8 @@ public:
     bool AutoActivate = false;
     float DelayAutoActivate = 5;
 
+    // Its beam is brightest where it burns.
+    LaserMather() : LaserGun(false) {}
     static void Describe(Schema<LaserMather>& s);
 
 private:

@@ -21,6 +21,7 @@ public:
     bool ActiveOnStart = false;
     bool ActiveNow = false;
 
+    StaticLaserMother() : LaserGun(true) {}
     static void Describe(Schema<StaticLaserMother>& s);
 
     // Starts a firing cycle, unless one is under way or the laser is blocked.

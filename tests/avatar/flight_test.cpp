@@ -78,6 +78,30 @@ TEST(Flight, AWrappingFieldBringsTheAvatarInOnTheOtherSide) {
     EXPECT_GT(arena.Velocity().x, 0);
 }
 
+// The look's trails draw nothing for a moment after the jump, and then only on the side it came in by.
+TEST(Flight, AWrapNamesItsSideAndDrawsNoStreakAcrossTheField) {
+    Arena arena("  Wrap: {SetTPGlitch: {glitch: Vureru, DisableObjects: Walls}}");
+    Vureru& avatar = arena.Avatar();
+    arena.Launch(kStart, {1, 0});
+    InterfaceCanvas::ElectricBonuseEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Position().x < 0; }));
+    EXPECT_EQ(avatar.Gap, Vureru::GapEnum::Right);
+    Trail& trail = *avatar.Electric->GetInChildren<Trail>();
+    const auto drawn = [&] {
+        DrawList list;
+        list.Reset();
+        trail.Draw(list, Camera::Main());
+        return std::vector(list.Vertices().begin(), list.Vertices().end());
+    };
+    EXPECT_TRUE(drawn().empty());
+    arena.Frames(2);
+    EXPECT_TRUE(drawn().empty());
+    arena.Wait(0.1f);
+    const auto vertices = drawn();
+    EXPECT_FALSE(vertices.empty());
+    for (const FlatVertex& vertex : vertices) EXPECT_LT(vertex.position.x, Screen::Size().x / 2);
+}
+
 TEST(TrickModules, EveryKindIsAnnouncedOnce) {
     const std::pair<const char*, Event<Vureru&, Object&>&> kinds[] = {
         {"ReturnSecureModule", Vureru::HitReturnSecureEvent},

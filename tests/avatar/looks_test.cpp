@@ -52,6 +52,22 @@ TEST(Looks, AnAbilityIsWornThenLeftBehindToFadeAndOnlyInformationLeavesItsColour
     }
 }
 
+// Unlike the flashes left at the modules it hits, the electric one rides along.
+TEST(Looks, TheElectricFlashGoesWithTheAvatar) {
+    Arena arena(Block("Box", "regular", {1.5f, -1, 0}));
+    Vureru& avatar = arena.Avatar();
+    const Tally discharges(Vureru::ElectricHitEvent);
+    arena.Launch();
+    InterfaceCanvas::ElectricBonuseEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return discharges.count == 1; }));
+    const Vec2 hit = arena.Position();
+    arena.Wait(0.5f);
+    const Object& flash = avatar.ElectricHitShine->Self();
+    EXPECT_TRUE(flash.IsActive());
+    EXPECT_GT(Distance(arena.Position(), hit), 1);
+    EXPECT_LT(Distance(Vec2(flash.Position()), arena.Position()), 0.001f);
+}
+
 TEST(Looks, AnAbilityTakenAgainWhileItsOldLookFadesWearsItAfresh) {
     Arena arena(Block("Box", "regular", {1.5f, -1, 0}));
     Object& look = *arena.Avatar().Electric;

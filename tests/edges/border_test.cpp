@@ -239,6 +239,35 @@ TEST(BorderLasers, GravityFollowsTheLaserAndAnEmptyScreenIsIgnored) {
     EXPECT_LT(Physics::Gravity().x, -1);
 }
 
+// The first laser starts on the right side, 4.2 units up; 7.5 units of swipe bring it 1.7 onto the top. The
+// second starts 12.025 units further round.
+TEST(BorderLasers, AChangeOfScreenShapeKeepsTheChainsPlaceInWorldUnits) {
+    Range range("", "", Range::kHardcore);
+    range.Launch();
+    range.Wait(2);
+    for (int i = 0; i < 5; ++i) Twist(0.5f);
+    Object& chain = range["BorderLasers/Chain"];
+    const auto start = [&](int laser) { return Vec2(chain.Child(laser)->Find("L")->LocalPosition()); };
+    const auto expected = [](Vec2 half) {
+        const float downTheLeft = 12.025f - (2 * half.x - 1.7f);
+        return std::pair{Vec2(half.x - 1.7f, half.y), Vec2(-half.x, half.y - downTheLeft)};
+    };
+    const auto [first, second] = expected({kHalfWidth, kHalfHeight});
+    EXPECT_LT(Distance(start(0), first), 0.001f);
+    EXPECT_LT(Distance(start(1), second), 0.001f);
+
+    const Vec2 size = Screen::Size();
+    Screen::SetLogicalSize(720, 960);
+    range.Frames(2);
+    const Vec2 half = Camera::Main()->HalfExtents();
+    const Vec2 wideFirst = start(0), wideSecond = start(1);
+    Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_NEAR(half.x, 3.75f, 0.001f);
+    const auto [nowFirst, nowSecond] = expected(half);
+    EXPECT_LT(Distance(wideFirst, nowFirst), 0.001f);
+    EXPECT_LT(Distance(wideSecond, nowSecond), 0.001f);
+}
+
 TEST(Wrapping, TheAvatarComesInByTheOtherSide) {
     Range range("", "Edges: edges/wrapping", Range::kHardcore);
     range.Launch();

@@ -154,6 +154,47 @@ TEST(StaticLaser, ATripodFiresThreeFromOneTouch) {
     EXPECT_EQ(shots.count, 3);
 }
 
+// How much light the drawn beam gives in its first and last fifths, from the muzzle out.
+std::pair<float, float> BeamEnds(const LaserGun& gun) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 muzzle = gun.Self().Position(), far = 2.0f * gun.RayTransform->Position() - muzzle;
+    const Vec2 along = Normalized(camera.WorldToScreen(far) - camera.WorldToScreen(muzzle));
+    DrawList list;
+    list.Reset();
+    gun.LaserLineRenderer->Draw(list, &camera);
+    const auto reach = [&](const FlatVertex& vertex) { return Dot(vertex.position, along); };
+    const auto [nearest, farthest] = std::ranges::minmax(list.Vertices(), {}, reach);
+    float light[2] = {0, 0};
+    for (const FlatVertex& vertex : list.Vertices()) {
+        const float share = (reach(vertex) - reach(nearest)) / (reach(farthest) - reach(nearest));
+        if (share < 0.2f || share > 0.8f)
+            light[share > 0.5f] += vertex.color.r + vertex.color.g + vertex.color.b;
+    }
+    return {light[0], light[1]};
+}
+
+// A mother laser's beam is brightest where it burns, a static one's at its muzzle; each fades to nothing at
+// the other end.
+TEST(Beams, FadeAlongTheirLength) {
+    const struct {
+        const char* form;
+        const char* gun;
+        bool opaqueAtMuzzle;
+    } guns[] = {{kStatic, "L/Box", true}, {kMother, "L/Sphere", false}};
+    for (const auto& each : guns) {
+        SCOPED_TRACE(each.gun);
+        Range range(each.form);
+        range.Launch();
+        auto& gun = *range.Part(each.gun).Get<LaserGun>();
+        range.Strike(each.gun);
+        range.Park();
+        ASSERT_TRUE(range.WaitUntil([&] { return gun.LaserCapsuleCollider->IsEnabled(); }));
+        const auto [muzzle, far] = BeamEnds(gun);
+        EXPECT_GT(each.opaqueAtMuzzle ? muzzle : far, 0);
+        EXPECT_EQ(each.opaqueAtMuzzle ? far : muzzle, 0);
+    }
+}
+
 TEST(Beams, TheyRecoverFromAFormScaledToNothing) {
     Range range(
         format("{}, G: {{base: lasers/static, position: [-4, 2]}},"

@@ -132,7 +132,7 @@ void Vureru::TryActivateElectrickEvent(const Contact& contact) {
     PlayHit(ClipElectricHit);
     ElectricHitEvent.Raise(*this, contact.object);
     ElectricHitShine->Self().SetRotation(LookRotation(contact.normal, kForward));
-    Flash(*ElectricHitShine, Self().Position());
+    FlashAlong(*ElectricHitShine);
     --charges.electric.Count;
     if (bInCenterFlyNow) ElectricInCenterHitEvent.Raise(*this);
 }

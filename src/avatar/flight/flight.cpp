@@ -65,12 +65,15 @@ void Vureru::FeelGravity() {
     Fly(Velocity(), std::lerp(cruise, Length(Velocity()), GravityDeltaVelocityKoef));
 }
 
+// Through a corner, the side named is the upper or lower one.
 void Vureru::KeepInField() {
     const Vec2 position = Self().Position();
     Vec2 kept = position;
     for (const int axis : {0, 1}) {
-        if (std::abs(position[axis]) > DeathPos[axis])
-            kept[axis] = DeathPos[axis] * Sign(position[axis]) * (TPGlitch ? -1.0f : 1.0f);
+        if (std::abs(position[axis]) <= DeathPos[axis]) continue;
+        const bool high = position[axis] > 0;
+        Gap = axis == 0 ? (high ? GapEnum::Right : GapEnum::Left) : (high ? GapEnum::Top : GapEnum::Bot);
+        kept[axis] = DeathPos[axis] * Sign(position[axis]) * (TPGlitch ? -1.0f : 1.0f);
     }
     if (kept == position) return;
     if (TPGlitch) return JumpTo(kept);
@@ -79,8 +82,10 @@ void Vureru::KeepInField() {
 
 // A trail would draw a streak from the old place to the new.
 void Vureru::JumpTo(Vec2 point) {
+    PauseCurEffect();
     Self().SetPosition(Flat(point, Self().Position().z));
     for (Trail* trail : Self().GetAllInChildren<Trail>()) trail->Clear();
+    PlayCurEffect();
 }
 
 Routine Vureru::StartDecrementBouncingCount() {

@@ -10,6 +10,9 @@ constexpr float kLookFadeSeconds = 1;
 // The flare of an Information hit outlasts the ability, and keeps its colour for this long.
 constexpr float kInformationAfterglow = 0.25f;
 
+// How long a look's trails stay dark after a jump across the field, beyond the two frames that it takes.
+constexpr float kTrailRest = 0.05f;
+
 constexpr float kHazeSize = 3;
 constexpr float kCrazyHazeSize = 1;
 
@@ -161,6 +164,28 @@ void Vureru::UpdateCrazyLook() {
     (crazy ? EnabledCrazyGlitchEvent : DisaledCrazyGlitchEvent).Raise(*this);
 }
 
+// Around a jump across the field.
+void Vureru::PauseCurEffect() {
+    const auto look = WornLook ? LookOf(*WornLook) : std::nullopt;
+    if (!look) return;
+    for (Particles* emitter : look->effect->GetAllInChildren<Particles>()) emitter->Stop();
+    Start(GapTrailPos(look->effect));
+}
+
+void Vureru::PlayCurEffect() {
+    if (const auto look = WornLook ? LookOf(*WornLook) : std::nullopt)
+        for (Particles* emitter : look->effect->GetAllInChildren<Particles>()) emitter->Play();
+}
+
+Routine Vureru::GapTrailPos(Ref<Object> look) {
+    for (Trail* trail : look->GetAllInChildren<Trail>()) trail->Rest(true);
+    co_await FrameEnd();
+    co_await FrameEnd();
+    co_await Seconds(kTrailRest);
+    if (look)
+        for (Trail* trail : look->GetAllInChildren<Trail>()) trail->Rest(false);
+}
+
 // An avatar that has ended stays dark.
 void Vureru::SetFlareState(FlareState state) {
     LensFlareAnimator->SetInt("GlitchFlareState", static_cast<int>(HasEnded() ? FlareState::Still : state));
@@ -176,9 +201,21 @@ void Vureru::Flash(Particles& flash, Vec3 position, float seconds) {
     Object& effect = flash.Self();
     effect.SetParent(nullptr);
     effect.SetPosition(Flat(position));
-    effect.SetActive(true);
+    Replay(flash, seconds);
+}
+
+// The same, for a flash that rides with the avatar.
+void Vureru::FlashAlong(Particles& flash) {
+    Object& effect = flash.Self();
+    effect.SetParent(&Self());
+    effect.SetLocalPosition(kZero);
+    Replay(flash, kHitFlashSeconds);
+}
+
+void Vureru::Replay(Particles& flash, float seconds) {
+    flash.Self().SetActive(true);
     flash.Play();
-    StowLater(effect, seconds);
+    StowLater(flash.Self(), seconds);
 }
 
 // Starts an effect afresh where the avatar now is, and lets it stay there.

@@ -22,6 +22,7 @@ void Ribbon::Describe(Schema<Ribbon>& s) {
     s.Inherit<Renderer>();
     s.Field("width", &Ribbon::width);
     s.Field("taper", &Ribbon::taper);
+    s.Field("startTint", &Ribbon::startTint);
     s.Field("endTint", &Ribbon::endTint);
     s.Field("core", &Ribbon::core);
     s.Field("glow", &Ribbon::glow);
@@ -29,7 +30,7 @@ void Ribbon::Describe(Schema<Ribbon>& s) {
 
 void Ribbon::AddPoint(Pen& pen, const Camera& camera, Vec2 onScreen, float along) const {
     pen.Add({onScreen, width * glm::mix(1.0f, taper, along) * camera.PixelsPerUnit(),
-             Tinted(Lerp(color, color * endTint, along))});
+             Tinted(Lerp(color * startTint, color * endTint, along))});
 }
 
 void Ribbon::Ink(Pen& pen, DrawList& list, const Camera& camera) const {
@@ -72,10 +73,11 @@ void Trail::OnEnable() {
     Ribbon::OnEnable();
     marks_.reserve(kMostMarks);
     Clear();
+    resting_ = false;
 }
 
 void Trail::OnLateFrame() {
-    if (time <= 0) return Clear();
+    if (time <= 0 || resting_) return Clear();
     for (Mark& mark : marks_) mark.age += Time::Delta();
 
     // The last mark to have expired stays, so that the tail shortens smoothly instead of by segments.
@@ -108,7 +110,7 @@ void Trail::FollowBends(Vec3 here) {
 }
 
 void Trail::Draw(DrawList& list, const Camera* camera) {
-    if (time <= 0) return;
+    if (time <= 0 || resting_) return;
     Pen& pen = Pen::Begin();
     Mark newer{Self().DrawnPosition(), 0};
     AddPoint(pen, *camera, camera->WorldToScreen(newer.position), 0);

@@ -14,10 +14,11 @@ class Pen;
 class Ribbon : public Renderer {
 public:
     float width = 0.04f;
-    float taper = 1;         // multiplies the width at the end
-    Color endTint = kWhite;  // multiplies the colour at the end
-    float core = 0;          // share of the width that burns white
-    float glow = 0;          // how far light spreads to either side, in widths
+    float taper = 1;           // multiplies the width at the end
+    Color startTint = kWhite;  // multiplies the colour at the start
+    Color endTint = kWhite;    // and at the end
+    float core = 0;            // share of the width that burns white
+    float glow = 0;            // how far light spreads to either side, in widths
 
     static void Describe(Schema<Ribbon>& s);
 
@@ -53,6 +54,8 @@ public:
         marks_.clear();
         followed_.reset();
     }
+    // A resting trail gathers and draws nothing, until it is woken or next enabled.
+    void Rest(bool resting) { resting_ = resting; }
 
     void Draw(DrawList& list, const Camera* camera) override;
 
@@ -69,6 +72,7 @@ private:
 
     std::vector<Mark> marks_;         // oldest first
     std::optional<double> followed_;  // the moment of its carrier's flight that the marks reach
+    bool resting_ = false;
 };
 
 }  // namespace engine
