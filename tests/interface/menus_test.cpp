@@ -205,15 +205,22 @@ TEST(ChapterMenu, FadesAStepAtEachFrameEndAndLeavesWithTheStepThatReachesBlack) 
     Stage stage;
     EnterMenu(stage, "PART_1_Menu");
     int asked = 0;
-    const Connection watch = Scenes::RequestedEvent.Connect([&] { ++asked; });
     const Image& black = stage.Get<Image>("Transition/Black");
+    // The menu is gone once the load is done, so what the screen and the sound were is taken as it is asked
+    // for.
+    float blackWhenAsked = -1, levelWhenAsked = -1;
+    const Connection watch = Scenes::RequestedEvent.Connect([&] {
+        ++asked;
+        blackWhenAsked = black.color.a;
+        levelWhenAsked = Mixer::Level();
+    });
     stage.Tap("Continue");
     ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a > 0; }, 1));
     // One step's worth, at twice the frame's time.
     EXPECT_NEAR(black.color.a, 2 * Stage::kFrame, 1e-5f);
-    ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a >= 0.99f; }, 5));
-    EXPECT_EQ(black.color.a, 1);
-    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+    ASSERT_TRUE(stage.WaitUntil([&] { return asked > 0; }, 5));
+    EXPECT_EQ(blackWhenAsked, 1);
+    EXPECT_EQ(levelWhenAsked, Mixer::kSilentLevel);
     EXPECT_EQ(asked, 1);
 }
 
