@@ -102,7 +102,8 @@ bool Arrived(const T& value, const T& target, Ends ends) {
     return Gap(value, target) <= ends.Tolerance();
 }
 
-// One frame of an ease, for loops that move several things together. True once the value has arrived.
+// One frame of an ease, for loops that move several things together; when to start is theirs. True once the
+// value has arrived.
 template <class T>
 bool Approach(T& value, std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
     bool arrived = !ends.TestsAfterStep() && Arrived(value, target, ends);
