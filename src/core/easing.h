@@ -83,8 +83,12 @@ template <int N>
 float Gap(Vec<N> a, Vec<N> b) {
     return Distance(a, b);
 }
-// In degrees.
-inline float Gap(Quat a, Quat b) { return Angle(a, b); }
+// In degrees, however small: a tolerance may be finer than the sixth of a degree under which Angle reads
+// none.
+inline float Gap(Quat a, Quat b) {
+    const Quat turn = Inverse(a) * b;
+    return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kDegreesPerRadian;
+}
 // Of the channel that differs most.
 inline float Gap(Color a, Color b) {
     return std::max({Gap(a.r, b.r), Gap(a.g, b.g), Gap(a.b, b.b), Gap(a.a, b.a)});
@@ -98,7 +102,8 @@ bool Arrived(const T& value, const T& target, Ends ends) {
     return Gap(value, target) <= ends.Tolerance();
 }
 
-// One frame of an ease, for loops that move several things together. True once the value has arrived.
+// One frame of an ease, for loops that move several things together; when to start is theirs. True once the
+// value has arrived.
 template <class T>
 bool Approach(T& value, std::type_identity_t<T> target, Pace pace, Ends ends = {}) {
     bool arrived = !ends.TestsAfterStep() && Arrived(value, target, ends);

@@ -65,12 +65,10 @@ children:
   Switch: {OnOffTimeTrigeer: {TimeTrigger: /Zone, FadeMesh: /Veil}})",
          [](Stage& s) { s.Call("Switch/OnOffTimeTrigeer.Switch"); },
          [](const Stage& s) { return Opacity(s, "Veil"); }, 0.2f, 0.01f},
-        // Its rule's hundredth of a degree is finer than an angle between two turns can be told, about a
-        // sixth.
         {"a ring fight's tilt after a hit",
          "children: {Ring: {BF_Rotator: }, Tilted: {BF_IndestructibleHitedRotate: }}",
          [](Stage&) { BossFightManager::IndestructibleHitedEvent.Raise(); },
-         [](const Stage& s) { return s["Tilted"].LocalEuler().x; }, 0, 0.17f},
+         [](const Stage& s) { return s["Tilted"].LocalEuler().x; }, 0, 0.01f},
     };
     for (const auto& ease : eases) {
         SCOPED_TRACE(ease.what);
