@@ -35,6 +35,7 @@ void World::CallFirstFrames() {
         if (!component || !component->running_ || component->hadFirstFrame_) continue;
         component->hadFirstFrame_ = true;
         Enlist(*component);
+        if (firstFrameHeard) firstFrameHeard(*component);
         component->OnFirstFrame();
     }
     newcomers_.clear();
