@@ -197,7 +197,7 @@ TEST_F(Driver, ComponentsCountsScenesNotObjects) {
                 AllOf(HasSubstr("\nCamera\t1\n"), HasSubstr("\nHerald\t1\n"), HasSubstr("\nSprite\t0\n")));
 }
 
-// A type on a hidden object has not run, nor one in a scene that never had a frame.
+// A type on a hidden object has not run, nor one that is switched off.
 TEST_F(Driver, ComponentsTellsWhichTypesTheStagesRan) {
     const platform::TemporaryFolder staged;
     setenv(Stage::kStagedTypesVariable, staged.Path().c_str(), /*overwrite=*/1);
@@ -207,7 +207,7 @@ TEST_F(Driver, ComponentsTellsWhichTypesTheStagesRan) {
             "Line: }}");
         stage.Frames();
     }
-    Stage("children: {Unplayed: {AudioSource: }}");
+    Stage("children: {Off: {AudioSource: {enabled: false}}}");
     unsetenv(Stage::kStagedTypesVariable);
 
     const drive::Session session(options);

@@ -14,7 +14,7 @@ namespace test {
 
 Stage::Stage() : engine({.dataFolders = DataFolders()}) {
     if (!std::getenv(kStagedTypesVariable)) return;
-    Shared<World>().firstFrameHeard = [this](const Component& component) {
+    Shared<World>().enableHeard = [this](const Component& component) {
         for (std::string& name : TypeNamesOf(component)) staged_.insert(std::move(name));
     };
 }

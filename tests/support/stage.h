@@ -57,7 +57,7 @@ public:
     // Touches and keys, with the frames they take: `hand.Swipe(At(0.2, 0.5), At(0.8, 0.5))`.
     drive::Hand hand{kFrame, [this] { Frames(); }};
 
-    // With CALVORINTH_STAGED_TYPES naming a folder, the types of all components that had a frame here are
+    // With CALVORINTH_STAGED_TYPES naming a folder, the types of all components that were enabled here are
     // added to a file of this process's in it, for `calvorinth-drive components --staged`.
     static constexpr const char* kStagedTypesVariable = "CALVORINTH_STAGED_TYPES";
 

@@ -35,7 +35,6 @@ void World::CallFirstFrames() {
         if (!component || !component->running_ || component->hadFirstFrame_) continue;
         component->hadFirstFrame_ = true;
         Enlist(*component);
-        if (firstFrameHeard) firstFrameHeard(*component);
         component->OnFirstFrame();
     }
     newcomers_.clear();

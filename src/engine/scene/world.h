@@ -18,8 +18,8 @@ public:
 
     Object& Top() { return *top_; }
 
-    // Hears each component as it has its first frame, for taking stock of what a run has used.
-    std::function<void(const Component&)> firstFrameHeard;
+    // Hears each component once it has been enabled, for taking stock of what a run has used.
+    std::function<void(const Component&)> enableHeard;
 
     void CallFirstFrames();
     void CallSteps() { Call(Component::kStep, &Component::OnStep); }
