@@ -21,6 +21,10 @@ TEST(InertComponents, LoadRunAndChangeNothing) {
         {"TapPrevLVL", {"StartLoadPrevScene", "StartLoadNextScene", "Stop"}},
         {"ResurrectForWatchingVideos", {"ShowRewardedAd"}},
         {"DayliBonusForWatchingVideos", {"ShowRewardedAd"}},
+        // Its instance is for code that asks for the device's texts; none does now.
+        {"LocalizationManager", {}},
+        // Its event has no listener.
+        {"PublicFlashIndestructibleSymbolEvent", {"FlashIndestructibleSymbol"}},
     };
     for (const auto& [type, hooks] : cases) {
         SCOPED_TRACE(type);
