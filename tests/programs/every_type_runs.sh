@@ -5,14 +5,11 @@ set -u
 staged=$(mktemp -d)
 trap 'rm -rf "$staged"' EXIT
 
-# The driver's own tests play listed scenes, which the listing counts already.
-pids=()
-for program in "$1"/tests/*-tests; do
-    [[ $program == */drive-tests ]] && continue
-    CALVORINTH_STAGED_TYPES=$staged "$program" >/dev/null 2>&1 &
-    pids+=($!)
-done
-for pid in "${pids[@]}"; do wait "$pid" || { echo "FAILED: a test program failed"; exit 1; }; done
+# The driver's own tests play listed scenes, which the listing counts already. Four programs at a time.
+export CALVORINTH_STAGED_TYPES=$staged
+printf '%s\n' "$1"/tests/*-tests | grep -v '/drive-tests$' |
+    xargs -P 4 -I{} sh -c '{} >/dev/null 2>&1 || { echo "FAILED: {}"; exit 255; }' || exit 1
+unset CALVORINTH_STAGED_TYPES
 
 listing=$("$1/calvorinth-drive" components --staged "$staged") || exit 1
 idle=$(awk -F'\t' '$2 == 0 && $3 == "-" { print $1 }' <<<"$listing")
