@@ -33,6 +33,15 @@ TEST(PlayTime, ARunStartsOnceHoweverOftenItsSceneLoads) {
     EXPECT_EQ(LoadSave::LoadInt("played_time"), 2);
 }
 
+// A clock set back before the first day would count days played below zero.
+TEST(PlayTime, DaysPlayedAreNeverBelowNone) {
+    Stage stage;
+    SetClock("2030/03/01 09:00:00");
+    Preferences::SetString("FirstDay", "2030/03/05 08:00:00");
+    stage.Open(kServices);
+    EXPECT_EQ(Property("played_days"), 0);
+}
+
 TEST(PlayTime, LeavesOutTheBackgroundAndAClockSetBack) {
     Stage stage(kServices);
     stage.Wait(3.2f);
