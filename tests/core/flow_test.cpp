@@ -1,3 +1,4 @@
+#include "core/death_hooks.h"
 #include "core/flow/public_next_level.h"
 #include "core/progress/load_save.h"
 #include "interface/map/map_level_button.h"
@@ -119,6 +120,23 @@ TEST(Transition, HooksLeaveAtOnce) {
         EXPECT_EQ(Scenes::NameOf(*asked), c.scene) << c.hook;
         EXPECT_EQ(scale, c.scale) << c.hook;
     }
+}
+
+TEST(DeathPanel, ItsThreeWaysOutAreHeardAndARevivalFlashes) {
+    Stage stage(R"(
+children:
+  Panel: {Ressurection: }
+  Flashes: {RessurectionFlashContainer: {RessurectionFlash: Flash}, children: {Flash: {active: false}}}
+)");
+    stage.Frames();
+    const Tally revived(Ressurection::RessurectionEvent), rebuilt(Ressurection::DontRessurectionEvent),
+        lasersOff(Ressurection::DisableLaserEvent);
+    stage.Call("Panel/Ressurection.OnDontRessurection");
+    stage.Call("Panel/Ressurection.OnDisableLaser");
+    EXPECT_FALSE(stage["Flashes/Flash"].IsActive());
+    stage.Call("Panel/Ressurection.OnRessurection");
+    EXPECT_TRUE(stage["Flashes/Flash"].IsActive());
+    EXPECT_EQ(std::tuple(revived.count, rebuilt.count, lasersOff.count), std::tuple(1, 1, 1));
 }
 
 }  // namespace

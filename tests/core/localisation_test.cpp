@@ -69,5 +69,27 @@ TEST(Localisation, OnlyACheckOfTheDataRefusesAMissingText) {
     EXPECT_THAT(stage.ErrorOf(kScene), ::testing::HasSubstr("no text No/Such/Text"));
 }
 
+TEST(Localisation, TheDevicesLanguageIsShownWhateverThePlayerChose) {
+    Device::Get().language = "Korean";
+    Preferences::SetString("Language", "German");
+    Stage stage("children: {Name: {Text: , Langu: {text: .}}}");
+    stage.Frames();
+    EXPECT_EQ(stage.Get<Text>("Name").text, "Korean");
+    Device::Get().language = "French";
+    stage.Frames();
+    EXPECT_EQ(stage.Get<Text>("Name").text, "French");
+}
+
+TEST(Diagnostics, ALineForEachFrameSaysHowManyFingersAreDown) {
+    Stage stage("children: {Count: {Temp: }}");
+    stage.Frames();
+    testing::internal::CaptureStderr();
+    stage.hand.Down(At(0.5f, 0.5f));
+    stage.Frames();
+    const std::string said = testing::internal::GetCapturedStderr();
+    stage.hand.Up();
+    EXPECT_THAT(said, testing::HasSubstr("1\n"));
+}
+
 }  // namespace
 }  // namespace test

@@ -182,5 +182,14 @@ TEST_F(UnsavedProgress, AStoreThatCannotWriteIsToldOfAtTheStartInThePlayersLangu
     EXPECT_TRUE(stage["UnsavedProgress/Notice"].IsActive());
 }
 
+TEST(ProgressMarks, TheBigUpdateIsMarkedOnceItsSceneRuns) {
+    Stage stage("children: {Mark: {active: false, SetFirstStartBigUpdate: }}");
+    stage.Frames();
+    EXPECT_FALSE(Preferences::Has("FirstStartBigUpdate"));
+    stage["Mark"].SetActive(true);
+    stage.Frames();
+    EXPECT_EQ(LoadSave::LoadInt("FirstStartBigUpdate"), 1);
+}
+
 }  // namespace
 }  // namespace test

@@ -11,7 +11,7 @@ constexpr std::string_view kField = R"(
   Soft: time/zone
   Hard: {base: time/hard_zone, position: [10, 0]}
   Switched: {base: time/switched_zone, position: [0, -3]}
-  Drama: {SlowTime: {SlowScale: 0.1}, StopTime: , PublicSetPause: }
+  Drama: {SlowTime: {SlowScale: 0.1}, StopTime: , PublicSetPause: , PublicStopSlowTimeCoroutines: {slowTime: .}}
 )";
 
 class TimeControl : public ::testing::Test, public HubStage {
@@ -97,6 +97,17 @@ TEST_F(TimeControl, SlowTimeArrivesExactlyAndGivesInputBack) {
     Wait(3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(InputIsOn());
+}
+
+TEST_F(TimeControl, AnAnimationMayStopAnEaseHalfWay) {
+    Call("Drama/SlowTime.SlowTime_");
+    Wait(0.2f);
+    Call("Drama/PublicStopSlowTimeCoroutines.StopAllCoroutines");
+    const float stopped = Time::Scale();
+    Wait(3);
+    EXPECT_GT(stopped, 0.1f);
+    EXPECT_LT(stopped, 1);
+    EXPECT_EQ(Time::Scale(), stopped);
 }
 
 TEST_F(TimeControl, AnAnimationMayPauseOrHoldTimeAlmostStill) {

@@ -261,8 +261,27 @@ TEST_F(Driver, TheJournalStaysOpenForWhatIsStoredOnTheWayOut) {
 
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {
     const drive::Session session(options);
-    EXPECT_THAT(Outcome(drive::ListComponents),
+    EXPECT_THAT(Outcome([](std::ostream& out) { drive::ListComponents(out); }),
                 AllOf(HasSubstr("\nCamera\t1\n"), HasSubstr("\nHerald\t1\n"), HasSubstr("\nSprite\t0\n")));
+}
+
+// A type on a hidden object has not run, nor one that is switched off.
+TEST_F(Driver, ComponentsTellsWhichTypesTheStagesRan) {
+    const platform::TemporaryFolder staged;
+    setenv(Stage::kStagedTypesVariable, staged.Path().c_str(), /*overwrite=*/1);
+    {
+        Stage stage(
+            "children: {Shown: {Sprite: , Animator: {states: {Idle: {Herald: }}}}, Hidden: {active: false, "
+            "Line: }}");
+        stage.Frames();
+    }
+    Stage("children: {Off: {AudioSource: {enabled: false}}}");
+    unsetenv(Stage::kStagedTypesVariable);
+
+    const drive::Session session(options);
+    EXPECT_THAT(Outcome([&](std::ostream& out) { drive::ListComponents(out, staged.Path()); }),
+                AllOf(HasSubstr("\nSprite\t0\tstaged\n"), HasSubstr("\nHerald\t1\tstaged\n"),
+                      HasSubstr("\nLine\t1\t-\n"), HasSubstr("\nAudioSource\t1\t-\n")));
 }
 
 }  // namespace

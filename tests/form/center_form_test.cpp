@@ -340,6 +340,17 @@ TEST(Rotators, TheDialFollowsTheFingersArcWithinALimit) {
     }
 }
 
+// Wherever its object is, this dial turns about the middle of the screen, as the form's own does.
+TEST(Rotators, TheScreenCentresDialIgnoresWhereItsObjectIs) {
+    FormArena arena("", "Rotator2DForm: {AngleKoefficient: 1}",
+                    "  Aside: {position: [3, 3], Rotator2DFormScreenCenter: {AngleKoefficient: 1}}");
+    const Vec3 centre = Flat(Screen::Size() / 2.0f);
+    InputManager::InputContinuesEvent.Raise(
+        {.OldPosition = centre + kRight * 100.0f, .CurrentPosition = centre + kUp * 100.0f});
+    EXPECT_NEAR(arena["Aside"].Euler().z, 23.2f, 0.05f);
+    EXPECT_NEAR(arena["Aside"].Euler().z, arena.Form().Euler().z, 0.01f);
+}
+
 TEST(Rotators, FranticSwipingIsDamped) {
     FormArena arena("");
     const Vec3 from = Flat(Screen::Size() / 2.0f) + kRight * 400.0f;

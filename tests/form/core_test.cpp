@@ -64,6 +64,43 @@ TEST(ShakeForm, EveryShakeEndsAtRestAndAllowsTheTurningSoundAgain) {
     EXPECT_EQ(ended.count, 3);
 }
 
+TEST(ShakeForm, AnimationsAndButtonsCanShakeItToo) {
+    FormArena arena("", "", R"(
+  Hard: {PublicShakeForm: {shakeForm: /Shaker}}
+  SuperHard: {PublicFuncShakeForm: {ShakeFormAnim: /Shaker}}
+)");
+    for (const std::string_view hook :
+         {"Hard/PublicShakeForm.HardShake", "SuperHard/PublicFuncShakeForm.Shake"}) {
+        arena.Call(std::string(hook));
+        arena.Frames(4);
+        EXPECT_NE(arena["Shaker"].Position(), kZero) << hook;
+        arena.Wait(1);
+        EXPECT_EQ(arena["Shaker"].Position(), kZero) << hook;
+    }
+}
+
+TEST(Core, AnAnimationCanHitIt) {
+    FormArena arena("", "", "  Core: {Core: {StartHitLeft: 1}, PublicCoreHited: {core: .}}\n");
+    const Tally survived(Core::CoreHitedEvent);
+    arena.Call("Core/PublicCoreHited.CoreHoted");
+    EXPECT_EQ(survived.count, 1);
+}
+
+// After a win the core and its companions settle into the form.
+TEST(Core, AWinDrawsThemIntoTheForm) {
+    FormArena arena("", "", R"(
+  Drifter: {position: [3, 1, 0], AfWineMoweInCenter: {ParentCenter: /Shaker/Form, OffsetVectro: [0, 0, 1]}}
+  Settler: {position: [-2, 2, 0], SetCoreInCenter: {CenterForm: /Shaker/Form, CenterVector: [0, 0, 2]}}
+)");
+    arena.Wait(1);
+    EXPECT_EQ(arena["Drifter"].Position(), Vec3(3, 1, 0));
+    arena.Hub().GameState = State::Win;
+    arena.Wait(5);
+    EXPECT_EQ(arena["Shaker/Form/Drifter"].Parent(), &arena.Form());
+    EXPECT_LT(Distance(arena["Shaker/Form/Drifter"].LocalPosition(), Vec3(0, 0, 1)), 0.1f);
+    EXPECT_LT(Distance(arena["Shaker/Form/Settler"].LocalPosition(), Vec3(0, 0, 2)), 0.1f);
+}
+
 TEST(Form, EmptyListsAndBadNumbersAreSkipped) {
     FormArena arena("Puzzle: form/slice_puzzle", "", R"(
   Core: {Core: {StartHitLeft: 1}}

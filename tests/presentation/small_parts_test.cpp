@@ -418,5 +418,18 @@ children:
     EXPECT_TRUE(first && !second && Device::Get().keptAwake);
 }
 
+TEST(Billboards, ACapsuleFacesTheCameraOnceAndThenTurnsWithItsParent) {
+    Stage stage(R"(
+children:
+  Holder: {children: {Pill: {rotation: [0, 0, 40], Capsule: {Q: [0, 0, 10]}}}}
+)");
+    stage.Frames();
+    const Object& pill = stage["Holder/Pill"];
+    EXPECT_NEAR(pill.Euler().z, 10, 0.01f);
+    stage["Holder"].SetRotation(AboutZ(30));
+    stage.Frames(3);
+    EXPECT_NEAR(pill.Euler().z, 40, 0.01f);
+}
+
 }  // namespace
 }  // namespace test

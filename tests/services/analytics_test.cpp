@@ -33,6 +33,15 @@ TEST(PlayTime, ARunStartsOnceHoweverOftenItsSceneLoads) {
     EXPECT_EQ(LoadSave::LoadInt("played_time"), 2);
 }
 
+// A clock set back before the first day would count days played below zero.
+TEST(PlayTime, DaysPlayedAreNeverBelowNone) {
+    Stage stage;
+    SetClock("2030/03/01 09:00:00");
+    Preferences::SetString("FirstDay", "2030/03/05 08:00:00");
+    stage.Open(kServices);
+    EXPECT_EQ(Property("played_days"), 0);
+}
+
 TEST(PlayTime, LeavesOutTheBackgroundAndAClockSetBack) {
     Stage stage(kServices);
     stage.Wait(3.2f);
@@ -91,6 +100,43 @@ children:
     EXPECT_TRUE(stage.Get<Button>("Offer/Watch").interactable);
     EXPECT_EQ(stage.Get<Text>("Offer/Watch/Label").text, "5");
     EXPECT_TRUE(stage.Get<Animator>("Offer").GetBool("Show"));
+}
+
+TEST(Funnel, AStepCanGoOutWhenItsObjectIsShown) {
+    Stage stage(R"(
+children:
+  Step: {AmplitudeEvent: {TutorialStepNum: 2}}
+  Shown: {active: false, OnEnableAmplitudeEvent: {amplitudeEvent: /Step, eventString: Tutorial_Step_2}}
+)");
+    stage.Frames();
+    EXPECT_EQ(Reports("Tutorial_Step_2"), 0u);
+    stage["Shown"].SetActive(true);
+    stage["Shown"].SetActive(false);
+    stage["Shown"].SetActive(true);
+    EXPECT_EQ(Reports("Tutorial_Step_2"), 1u);
+    EXPECT_EQ(LoadSave::LoadInt("TutorialStep"), 2);
+}
+
+TEST(Allowance, ARevivalOfferShowsWhatIsLeftAndIsOffWithNone) {
+    for (const int left : {3, 0}) {
+        Stage stage;
+        LoadSave::SaveInt("RewardedVideoLeft", left);
+        SetClock("2030/03/01 09:00:00");
+        Preferences::SetString("QuitTime", "2030/03/01 08:00:00");
+        stage.Open(kServices);
+        stage.Open(R"(
+children:
+  Offer:
+    base: ui/canvas
+    Animator: {parameters: {Enable: false, Active: false, Show: false}, states: {Idle: }}
+    ResurrectForWatchingVideos2: {CountText: Watch/Label, button: Watch, Container: ., Hint: .}
+    children: {Watch: ui/button}
+)");
+        stage.Frames();
+        EXPECT_EQ(stage.Get<Text>("Offer/Watch/Label").text, std::to_string(left));
+        EXPECT_EQ(stage.Get<Button>("Offer/Watch").interactable, left > 0);
+        EXPECT_EQ(stage.Get<Animator>("Offer").GetBool("Enable"), left > 0);
+    }
 }
 
 TEST(Funnel, StepsGoOutOnceInOrderAndNotOnAReplay) {

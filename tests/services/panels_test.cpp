@@ -1,3 +1,4 @@
+#include "core/flow/public_next_level.h"
 #include "core/hub_stage.h"
 #include "core/progress/load_save.h"
 #include "services/qb/utilities.h"
@@ -78,6 +79,44 @@ TEST(Utilities, TolerateOrNameWhatIsAbsent) {
     EXPECT_THROW(ForEach(&words, nullptr), std::invalid_argument);
     EXPECT_NO_THROW(QB::ActionExtension::InvokeSafe(std::function<void(int)>(), 1));
     EXPECT_THROW(QB::ScriptableHelper::Load<Prefab>("nothing", ""), std::runtime_error);
+}
+
+TEST(Rating, AsksOnTheWayToTheNextLevelUntilRated) {
+    for (const int rated : {0, 3}) {
+        Stage stage;
+        LoadSave::SaveInt("GameRated", rated);
+        stage.Open(
+            "children: {Rate: {RequestStoreReview: , RequestStoreReviewOnNextLevel: {requestStoreReview: "
+            ".}}}");
+        stage.Frames();
+        PublicNextLevel::NextLevelEvent.Raise();
+        stage.Frames();
+        EXPECT_EQ(Object::FindByName("RateCanvas") != nullptr, rated == 0) << rated;
+    }
+}
+
+TEST(Rating, AStoresOwnPromptIsOnlyLogged) {
+    testing::internal::CaptureStderr();
+    Stage stage("children: {Ask: {StartRequestReview: }}");
+    stage.Frames();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("iOSReviewRequest"));
+    EXPECT_EQ(Object::FindByName("RateCanvas"), nullptr);
+}
+
+TEST(Links, OpenWellFormedAddressesOnly) {
+    Stage stage(R"(
+children:
+  Store: {OpenURL: {URL: "https://quillbern.example/calvorinth"}}
+  Bad: {OpenURL: {URL: "file:///etc/passwd"}}
+  Any: {OpenUrl: }
+)");
+    stage.Frames();
+    stage.Call("Store/OpenURL.OpenURL_");
+    stage.Call("Bad/OpenURL.OpenURL_");
+    stage.Call("Any/OpenUrl.OpenURL(mailto:support@quillbern.example)");
+    stage.Call("Any/OpenUrl.OpenURL(javascript:alert)");
+    EXPECT_THAT(Sharing::Get().recordedUrls,
+                ElementsAre("https://quillbern.example/calvorinth", "mailto:support@quillbern.example"));
 }
 
 }  // namespace

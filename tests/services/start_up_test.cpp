@@ -1,3 +1,4 @@
+#include "core/flow/public_next_level.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
 #include "support/scene_requests.h"
@@ -80,6 +81,29 @@ TEST(Logo, ATouchSkipsIt) {
     stage.Load("1_Logo");
     stage.hand.Tap(At(0.5, 0.2));
     EXPECT_EQ(NextSceneAskedFor(stage, 1), "2_Title");
+}
+
+TEST(Logo, OnlyTheFirstPressOfTheTapToContinueLeads) {
+    Stage stage;
+    stage.Open("children: {Transition: flow/transition, Tap: {LogoTapToContinue: {nextLevel: /Transition}}}",
+               "1_Logo");
+    stage.Frames();
+    const Tally fades(PublicNextLevel::NextLevelEvent), asked(Scenes::RequestedEvent);
+    stage.hand.Tap(At(0.5, 0.5));
+    stage.hand.Tap(At(0.5, 0.5));
+    EXPECT_EQ(fades.count, 1);
+    EXPECT_EQ(NextSceneAskedFor(stage), "2_Title");
+    EXPECT_EQ(asked.count, 1);
+}
+
+TEST(Reminder, AvailableIsMarkedForTheSettings) {
+    Stage stage("children: {Mark: {AvailableNotify: }}");
+    stage.Frames();
+    EXPECT_FALSE(
+        UpgradeManager::GetAdditionalUpgradeFlag(UpgradeManager::AdditionalUpgrades::NotifyAvailable));
+    stage.Call("Mark/AvailableNotify.Available");
+    EXPECT_TRUE(
+        UpgradeManager::GetAdditionalUpgradeFlag(UpgradeManager::AdditionalUpgrades::NotifyAvailable));
 }
 
 TEST(Reminder, BeginsInTheStoryAndIsPutOffAtEachStartUnlessSwitchedOff) {

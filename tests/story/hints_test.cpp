@@ -168,5 +168,20 @@ children:
     EXPECT_THAT(stage.Get<Text>("Page/Story").text, testing::EndsWith("</size>" + text("CoreV.0.3")));
 }
 
+TEST(DeathTutorial, ItsInterfaceIsShownAndHiddenByTheAnimation) {
+    Stage stage(R"(
+children:
+  Canvas: {CanvasDeathTutorialInterface: {TutorialInterface: Lesson}, children: {Lesson: {active: false}}}
+  Steps:
+    Animator: {parameters: {StartZoneTutorialStop: true}, states: {Idle: {StartZoneTutorialStop: }}}
+)");
+    stage.Frames();
+    stage.Call("Canvas/CanvasDeathTutorialInterface.SetTutorialInterfaceActive");
+    EXPECT_TRUE(stage["Canvas/Lesson"].IsActive());
+    stage.Call("Canvas/CanvasDeathTutorialInterface.SetTutorialInterfaceDiactive");
+    EXPECT_FALSE(stage["Canvas/Lesson"].IsActive());
+    EXPECT_FALSE(stage.Get<Animator>("Steps").GetBool("StartZoneTutorialStop"));
+}
+
 }  // namespace
 }  // namespace test

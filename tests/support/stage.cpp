@@ -1,12 +1,30 @@
 #include "support/stage.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/data/files.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "support/folders.h"
 
 namespace test {
 
-Stage::Stage() : engine({.dataFolders = DataFolders()}) {}
+Stage::Stage() : engine({.dataFolders = DataFolders()}) {
+    if (!std::getenv(kStagedTypesVariable)) return;
+    Shared<World>().enableHeard = [this](const Component& component) {
+        for (std::string& name : TypeNamesOf(component)) staged_.insert(std::move(name));
+    };
+}
+
+Stage::~Stage() {
+    const char* folder = std::getenv(kStagedTypesVariable);
+    if (!folder || staged_.empty()) return;
+    std::ofstream record(std::filesystem::path(folder) / std::to_string(getpid()), std::ios::app);
+    for (const std::string& name : staged_) record << name << '\n';
+}
 
 void Stage::Open(std::string_view scene, const std::string& name) {
     Shared<SceneLoader>().Open({Scenes::IndexOf(name), name, Node::Parse(scene, "test.yaml")});

@@ -20,6 +20,9 @@ public:
     // No scene yet: set up preferences or files, then Open or Load.
     Stage();
     explicit Stage(std::string_view scene) : Stage() { Open(scene); }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
 
     // A scene written in place. Under a listed scene's name it has that scene's index.
     void Open(std::string_view scene, const std::string& name = "Test");
@@ -53,6 +56,13 @@ public:
     Engine engine;
     // Touches and keys, with the frames they take: `hand.Swipe(At(0.2, 0.5), At(0.8, 0.5))`.
     drive::Hand hand{kFrame, [this] { Frames(); }};
+
+    // With CALVORINTH_STAGED_TYPES naming a folder, the types of all components that were enabled here are
+    // added to a file of this process's in it, for `calvorinth-drive components --staged`.
+    static constexpr const char* kStagedTypesVariable = "CALVORINTH_STAGED_TYPES";
+
+private:
+    std::set<std::string> staged_;
 };
 
 // Counts how often an event is raised while this lives.

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
         ->required();
     addCommand("check", "Report what is wrong with the data",
                [](Session& session) { CheckData(session, std::cout); });
-    addCommand("components", "Count the scenes that hold each type",
-               [](Session&) { ListComponents(std::cout); });
+    std::optional<std::filesystem::path> staged;
+    addCommand("components", "Count the scenes that hold each type", [&](Session&) {
+        ListComponents(std::cout, staged);
+    })->add_option("--staged", staged, "The folder into which test stages recorded the types they ran");
 
     int last = 0;
     std::filesystem::path shots;

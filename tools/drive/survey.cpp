@@ -1,5 +1,7 @@
 #include "drive/survey.h"
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -81,11 +83,18 @@ void RunFirstFrames(Session& session, const SceneLoader::Scene& scene) {
 std::set<std::string> TypesIn(Object& scene) {
     std::set<std::string> names;
     for (const Component* component : scene.GetAllInChildren<Component>(/*includeInactive=*/true)) {
-        names.insert(component->Described().name);
+        for (std::string& name : TypeNamesOf(*component)) names.insert(std::move(name));
     }
-    for (const Animator* animator : scene.GetAllInChildren<Animator>(/*includeInactive=*/true)) {
-        for (const StateBehaviour* behaviour : animator->Behaviours())
-            names.insert(behaviour->Described().name);
+    return names;
+}
+
+// The types that the test stages have run, one a line in each file of the folder.
+std::set<std::string> TypesStaged(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) throw Failure("there is no folder {}", folder.string());
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream lines(file.path());
+        for (std::string line; std::getline(lines, line);) names.insert(line);
     }
     return names;
 }
@@ -124,14 +133,18 @@ void CheckData(Session& session, std::ostream& out) {
     out << summary << std::endl;
 }
 
-void ListComponents(std::ostream& out) {
+void ListComponents(std::ostream& out, const std::optional<std::filesystem::path>& staged) {
     std::map<std::string, int> scenesHolding;
     for (const auto& scene : Shared<SceneLoader>().Listed()) {
         if (!scene.description) continue;
         for (const std::string& name : TypesIn(*CheckScene(scene))) ++scenesHolding[name];
     }
+    const std::set<std::string> run = staged ? TypesStaged(*staged) : std::set<std::string>();
     for (const EntityType* type : Types::All()) {
-        if (*type->type != typeid(Object)) out << type->name << '\t' << scenesHolding[type->name] << '\n';
+        if (*type->type == typeid(Object)) continue;
+        out << type->name << '\t' << scenesHolding[type->name];
+        if (staged) out << '\t' << (run.contains(type->name) ? "staged" : "-");
+        out << '\n';
     }
 }
 

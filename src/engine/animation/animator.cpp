@@ -140,4 +140,13 @@ void Animator::Step(float seconds) {
     if (IsInitialised()) binding_.player->Advance(*this, seconds);
 }
 
+std::vector<std::string> TypeNamesOf(const Component& component) {
+    std::vector<std::string> names{component.Described().name};
+    if (const auto* animator = dynamic_cast<const Animator*>(&component)) {
+        for (const StateBehaviour* behaviour : animator->Behaviours())
+            names.push_back(behaviour->Described().name);
+    }
+    return names;
+}
+
 }  // namespace engine

@@ -94,4 +94,7 @@ private:
     Node layers_;
 };
 
+// The names of a component's type and, for an animator, of the types of its state behaviours.
+std::vector<std::string> TypeNamesOf(const Component& component);
+
 }  // namespace engine

@@ -102,10 +102,12 @@ void Component::Settle() {
     if (shouldRun == running_) return;
     running_ = shouldRun;
     if (running_) {
-        Shared<World>().Enlist(*this);
+        World& world = Shared<World>();
+        world.Enlist(*this);
         OnEnable();
         // OnEnable may have hidden the object and gone on subscribing.
         if (!running_) connections_.clear();
+        if (world.enableHeard) world.enableHeard(*this);
     } else {
         connections_.clear();
         OnDisable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     World();
 
     Object& Top() { return *top_; }
+
+    // Hears each component once it has been enabled, for taking stock of what a run has used.
+    std::function<void(const Component&)> enableHeard;
 
     void CallFirstFrames();
     void CallSteps() { Call(Component::kStep, &Component::OnStep); }
