@@ -196,6 +196,26 @@ protected:
                 "  Canvas: {base: ui/canvas, children: {Stick: avatar/aiming_stick}}"};
 };
 
+// In the frame that its death takes to show, a doomed avatar may still meet a trick module. Runs repeat
+// exactly, so the first finds the frame of the catch and the second dooms the avatar just before it.
+TEST(TrickModules, NoneTakesHoldOfADoomedAvatar) {
+    // The frame in which a stop module catches the avatar, if it does within two seconds.
+    const auto catchFrame = [](std::optional<int> doomedAt) -> std::optional<int> {
+        Arena arena(Block("Stop", "trick", kAhead, "tag: StopGlitchModule"));
+        const Tally held(Vureru::DeceleratedOfSpeedEvent);
+        arena.Launch();
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == doomedAt) arena.Avatar().BonusGlitch = Bonus::Death;
+            arena.Frames();
+            if (held.count > 0) return frame;
+        }
+        return std::nullopt;
+    };
+    const auto caught = catchFrame(std::nullopt);
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(catchFrame(*caught), std::nullopt);
+}
+
 TEST_F(StopModule, TheStickFiresTheAvatarWhereItPoints) {
     EXPECT_EQ(arena.Position(), Vec2(kAhead));
     EXPECT_NEAR(arena.Get<Widget>("Canvas/Stick/Rest/Knob").At().x, -70, 0.1f);

@@ -68,6 +68,17 @@ TEST(Looks, TheElectricFlashGoesWithTheAvatar) {
     EXPECT_LT(Distance(Vec2(flash.Position()), arena.Position()), 0.001f);
 }
 
+// A death takes the normal look off to fade where it fell; the end of the death's shot must not light its
+// haze again.
+TEST(Looks, ALookLeftToFadeAtADeathStaysOut) {
+    Arena arena(Block("Laser", "lethal", {1.5f, 0, 0}, "tag: ScreenLaser"));
+    Vureru& avatar = arena.Avatar();
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return avatar.Normal->Parent() == nullptr; }));
+    arena.Frames();
+    EXPECT_FALSE(avatar.NormalTailSecond->IsPlaying());
+}
+
 TEST(Looks, AnAbilityTakenAgainWhileItsOldLookFadesWearsItAfresh) {
     Arena arena(Block("Box", "regular", {1.5f, -1, 0}));
     Object& look = *arena.Avatar().Electric;

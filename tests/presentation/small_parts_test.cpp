@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/data/address.h"
+#include "engine/data/field_path.h"
+
 #include "avatar/remote_control.h"
 #include "core/progress/upgrade_manager.h"
 #include "form/modules/rotator_puzzle.h"
@@ -30,6 +33,16 @@ void Play(Stage& stage, std::initializer_list<Row> rows) {
 }
 
 bool Faces(const Object& object, Vec3 angles) { return Angle(object.Rotation(), FromEuler(angles)) < 0.2f; }
+
+// A described field as data and animations see it.
+Vec3 Vec3Field(Object& object, std::string_view address) {
+    const Address where = Address::Parse(address, {});
+    Vec3 value{0};
+    FieldPath(*where.description, where.member, {})
+        .Read(dynamic_cast<const void*>(where.Within(object)),
+              [&](void* read) { value = *static_cast<Vec3*>(read); });
+    return value;
+}
 
 TEST(SmallParts, HooksSwitchWhatTheyAreGiven) {
     Stage stage(R"(
@@ -260,6 +273,7 @@ children:
                                                   {"Leader/Upright", {0, 0, 90}}, {"Mirror", {0, 0, -60}},
                                                   {"Twist", {0, 0, 90}},          {"Eye", {0, 90, 0}}};
     for (const auto& [path, angles] : poses) EXPECT_TRUE(Faces(stage[path], angles)) << path;
+    EXPECT_NEAR(Vec3Field(stage["Twist"], "RotatorZ.Rotation").z, 90, 0.001f);
     EXPECT_EQ(stage["Half"].Position(), Vec3(2, 0, 0));
     EXPECT_EQ(stage["Late"].Position(), Vec3(1, 2, 0));
     EXPECT_NEAR(Distance(stage["Dart"].Position(), stage["Leader"].Position()), 3, 0.1f);

@@ -24,8 +24,8 @@ void Vureru::OnStep() {
 }
 
 void Vureru::OnFrame() {
-    DrainCloneTime();
     DrainCharges();
+    DrainCloneTime();
     if (IsLaunched() && !HasEnded()) KeepInField();
     ChangeBonus();
     UpdateCrazyLook();

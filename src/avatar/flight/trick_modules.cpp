@@ -22,7 +22,8 @@ Routine LaserField(Ref<Object> module) {
 
 }  // namespace
 
-// These act on touch, whatever the avatar carries.
+// These act on touch, whatever the avatar carries, but no longer on a dead or won avatar: a stop module would
+// put the aiming stick up over a death.
 void Vureru::ReactToState(Collider& module) {
     if (HasEnded()) return;
     const std::string& tag = module.Self().Tag();

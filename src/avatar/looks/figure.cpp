@@ -32,6 +32,8 @@ void Vureru::ShowMan(bool ShowForWinHit) {
     Man->SetActive(true);
 }
 
+// A haze whose look has been taken off, as at every death, is fading where it was left and must not start
+// again there.
 void Vureru::HideMan() {
     if (WornLook == BonusesGlitch::Non) NormalTailSecond->Play();
     SizeShines(false);

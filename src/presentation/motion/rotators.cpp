@@ -155,7 +155,7 @@ private:
 class RotatorZ final : public Component {
 public:
     Ref<Object> TargetZ;
-    Vec3 Rotation = kZero;  // x and y stay as given
+    Vec3 Rotation = kZero;  // x and y stay as given; z holds the last turn taken
 
     static void Describe(Schema<RotatorZ>& s) {
         s.Field("TargetZ", &RotatorZ::TargetZ).Required();
@@ -165,7 +165,9 @@ public:
 
 private:
     void OnLateFrame() override {
-        if (TargetZ) Self().SetEuler({Rotation.x, Rotation.y, Twist(*TargetZ)});
+        if (!TargetZ) return;
+        Rotation.z = Twist(*TargetZ);
+        Self().SetEuler(Rotation);
     }
 };
 
