@@ -131,6 +131,7 @@ private:
     static constexpr float kMaxTurn = 0.5f;
     static constexpr float kUnitsPerRadian = 3;
     static constexpr float kGravity = 7.5f;
+    // Hidden, the chain is blown up past the edges of the view, which may lie far beyond the field's.
     static constexpr float kHiddenScale = 1.2f;
     static constexpr float kShowDelay = 0.5f;
     static constexpr Pace kScalePace = Pace::Real(5);
@@ -140,7 +141,7 @@ private:
 
     void OnCreate() override {
         UpdateSceenSize();
-        if (!IsHardcore()) ScaleChain(kHiddenScale, 0);
+        if (!IsHardcore()) ScaleChain(hiddenScale, 0);
     }
 
     void OnEnable() override {
@@ -162,7 +163,7 @@ private:
         Listen(GameManager::LoseEvent, [this] { bLaserDisabled = false; });
         Listen(Ressurection::DisableLaserEvent, [this] {
             bLaserDisabled = true;
-            ScaleChain(kHiddenScale, 0);
+            ScaleChain(hiddenScale, 0);
         });
     }
 
@@ -190,7 +191,7 @@ private:
 
     void Off() {
         bOn = false;
-        ScaleChain(kHiddenScale, 0);
+        ScaleChain(hiddenScale, 0);
     }
 
     void ScaleChain(float scale, float delay) {
@@ -210,13 +211,15 @@ private:
         const bool first = curScreenSize == Vec2(0);
         curScreenSize = size;
         border = Border(Self().Position());
+        const Vec2 view = RequireCamera().HalfExtents(), field = FieldHalfExtents();
+        hiddenScale = kHiddenScale * std::max(view.x / field.x, view.y / field.y);
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);
     }
 
     void SetSideColliders() {
-        const Vec2 half = RequireCamera().HalfExtents();
+        const Vec2 half = FieldHalfExtents();
         const auto lay = [&](Object& side, int axis, float sign) {
             Vec3 position = side.Position();
             position[axis] = sign * (half[axis] + side.LocalScale().y / 2);
@@ -269,6 +272,7 @@ private:
     bool bGameManagerOn = true, bGlitchOn = true, bZoomPanelOn = true;
     bool bLaserDisabled = false;  // the player's choice after a death; it lasts until the next
     RoutineHandle IESetScreenLasersContainerScale;
+    float hiddenScale = kHiddenScale;
 };
 
 const Registered<LaserEdge, ScreenLaser> types;

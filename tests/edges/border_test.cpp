@@ -51,6 +51,36 @@ TEST(Walls, AWallHasAPieceOnEachSideItTouches) {
     }
 }
 
+// A level is laid out for an upright screen. A wider one plays the field of an upright tablet in its middle,
+// walls and gaps at the field's sides, and hides the border lasers beyond the edges of the whole view.
+TEST(Walls, AWideScreenPlaysTheFieldOfAnUprightTablet) {
+    const struct {
+        Resolution screen;
+        Vec2 half;
+    } shapes[] = {{{1080, 1920}, {kHalfWidth, kHalfHeight}},
+                  {{1536, 2048}, {3.75f, 5}},
+                  {{1920, 1080}, {4.6875f, 6.25f}},
+                  {{2560, 1080}, {4.6875f, 6.25f}}};
+    for (const auto& [screen, half] : shapes) {
+        SCOPED_TRACE(format("{}x{}", screen.width, screen.height));
+        Screen::SetLogicalSize(screen.width, screen.height);
+        Range range("", Walls(Wall("BL", 0, "BR", 1)));
+        range.Launch();
+        // The caps at its ends reach a little past them.
+        EXPECT_NEAR(TotalLength(Under(range["Edges"], Layers::kEdges)), 2 * (half.x + half.y), 0.1f);
+        EXPECT_FALSE(range.Throw({half.x - 0.5f, 0}, {1, 0})) << "the right side is walled";
+        EXPECT_TRUE(range.Throw({0.5f - half.x, 0}, {-1, 0})) << "the left side is open";
+
+        const Vec2 view = Camera::Main()->HalfExtents();
+        range["BorderLasers"].Walk([&](Object& end) {
+            if (end.Name() != "L" && end.Name() != "R") return;
+            const Vec2 at = glm::abs(Vec2(end.Position()));
+            EXPECT_TRUE(at.x > view.x || at.y > view.y) << "a hidden laser ends in sight at " << at.x;
+        });
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(Walls, WallsBounceAndGapsKillAtAnySpeed) {
     for (const float speed : {kCruise, kCrazy}) {
         Range range("", "Edges: edges/one_gap");
