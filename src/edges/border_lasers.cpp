@@ -131,8 +131,10 @@ private:
     static constexpr float kMaxTurn = 0.5f;
     static constexpr float kUnitsPerRadian = 3;
     static constexpr float kGravity = 7.5f;
-    // Hidden, the chain is blown up past the edges of the view, which may lie far beyond the field's.
+    // Hidden, the chain is blown up past the edges of the view, which may lie far beyond the field's, and far
+    // enough past them that no glow of its lasers or their caps reaches in.
     static constexpr float kHiddenScale = 1.2f;
+    static constexpr float kHiddenMargin = 1;
     static constexpr float kShowDelay = 0.5f;
     static constexpr Pace kScalePace = Pace::Real(5);
     static constexpr float kScaleTolerance = 0.001f;
@@ -212,7 +214,8 @@ private:
         curScreenSize = size;
         border = Border(Self().Position());
         const Vec2 view = RequireCamera().HalfExtents(), field = FieldHalfExtents();
-        hiddenScale = kHiddenScale * std::max(view.x / field.x, view.y / field.y);
+        const Vec2 beyond = (view + kHiddenMargin) / field;
+        hiddenScale = std::max({kHiddenScale, beyond.x, beyond.y});
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);

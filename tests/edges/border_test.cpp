@@ -71,11 +71,12 @@ TEST(Walls, AWideScreenPlaysTheFieldOfAnUprightTablet) {
         EXPECT_FALSE(range.Throw({half.x - 0.5f, 0}, {1, 0})) << "the right side is walled";
         EXPECT_TRUE(range.Throw({0.5f - half.x, 0}, {-1, 0})) << "the left side is open";
 
-        const Vec2 view = Camera::Main()->HalfExtents();
+        // Far enough that the glow of a cap does not reach in either.
+        const Vec2 sight = Camera::Main()->HalfExtents() + 0.9f;
         range["BorderLasers"].Walk([&](Object& end) {
             if (end.Name() != "L" && end.Name() != "R") return;
             const Vec2 at = glm::abs(Vec2(end.Position()));
-            EXPECT_TRUE(at.x > view.x || at.y > view.y) << "a hidden laser ends in sight at " << at.x;
+            EXPECT_TRUE(at.x > sight.x || at.y > sight.y) << "a hidden laser ends in sight at " << at.x;
         });
     }
     Screen::SetLogicalSize(1080, 1920);
