@@ -132,9 +132,9 @@ private:
     static constexpr float kUnitsPerRadian = 3;
     static constexpr float kGravity = 7.5f;
     // Hidden, the chain is blown up past the edges of the view, which may lie far beyond the field's, and far
-    // enough past them that no glow of its lasers or their caps reaches in.
+    // enough past them that the glow of its lasers and their caps, which grows with it, does not reach in.
     static constexpr float kHiddenScale = 1.2f;
-    static constexpr float kHiddenMargin = 1;
+    static constexpr float kGlowReach = 0.75f;
     static constexpr float kShowDelay = 0.5f;
     static constexpr Pace kScalePace = Pace::Real(5);
     static constexpr float kScaleTolerance = 0.001f;
@@ -214,7 +214,7 @@ private:
         curScreenSize = size;
         border = Border(Self().Position());
         const Vec2 view = RequireCamera().HalfExtents(), field = FieldHalfExtents();
-        const Vec2 beyond = (view + kHiddenMargin) / field;
+        const Vec2 beyond = view / (field - kGlowReach);
         hiddenScale = std::max({kHiddenScale, beyond.x, beyond.y});
         SetSideColliders();
         if (first) InstanciatLasers();

@@ -71,8 +71,8 @@ TEST(Walls, AWideScreenPlaysTheFieldOfAnUprightTablet) {
         EXPECT_FALSE(range.Throw({half.x - 0.5f, 0}, {1, 0})) << "the right side is walled";
         EXPECT_TRUE(range.Throw({0.5f - half.x, 0}, {-1, 0})) << "the left side is open";
 
-        // Far enough that the glow of a cap does not reach in either.
-        const Vec2 sight = Camera::Main()->HalfExtents() + 0.9f;
+        // Far enough that the glow of a cap, as large as the chain is blown up, does not reach in either.
+        const Vec2 sight = Camera::Main()->HalfExtents() + 0.7f * range["BorderLasers/Chain"].LocalScale().x;
         range["BorderLasers"].Walk([&](Object& end) {
             if (end.Name() != "L" && end.Name() != "R") return;
             const Vec2 at = glm::abs(Vec2(end.Position()));
