@@ -214,7 +214,7 @@ private:
         curScreenSize = size;
         border = Border(Self().Position());
         const Vec2 view = RequireCamera().HalfExtents(), field = FieldHalfExtents();
-        const Vec2 beyond = view / (field - kGlowReach);
+        const Vec2 beyond = view / glm::max(field - kGlowReach, Vec2(kGlowReach));
         hiddenScale = std::max({kHiddenScale, beyond.x, beyond.y});
         SetSideColliders();
         if (first) InstanciatLasers();

@@ -82,6 +82,32 @@ TEST(Walls, AWideScreenPlaysTheFieldOfAnUprightTablet) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
+// Without walls the avatar goes out by one side and in by the other, at the sides of the field; where those
+// lie inside the view, a line shows each.
+TEST(Walls, AWrappingFieldShowsItsSidesWhereTheyLieInsideTheView) {
+    const struct {
+        Resolution screen;
+        float side;
+        bool shown;
+    } shapes[] = {{{1080, 1920}, kHalfWidth, false}, {{1920, 1080}, 4.6875f, true}};
+    for (const auto& [screen, side, shown] : shapes) {
+        SCOPED_TRACE(format("{}x{}", screen.width, screen.height));
+        Screen::SetLogicalSize(screen.width, screen.height);
+        Range range("", "Edges: edges/wrapping");
+        range.Launch();
+        EXPECT_EQ(range["Edges/Left"].IsActive(), shown);
+        EXPECT_NEAR(range["Edges/Right"].Position().x, side, 0.001f);
+
+        range.Avatar().Self().SetPosition({side - 0.3f, 0, 0});
+        range.Avatar().Own<Body>().SetKinematic(false);
+        range.Avatar().Own<Body>().SetVelocity({kCruise, 0, 0});
+        range.Wait(0.15f);
+        EXPECT_FALSE(range.IsDead());
+        EXPECT_LT(range.Avatar().Self().Position().x, -side / 2) << "it comes in by the left side";
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(Walls, WallsBounceAndGapsKillAtAnySpeed) {
     for (const float speed : {kCruise, kCrazy}) {
         Range range("", "Edges: edges/one_gap");
