@@ -86,7 +86,7 @@ void Vureru::OnFirstFrame() {
 
 void Vureru::SetUpMain() {
     ZClipingPlans = FieldDepth();
-    DeathPos = RequireCamera().HalfExtents();
+    DeathPos = FieldHalfExtents();
     SpanDepth(*Capsule);
     SpanDepth(*fireTrigger);
     SpanDepth(*BoxFireTriger);

@@ -21,9 +21,11 @@ Border::Place Border::Place::Trimmed() const {
 Border::Border(Vec3 depthPoint) {
     const Camera& camera = RequireCamera();
     const float depth = Distance(camera.Self().Position(), depthPoint);
-    corners_ = {camera.ViewportToWorld({0, 0, depth}), camera.ViewportToWorld({1, 0, depth}),
-                camera.ViewportToWorld({1, 1, depth}), camera.ViewportToWorld({0, 1, depth})};
-    size_ = 2.0f * camera.HalfExtents();
+    const Vec2 half = FieldHalfExtents();
+    const float left = (1 - half.x / camera.HalfExtents().x) / 2, right = 1 - left;
+    corners_ = {camera.ViewportToWorld({left, 0, depth}), camera.ViewportToWorld({right, 0, depth}),
+                camera.ViewportToWorld({right, 1, depth}), camera.ViewportToWorld({left, 1, depth})};
+    size_ = 2.0f * half;
 }
 
 float Border::ShareAt(Place place) const {

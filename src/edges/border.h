@@ -1,6 +1,6 @@
 #pragma once
 
-// The rim of the screen as a closed track in the world, which the walls and the border lasers slide along.
+// The rim of the field as a closed track in the world, which the walls and the border lasers slide along.
 // It runs counter-clockwise from the bottom-left corner. A place on it is a side and a fraction of that side,
 // or one number: the share of a lap.
 
@@ -22,7 +22,7 @@ public:
     };
 
     Border() = default;
-    // What the main camera sees now, as far from it as this point is.
+    // The field that the main camera sees now, as far from it as this point is.
     explicit Border(Vec3 depthPoint);
 
     float Perimeter() const { return 2 * (size_.x + size_.y); }

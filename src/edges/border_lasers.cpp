@@ -131,7 +131,10 @@ private:
     static constexpr float kMaxTurn = 0.5f;
     static constexpr float kUnitsPerRadian = 3;
     static constexpr float kGravity = 7.5f;
+    // Hidden, the chain is blown up past the edges of the view, which may lie far beyond the field's, and far
+    // enough past them that the glow of its lasers and their caps, which grows with it, does not reach in.
     static constexpr float kHiddenScale = 1.2f;
+    static constexpr float kGlowReach = 0.75f;
     static constexpr float kShowDelay = 0.5f;
     static constexpr Pace kScalePace = Pace::Real(5);
     static constexpr float kScaleTolerance = 0.001f;
@@ -140,7 +143,7 @@ private:
 
     void OnCreate() override {
         UpdateSceenSize();
-        if (!IsHardcore()) ScaleChain(kHiddenScale, 0);
+        if (!IsHardcore()) ScaleChain(hiddenScale, 0);
     }
 
     void OnEnable() override {
@@ -162,7 +165,7 @@ private:
         Listen(GameManager::LoseEvent, [this] { bLaserDisabled = false; });
         Listen(Ressurection::DisableLaserEvent, [this] {
             bLaserDisabled = true;
-            ScaleChain(kHiddenScale, 0);
+            ScaleChain(hiddenScale, 0);
         });
     }
 
@@ -190,7 +193,7 @@ private:
 
     void Off() {
         bOn = false;
-        ScaleChain(kHiddenScale, 0);
+        ScaleChain(hiddenScale, 0);
     }
 
     void ScaleChain(float scale, float delay) {
@@ -213,13 +216,16 @@ private:
         const float along = lead.fraction * border.LengthOf(lead.side);
         border = Border(Self().Position());
         lead = border.PlaceAt(border.ShareAt({lead.side, 0}) + along / border.Perimeter());
+        const Vec2 view = RequireCamera().HalfExtents(), field = FieldHalfExtents();
+        const Vec2 beyond = view / glm::max(field - kGlowReach, Vec2(kGlowReach));
+        hiddenScale = std::max({kHiddenScale, beyond.x, beyond.y});
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);
     }
 
     void SetSideColliders() {
-        const Vec2 half = RequireCamera().HalfExtents();
+        const Vec2 half = FieldHalfExtents();
         const auto lay = [&](Object& side, int axis, float sign) {
             Vec3 position = side.Position();
             position[axis] = sign * (half[axis] + side.LocalScale().y / 2);
@@ -272,6 +278,7 @@ private:
     bool bGameManagerOn = true, bGlitchOn = true, bZoomPanelOn = true;
     bool bLaserDisabled = false;  // the player's choice after a death; it lasts until the next
     RoutineHandle IESetScreenLasersContainerScale;
+    float hiddenScale = kHiddenScale;
 };
 
 const Registered<LaserEdge, ScreenLaser> types;

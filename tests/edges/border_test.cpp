@@ -51,6 +51,63 @@ TEST(Walls, AWallHasAPieceOnEachSideItTouches) {
     }
 }
 
+// A level is laid out for an upright screen. A wider one plays the field of an upright tablet in its middle,
+// walls and gaps at the field's sides, and hides the border lasers beyond the edges of the whole view.
+TEST(Walls, AWideScreenPlaysTheFieldOfAnUprightTablet) {
+    const struct {
+        Resolution screen;
+        Vec2 half;
+    } shapes[] = {{{1080, 1920}, {kHalfWidth, kHalfHeight}},
+                  {{1536, 2048}, {3.75f, 5}},
+                  {{1920, 1080}, {4.6875f, 6.25f}},
+                  {{2560, 1080}, {4.6875f, 6.25f}}};
+    for (const auto& [screen, half] : shapes) {
+        SCOPED_TRACE(format("{}x{}", screen.width, screen.height));
+        Screen::SetLogicalSize(screen.width, screen.height);
+        Range range("", Walls(Wall("BL", 0, "BR", 1)));
+        range.Launch();
+        // The caps at its ends reach a little past them.
+        EXPECT_NEAR(TotalLength(Under(range["Edges"], Layers::kEdges)), 2 * (half.x + half.y), 0.1f);
+        EXPECT_FALSE(range.Throw({half.x - 0.5f, 0}, {1, 0})) << "the right side is walled";
+        EXPECT_TRUE(range.Throw({0.5f - half.x, 0}, {-1, 0})) << "the left side is open";
+
+        // Far enough that the glow of a cap, as large as the chain is blown up, does not reach in either.
+        const Vec2 sight = Camera::Main()->HalfExtents() + 0.7f * range["BorderLasers/Chain"].LocalScale().x;
+        range["BorderLasers"].Walk([&](Object& end) {
+            if (end.Name() != "L" && end.Name() != "R") return;
+            const Vec2 at = glm::abs(Vec2(end.Position()));
+            EXPECT_TRUE(at.x > sight.x || at.y > sight.y) << "a hidden laser ends in sight at " << at.x;
+        });
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// Without walls the avatar goes out by one side and in by the other, at the sides of the field; where those
+// lie inside the view, a line shows each.
+TEST(Walls, AWrappingFieldShowsItsSidesWhereTheyLieInsideTheView) {
+    const struct {
+        Resolution screen;
+        float side;
+        bool shown;
+    } shapes[] = {{{1080, 1920}, kHalfWidth, false}, {{1920, 1080}, 4.6875f, true}};
+    for (const auto& [screen, side, shown] : shapes) {
+        SCOPED_TRACE(format("{}x{}", screen.width, screen.height));
+        Screen::SetLogicalSize(screen.width, screen.height);
+        Range range("", "Edges: edges/wrapping");
+        range.Launch();
+        EXPECT_EQ(range["Edges/Left"].IsActive(), shown);
+        EXPECT_NEAR(range["Edges/Right"].Position().x, side, 0.001f);
+
+        range.Avatar().Self().SetPosition({side - 0.3f, 0, 0});
+        range.Avatar().Own<Body>().SetKinematic(false);
+        range.Avatar().Own<Body>().SetVelocity({kCruise, 0, 0});
+        range.Wait(0.15f);
+        EXPECT_FALSE(range.IsDead());
+        EXPECT_LT(range.Avatar().Self().Position().x, -side / 2) << "it comes in by the left side";
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(Walls, WallsBounceAndGapsKillAtAnySpeed) {
     for (const float speed : {kCruise, kCrazy}) {
         Range range("", "Edges: edges/one_gap");

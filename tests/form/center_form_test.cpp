@@ -160,6 +160,28 @@ TEST(CenterForm, WorkCutShortByHidingIsTakenUpAgain) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("Group/Lost"); }, 6));
 }
 
+// What stands still beside a form is laid out in the form's units, at its upright scale. On a screen of
+// another shape the form is drawn at another scale, and so must the rest be, or a cage's beams miss their
+// slits.
+TEST(CenterForm, WhatStandsBesideItInItsUnitsTakesItsScaleOnEveryShape) {
+    constexpr float kUprightScale = 0.4f;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1125, 2436}}) {
+        Screen::SetLogicalSize(width, height);
+        Stage stage;
+        for (int index = 0; index < Scenes::Count(); ++index) {
+            if (!Scenes::IsMade(index)) continue;
+            stage.Load(Scenes::NameOf(index));
+            stage.Frames(2);
+            if (!Object::FindComponent<CenterForm>()) continue;
+            for (const Object* top : Object::Top().Children()) {
+                EXPECT_NE(top->LocalScale(), Vec3(kUprightScale))
+                    << top->Name() << " in " << Scenes::NameOf(index) << " at " << width << "x" << height;
+            }
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 // An ornament sized for a tall or a wide screen is sized once, at the start; the form follows every change.
 TEST(CenterForm, TakesItsScaleFromTheScreensShapeAndKeepsToItAsTheShapeChanges) {
     struct Shape {

@@ -126,6 +126,27 @@ TEST(MainCamera, FollowsAFightWithoutAHubAndOutlivesItsTarget) {
     EXPECT_TRUE(stage.WaitUntil([] { return IsCameraHome(); }));
 }
 
+// A wide view is larger by as much as the form is drawn larger there, so that the form, and the interface's
+// bands above and below it, take the same shares of the screen's height as on a phone; the launch stays on
+// the pad's disc, which keeps to the bottom of the screen.
+TEST(MainCamera, FramesTheFormAndThePadAlikeOnEveryShapeOfScreen) {
+    const Resolution shapes[] = {{1080, 1920}, {1125, 2436}, {1000, 1000}, {1920, 1080}, {2560, 1080}};
+    for (const Resolution& shape : shapes) {
+        SCOPED_TRACE(format("{}x{}", shape.width, shape.height));
+        Screen::SetLogicalSize(shape.width, shape.height);
+        Stage stage("base: level/base");
+        stage.Frames(2);
+        const Camera& camera = *Camera::Main();
+        const float formShare = stage["Shaker/Form"].LocalScale().y / camera.size;
+        EXPECT_NEAR(formShare, Screen::Aspect() < 0.5f ? 0.07f : 0.08f, 1e-4f);
+        // In the canvas's units, where the disc is 300 across.
+        const float launch = camera.WorldToScreen(stage["Pad"].Position()).y;
+        const float disc = stage.Get<Widget>("Pad/Canvas/Zone/Disc").ScreenCentre().y;
+        EXPECT_LT(std::abs(launch - disc) / Canvas::Scale(), 50);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(HighlightCamera, DrawsItsLayersApartInItsReplacementAndTracesOnlyThat) {
     Stage stage(R"(children:
   Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {layers: [default]}}

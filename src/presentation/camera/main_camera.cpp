@@ -15,6 +15,7 @@ constexpr float kCoreHitTimeScale = 0.2f;
 constexpr float kCoreHitSeconds = 0.3f;
 constexpr float kRadiusMaxZoom = 4;
 constexpr float kTimeoutInTrigger = 2;
+constexpr float kWideAspect = 1;
 
 // Shares of the home size.
 constexpr float kMildZoom = 0.7f;
@@ -34,10 +35,16 @@ const Registered<MainCamera> types;
 void MainCamera::Describe(Schema<MainCamera>& s) {
     s.Needs<Camera>();
     s.Field("bGlitchPosZoom", &MainCamera::bGlitchPosZoom);
+    s.Field("WideSize", &MainCamera::WideSize);
     s.Hook("DisableAnimator", &MainCamera::DisableAnimator);
     s.Hook("StartOffPause", &MainCamera::StartOffPause);
     s.Hook("StopOffPause", &MainCamera::StopOffPause);
     s.Hook("EndBouncingEvent", &MainCamera::EndBouncingEvent);
+}
+
+// Before anything starts, since the field and the backdrop's camera take their measure from this one.
+void MainCamera::OnCreate() {
+    if (WideSize > 0 && Screen::Aspect() >= kWideAspect) Size() = WideSize;
 }
 
 void MainCamera::OnEnable() {

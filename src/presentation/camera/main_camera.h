@@ -16,6 +16,8 @@ public:
 
     // Whether home moves closer while the avatar keeps to the middle of the field.
     bool bGlitchPosZoom = true;
+    // The size on a screen at least as wide as tall, where the form is drawn larger; 0 keeps the camera's.
+    float WideSize = 0;
 
     static void Describe(Schema<MainCamera>& s);
 
@@ -52,6 +54,7 @@ private:
         bool canCrossEdges = false;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
 

@@ -75,7 +75,7 @@ void GlitchTutorial::Describe(Schema<GlitchTutorial>& s) {
 }
 
 void GlitchTutorial::OnFirstFrame() {
-    DeathPos = RequireCamera().HalfExtents();
+    DeathPos = FieldHalfExtents();
     SpanDepth(*Capsule);
     Self().SetActive(false);
     if (const std::optional<Look> look = LookOf(BonusGlitch)) ColorShots(look->color);
