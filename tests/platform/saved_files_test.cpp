@@ -249,7 +249,7 @@ TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
         Preferences::SetInt("level", Preferences::GetInt("level") + 1);
         std::_Exit(Preferences::GetInt("level"));
     };
-    EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved");
+    EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved: [^\n]*preferences.db is read-only\n");
     fs::permissions(folder.Path(), fs::perms::owner_all);
 }
 
