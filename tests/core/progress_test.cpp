@@ -225,5 +225,26 @@ TEST(UnsavedProgressInPlay, IsToldAgainAsTheFirstLevelStartsAndAtEachResult) {
     }
 }
 
+TEST(UnsavedProgressInPlay, StandsAboveTheResultsEmblemOnEveryShapeOfScreen) {
+    for (const auto& [width, height] :
+         {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        Preferences::Provide<StoreOnADisk>().readOnly = true;
+        LevelStage::Grant(Upgrades::NormalMod);
+        stage.OpenLevel();
+        stage.Win(10);
+        stage.Wait(1.5f);
+        ASSERT_TRUE(stage["Interface/Result/UnsavedProgress/ReadOnlyNotice"].IsActive());
+        const Rect notice =
+            ScreenArea(stage.Get<Widget>("Interface/Result/UnsavedProgress/ReadOnlyNotice/Card"));
+        const Rect emblem = ScreenArea(stage.Get<Widget>("Interface/Result/Page/Emblem"));
+        EXPECT_GE(notice.min.y, emblem.max.y);
+        EXPECT_TRUE(notice.min.x >= 0 && notice.max.x <= width && notice.max.y <= height) << "on the screen";
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 }  // namespace
 }  // namespace test

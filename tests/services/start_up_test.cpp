@@ -65,14 +65,6 @@ class FullStore final : public Preferences {
     void Commit(std::string_view /*key*/, const Value& /*value*/) override { SetKeeping(false, "full"); }
 };
 
-// Where it stands on the screen.
-Rect ScreenArea(const Widget& widget) {
-    const Canvas& canvas = *widget.Self().GetInParents<Canvas>();
-    const auto corner = [&](Vec2 local) { return canvas.WorldToScreen(widget.Self().ToWorld(Flat(local))); };
-    const Vec2 a = corner(widget.Area().min), b = corner(widget.Area().max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 TEST(Gate, ItsWordThatNothingIsSavedLeavesTheConsentCardClearOnEveryShapeOfScreen) {
     for (const auto& [width, height] :
          {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {

@@ -55,6 +55,9 @@ public:
     drive::Hand hand{kFrame, [this] { Frames(); }};
 };
 
+// Where a widget stands on the screen, in pixels from the bottom left.
+Rect ScreenArea(const Widget& widget);
+
 // Counts how often an event is raised while this lives.
 class Tally {
 public:
