@@ -226,8 +226,7 @@ TEST(UnsavedProgressInPlay, IsToldAgainAsTheFirstLevelStartsAndAtEachResult) {
 }
 
 TEST(UnsavedProgressInPlay, StandsAboveTheResultsEmblemOnEveryShapeOfScreen) {
-    for (const auto& [width, height] :
-         {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+    for (const auto& [width, height] : kScreenShapes) {
         SCOPED_TRACE(format("{}x{}", width, height));
         Screen::SetLogicalSize(width, height);
         LevelStage stage;

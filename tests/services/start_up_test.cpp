@@ -66,8 +66,7 @@ class FullStore final : public Preferences {
 };
 
 TEST(Gate, ItsWordThatNothingIsSavedLeavesTheConsentCardClearOnEveryShapeOfScreen) {
-    for (const auto& [width, height] :
-         {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+    for (const auto& [width, height] : kScreenShapes) {
         SCOPED_TRACE(format("{}x{}", width, height));
         Screen::SetLogicalSize(width, height);
         Stage stage;
