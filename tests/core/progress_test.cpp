@@ -3,6 +3,7 @@
 #include "core/progress/save_load_stats.h"
 #include "core/progress/upgrade_manager.h"
 #include "core/scene_name.h"
+#include "interface/level_stage.h"
 #include "support/stage.h"
 
 namespace test {
@@ -115,27 +116,31 @@ TEST(Progress, TheTestersCounterAddsToTheLifetimeCount) {
     EXPECT_EQ(stage.Get<Text>("Counter").text, "ModulDestroyedCount 1250\n+ 250");
 }
 
-// A store on a disk that fills and empties at the test's word.
+// A store on a disk that fills and empties, or that may only be read, at the test's word.
 class StoreOnADisk final : public Preferences {
 public:
     bool full = false;
+    bool readOnly = false;
 
 private:
     void Commit(std::string_view /*key*/, const Value& /*value*/) override {
-        SetKeeping(!full, "the disk is full");
+        readOnly_ = readOnly;
+        SetKeeping(!full && !readOnly, "the disk is full");
     }
 };
 
+constexpr std::string_view kScene = "children: {UnsavedProgress: services/unsaved_progress}";
+constexpr std::string_view kWords = "Progress cannot be saved: the disk is full or read-only";
+constexpr std::string_view kReadOnlyWords = "Progress cannot be saved: the saved game is read-only";
+
+int NoticesShown(std::string_view saying = kWords) {
+    return static_cast<int>(std::ranges::count_if(Object::FindComponents<Text>(), [&](const Text* words) {
+        return words->Self().IsActive() && words->text == saying;
+    }));
+}
+
 class UnsavedProgress : public testing::Test {
 protected:
-    static constexpr std::string_view kScene = "children: {UnsavedProgress: services/unsaved_progress}";
-    static constexpr std::string_view kWords = "Progress cannot be saved: the disk is full or read-only";
-
-    int NoticesShown() const {
-        return static_cast<int>(std::ranges::count_if(Object::FindComponents<Text>(), [](const Text* words) {
-            return words->Self().IsActive() && words->text == kWords;
-        }));
-    }
     // How many notices come as the store is next written to.
     int NoticesOnWriting() {
         Preferences::SetInt("counter", Preferences::GetInt("counter") + 1);
@@ -172,14 +177,72 @@ TEST_F(UnsavedProgress, EachSpellOfFailingWritesIsToldOnceOnWhateverScreenIsUp) 
     EXPECT_EQ(NoticesOnWriting(), 1);
 }
 
-TEST_F(UnsavedProgress, AStoreThatCannotWriteIsToldOfAtTheStartInThePlayersLanguage) {
-    store.full = true;
-    Preferences::SetString("Language", "German");
+TEST(UnsavedProgressAtTheStart, IsToldInThePlayersLanguageAndInTheStoresOwnWords) {
+    const struct {
+        bool readOnly;
+        const char* notice;
+        const char* words;
+    } kCases[] = {
+        {false, "Notice", "Der Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll"},
+        {true, "ReadOnlyNotice",
+         "Der Fortschritt kann nicht gespeichert werden: Der Spielstand ist schreibgeschützt"},
+    };
+    for (const auto& [readOnly, notice, words] : kCases) {
+        SCOPED_TRACE(notice);
+        Stage start;
+        StoreOnADisk& disk = Preferences::Provide<StoreOnADisk>();
+        disk.full = !readOnly;
+        disk.readOnly = readOnly;
+        Preferences::SetString("Language", "German");
+        start.Open(kScene);
+        start.Frames();
+        EXPECT_THAT(start.Get<Text>(format("UnsavedProgress/{}/Card/Words", notice)).text,
+                    ::testing::StartsWith(words));
+        EXPECT_TRUE(start[format("UnsavedProgress/{}", notice)].IsActive());
+        EXPECT_EQ(NoticesShown(start.Get<Text>(format("UnsavedProgress/{}/Card/Words", notice)).text), 1);
+    }
+}
+
+// Told once at the start is soon forgotten: it is told again where the loss is felt.
+TEST(UnsavedProgressInPlay, IsToldAgainAsTheFirstLevelStartsAndAtEachResult) {
+    LevelStage stage;
+    Preferences::Provide<StoreOnADisk>().readOnly = true;
+    LevelStage::Grant(Upgrades::NormalMod);
     stage.Open(kScene);
     stage.Frames();
-    EXPECT_THAT(stage.Get<Text>("UnsavedProgress/Notice/Card/Words").text,
-                ::testing::StartsWith("Der Fortschritt kann nicht gespeichert werden"));
-    EXPECT_TRUE(stage["UnsavedProgress/Notice"].IsActive());
+    EXPECT_EQ(NoticesShown(kReadOnlyWords), 1) << "at the start";
+    EXPECT_EQ(NoticesShown(kWords), 0);
+    ASSERT_TRUE(stage.WaitUntil([] { return NoticesShown(kReadOnlyWords) == 0; }));
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first level" : "a later level");
+        stage.OpenLevel();
+        EXPECT_EQ(NoticesShown(kReadOnlyWords), first ? 1 : 0) << "as the level starts";
+        ASSERT_TRUE(stage.WaitUntil([] { return NoticesShown(kReadOnlyWords) == 0; }));
+        stage.Win(10);
+        stage.Frames();
+        EXPECT_EQ(NoticesShown(kReadOnlyWords), 1) << "at the result";
+    }
+}
+
+TEST(UnsavedProgressInPlay, StandsAboveTheResultsEmblemOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kScreenShapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        Preferences::Provide<StoreOnADisk>().readOnly = true;
+        LevelStage::Grant(Upgrades::NormalMod);
+        stage.OpenLevel();
+        stage.Win(10);
+        stage.Wait(1.5f);
+        ASSERT_TRUE(stage["Interface/Result/UnsavedProgress/ReadOnlyNotice"].IsActive());
+        const Rect notice =
+            ScreenArea(stage.Get<Widget>("Interface/Result/UnsavedProgress/ReadOnlyNotice/Card"));
+        const Rect emblem = ScreenArea(stage.Get<Widget>("Interface/Result/Page/Emblem"));
+        EXPECT_GE(notice.min.y, emblem.max.y);
+        EXPECT_TRUE(notice.min.x >= 0 && notice.max.x <= width && notice.max.y <= height) << "on the screen";
+    }
+    Screen::SetLogicalSize(1080, 1920);
 }
 
 TEST(ProgressMarks, TheBigUpdateIsMarkedOnceItsSceneRuns) {

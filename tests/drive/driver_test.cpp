@@ -259,6 +259,20 @@ TEST_F(Driver, TheJournalStaysOpenForWhatIsStoredOnTheWayOut) {
     EXPECT_EQ(Preferences::GetInt("Farewell"), 1);
 }
 
+TEST_F(Driver, AJournalThatCannotBeWrittenFailsTheRunButStopsNothing) {
+    options.saveFolder = folder.Path() / "saves";
+    options.journal = "/dev/full";
+    drive::Session session(options);
+    session.Start();
+    testing::internal::CaptureStderr();
+    Preferences::SetInt("Level", 3);
+    Preferences::SetInt("Level", 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "cannot write /dev/full: No space left on device; it stops before Level\n");
+    EXPECT_THROW(session.CheckJournal(), drive::Failure);
+    EXPECT_EQ(Preferences::GetInt("Level"), 4);
+}
+
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {
     const drive::Session session(options);
     EXPECT_THAT(Outcome([](std::ostream& out) { drive::ListComponents(out); }),

@@ -44,6 +44,17 @@ protected:
         return platform::KeepFilesIn(folder.Path());
     }
 
+    // As the folder of a store on a read-only disk, to anyone but root.
+    void MakeReadOnly() {
+        fs::permissions(store, fs::perms(0444));
+        fs::permissions(folder.Path(), fs::perms(0555));
+    }
+    static void BecomeNobody() {
+        constexpr uid_t kNobody = 65534;  // root can write anywhere
+        if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+    }
+    ~SavedFiles() override { fs::permissions(folder.Path(), fs::perms::owner_all); }
+
     void EditStore(const char* sql) {
         stage.reset();
         sqlite3* database = nullptr;
@@ -175,6 +186,19 @@ TEST_F(DamagedStore, AnyGarbledPageBehindASoundHeaderIsSetAside) {
     }
 }
 
+TEST_F(DamagedStore, OneThatMayOnlyBeReadIsNotReadInPart) {
+    MakeProgress();
+    stage.reset();
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << sound.substr(0, sound.size() - kPage / 2);
+    MakeReadOnly();
+    const auto play = [&] {
+        BecomeNobody();
+        StartGame();
+        std::_Exit(static_cast<int>(Preferences::All().size()));
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), "is unreadable; play starts afresh\n.*is read-only\n");
+}
+
 TEST_F(SavedFiles, ASecondCopyIsToldSoAndHarmsNothing) {
     StartGame();
     StartGame();  // on a store that exists and has not been written to in this run
@@ -239,18 +263,15 @@ TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
     StartGame();
     Preferences::SetInt("level", 5);
     stage.reset();
-    fs::permissions(store, fs::perms(0444));
-    fs::permissions(folder.Path(), fs::perms(0555));
+    MakeReadOnly();
 
     const auto play = [&] {
-        constexpr uid_t kNobody = 65534;  // root can write anywhere
-        if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+        BecomeNobody();
         StartGame();
         Preferences::SetInt("level", Preferences::GetInt("level") + 1);
         std::_Exit(Preferences::GetInt("level"));
     };
-    EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved");
-    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved: [^\n]*preferences.db is read-only\n");
 }
 
 TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {

@@ -47,6 +47,9 @@ expect 0 '*preferences.db is unreadable; it is kept as preferences.db.unreadable
     "$drive" script - --scene $scene --save-dir "$work/damaged" <<<'print pref Level'
 expect 0 '' cmp "$work/garbage" "$work/damaged/preferences.db.unreadable-1"
 
+# The journal stays open for what the game stores as it leaves a level at the end.
+expect 0 '*done*' "$drive" play --from 11 --to 11 --save-dir "$work/journalled" --journal "$work/journal"
+
 # A store that was played and then cut inside a page still opens, but is set aside all the same, not half read.
 "$drive" play --from 11 --to 12 --save-dir "$work/cut" &>/dev/null
 truncate -s 6000 "$work/cut/preferences.db"

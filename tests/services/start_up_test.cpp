@@ -61,6 +61,32 @@ TEST(Gate, ARefusedPermissionLeadsToTheSettingsAndMissingDataToARetry) {
     EXPECT_EQ(NextSceneAskedFor(stage), "1_Logo");
 }
 
+// A store that can write nothing.
+class FullStore final : public Preferences {
+    void Commit(std::string_view /*key*/, const Value& /*value*/) override { SetKeeping(false, "full"); }
+};
+
+TEST(Gate, ItsWordThatNothingIsSavedLeavesTheConsentCardClearOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kScreenShapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        Stage stage;
+        Preferences::Provide<FullStore>();
+        LoadSave::SaveInt("Tried", 1);
+        stage.Load("0_Gate");
+        stage.Wait(1);
+        ASSERT_TRUE(stage["UnsavedProgress/Notice"].IsActive() && stage["Gate/Consent"].IsActive());
+        const Rect notice = ScreenArea(stage.Get<Widget>("UnsavedProgress/Notice/Card"));
+        const Rect card = ScreenArea(stage.Get<Widget>("Gate/Consent"));
+        EXPECT_TRUE(notice.max.y < card.min.y || notice.min.y > card.max.y)
+            << "the notice spans " << notice.min.y << " to " << notice.max.y << ", the card " << card.min.y
+            << " to " << card.max.y;
+        EXPECT_TRUE(notice.min.x >= 0 && notice.min.y >= 0 && notice.max.x <= width && notice.max.y <= height)
+            << "on the screen";
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(Logo, RoutesByProgressEvenFromADamagedStore) {
     const std::pair<Preferences::Value, std::string> cases[] = {
         {0, "2_Title"},  {5, "5_Prologue_Angel"}, {8, "8_Prologue_Mission"}, {9, "2_Title"},

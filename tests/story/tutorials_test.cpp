@@ -191,8 +191,7 @@ TEST(Lessons, TheirHintsLeaveTheFormClearOnEveryShapeOfScreen) {
                               {"18_OracleV.0.5.", "Hints/Twist", true},
                               {"118_JokerV.0.1.", "Hints/Throw", true}};
     for (const auto& [scene, hint, inFlight] : lessons) {
-        for (const auto& [width, height] :
-             {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}, {960, 540}}) {
+        for (const auto& [width, height] : kScreenShapes) {
             SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
             Screen::SetLogicalSize(width, height);
             School stage;

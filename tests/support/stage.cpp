@@ -66,4 +66,11 @@ Object& Stage::operator[](std::string_view path) const {
 
 void Stage::Call(const std::string& action) { Action::FromData(Node().WithText(action), {&Object::Top()})(); }
 
+Rect ScreenArea(const Widget& widget) {
+    const Canvas& canvas = *widget.Self().GetInParents<Canvas>();
+    const auto corner = [&](Vec2 local) { return canvas.WorldToScreen(widget.Self().ToWorld(Flat(local))); };
+    const Vec2 a = corner(widget.Area().min), b = corner(widget.Area().max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace test

@@ -34,6 +34,8 @@ public:
     // False while what is set may be lost with the run: the store cannot be written, or a value that it
     // refused has not been written since.
     static bool Keeping() { return Get().keeping_; }
+    // Whether the store refuses writes because it may only be read, rather than for want of room.
+    static bool ReadOnly() { return Get().readOnly_; }
     // Raised as keeping stops, with the reason in words.
     Event<std::string> StoppedKeeping;
 
@@ -42,6 +44,7 @@ protected:
     void SetKeeping(bool keeping, const std::string& reason = {});
 
     Table values_;
+    bool readOnly_ = false;
 
 private:
     bool keeping_ = true;

@@ -1,8 +1,11 @@
 #include "platform/desktop/preference_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "engine/base/log.h"
@@ -54,6 +57,19 @@ void Bind(sqlite3_stmt* statement, int at, std::string_view value) {
     sqlite3_bind_text(statement, at, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+bool RefusesWriting(const fs::path& path) {
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
+// SQLite calls a store in a folder that refuses the log beside it a disk I/O error, which would tell the
+// player nothing they can act on.
+bool MayOnlyBeRead(const fs::path& file, int result) {
+    std::error_code ignored;
+    return result == SQLITE_READONLY || (fs::exists(file, ignored) && RefusesWriting(file)) ||
+           RefusesWriting(file.has_parent_path() ? file.parent_path() : fs::path("."));
+}
+
 fs::path UnusedNameBeside(const fs::path& file) {
     std::error_code ignored;
     for (int number = 1;; ++number) {
@@ -77,8 +93,8 @@ PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
         throw AlreadyRunning(fmt::format("the game is already running: {} is in use", file_.string()));
     }
     if (result != SQLITE_OK) {
-        StopKeeping("will not be saved", result);
         if (values_.empty()) ReadWithoutWriting();
+        StopKeeping("will not be saved", result);
     } else if (result = TryWriting(); result != SQLITE_OK) {
         StopKeeping("is not being saved", result);
     }
@@ -105,7 +121,9 @@ void PreferenceFile::ReadWithoutWriting() {
     const int result =
         sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     database_.reset(opened);
-    if (result == SQLITE_OK) ReadAll();
+    if (!IsUnreadable(result == SQLITE_OK ? ReadAll() : result)) return;
+    values_.clear();
+    engine::Log("{} is unreadable; play starts afresh", file_.string());
 }
 
 // Opening an existing store writes nothing, so a full disk would go unnoticed until a value is set.
@@ -181,7 +199,9 @@ void PreferenceFile::WriteUnsaved() {
 // Said once for each spell of trouble, not for every write that fails.
 void PreferenceFile::StopKeeping(std::string_view why, int result) {
     if (!Keeping()) return;
-    Report(fmt::format("progress {}: {}: {}", why, file_.string(), sqlite3_errstr(result)));
+    readOnly_ = MayOnlyBeRead(file_, result);
+    Report(readOnly_ ? fmt::format("progress {}: {} is read-only", why, file_.string())
+                     : fmt::format("progress {}: {}: {}", why, file_.string(), sqlite3_errstr(result)));
     SetKeeping(false, Trouble());
 }
 
