@@ -90,5 +90,24 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
+// A notice comes in play, when the core's lives stand at the top; on a wide screen it is larger.
+TEST(Layout, NoticesKeepClearOfTheCoresLivesOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kShapes) {
+        for (const char* notice : {"Interface/CloneDied", "Interface/FirstCoreHit"}) {
+            SCOPED_TRACE(format("{} at {}x{}", notice, width, height));
+            Screen::SetLogicalSize(width, height);
+            Board stage;
+            stage.OpenWith("{}");
+            stage.Launch();
+            stage.Wait(0.5f);
+            ASSERT_TRUE(stage.Shown("Lives"));
+            stage[notice].SetActive(true);
+            stage.Wait(0.5f);
+            for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(notice)));
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 }  // namespace
 }  // namespace test
