@@ -259,5 +259,17 @@ TEST(Choice, AnAnswerThatDoesNotExistCountsAsTheOtherOneAndIsNotSpoken) {
     EXPECT_EQ(stage.Line(), English("Riddle1", "Line1"));
 }
 
+// Everyone whose chapter the player passes through, the false Princess and the reborn Oracle too.
+TEST(Credits, NameEachChaptersHost) {
+    Stage stage;
+    stage.Load("186_Credits");
+    std::set<std::string> shown;
+    for (const Image* image : stage["Page/Roll"].GetAllInChildren<Image>())
+        shown.insert(std::string(image->picture.Name()));
+    for (const char* host : {"oracle", "guardian", "ghost", "oracle_reborn", "false_princess", "cage",
+                             "joker", "warrior", "princess", "mother", "angel", "vureru"})
+        EXPECT_TRUE(shown.contains(format("emblems/{}", host))) << host;
+}
+
 }  // namespace
 }  // namespace test

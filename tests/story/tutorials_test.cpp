@@ -146,24 +146,6 @@ TEST(FirstCore, ItsSwipeHintFadesByItsOpacityAndStopsShortBothWays) {
     }
 }
 
-// The parts of the form that a ray through each of a grid of points on the widget would strike.
-int FormPartsUnder(const Stage& stage, const Widget& widget) {
-    constexpr int kColumns = 24, kRows = 6;
-    const Canvas& canvas = *widget.Self().GetInParents<Canvas>();
-    const Camera& camera = *Camera::Main();
-    const Rect area = widget.Area();
-    int covered = 0;
-    for (int column = 0; column <= kColumns; ++column) {
-        for (int row = 0; row <= kRows; ++row) {
-            const Vec2 local = area.min + area.Size() * Vec2(column / float(kColumns), row / float(kRows));
-            const Vec2 screen = canvas.WorldToScreen(widget.Self().ToWorld(Flat(local)));
-            const auto hit = Physics::Raycast(camera.ScreenToRay(screen), camera.farClip - camera.nearClip);
-            if (hit && hit->object->IsWithin(stage["Shaker/Form"])) ++covered;
-        }
-    }
-    return covered;
-}
-
 TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
     School stage;
     stage.Load("7_Tutorial_Oracle");
@@ -177,35 +159,6 @@ TEST(FirstCore, ItsHintGivesWayToANoticeOnTheSamePlateAndComesBack) {
     stage.Wait(5);
     EXPECT_FALSE(notice.IsActive());
     EXPECT_TRUE(stage.Hints("Hints/Real"));
-}
-
-TEST(Lessons, TheirHintsLeaveTheFormClearOnEveryShapeOfScreen) {
-    struct Lesson {
-        const char* scene;
-        const char* hint;
-        bool inFlight;  // shown once the avatar is away
-    };
-    const Lesson lessons[] = {{"12_OracleV.0.2.", "Hints/Gaps", false},
-                              {"16_OracleV.0.4.", "Hints/Dark", false},
-                              {"14_OracleV.0.3.", "Hints/Charge", true},
-                              {"18_OracleV.0.5.", "Hints/Twist", true},
-                              {"118_JokerV.0.1.", "Hints/Throw", true}};
-    for (const auto& [scene, hint, inFlight] : lessons) {
-        for (const auto& [width, height] : kScreenShapes) {
-            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
-            Screen::SetLogicalSize(width, height);
-            School stage;
-            LoadSave::ContinueAt(Scenes::IndexOf(scene));
-            stage.Load(scene);
-            if (inFlight) {
-                stage.Wait(1);
-                stage.Launch();
-            }
-            ASSERT_TRUE(stage.Hints(hint));
-            EXPECT_EQ(FormPartsUnder(stage, stage.Get<Widget>(format("Tutorial/{}", hint))), 0);
-        }
-    }
-    Screen::SetLogicalSize(1080, 1920);
 }
 
 TEST(Lessons, TheirHintsGiveWayToThePauseMenuAndComeBack) {

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     play->add_flag_callback(
         "--blind", [&] { options.style = PlayStyle::Blind; },
         "Never swipe; give up at a death or the speed key's limit");
+    play->add_flag("--layout", options.layout, "Check the layout early in each scene and as it is left");
     play->add_option("--shots", shots, "A folder for a picture of each scene");
     play->add_option("--reaction", options.reaction, "Seconds that the bot takes to see a danger in a fight")
         ->check(CLI::Range(0.0f, 5.0f))

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "drive/bot/bot.h"
+#include "drive/layout.h"
 #include "drive/words.h"
 #include "engine/data/address.h"
 #include "engine/data/field_path.h"
@@ -92,6 +93,13 @@ std::string FieldText(Words& words) {
     return text;
 }
 
+// A line for each fault, or "clear".
+std::string LayoutText(Words&) {
+    std::string text;
+    for (const std::string& fault : LayoutFaults()) text += (text.empty() ? "" : "\n") + fault;
+    return text.empty() ? "clear" : text;
+}
+
 const std::map<std::string, std::string (*)(Words&)> kReadings = {
     {"scene", [](Words&) { return Scenes::ActiveName(); }},
     {"state", [](Words&) { return StateName(); }},
@@ -100,6 +108,7 @@ const std::map<std::string, std::string (*)(Words&)> kReadings = {
     {"prefs", PreferencesText},
     {"position", PositionText},
     {"field", FieldText},
+    {"layout", LayoutText},
 };
 
 // What a line can do.

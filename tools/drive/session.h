@@ -34,6 +34,8 @@ struct Options : platform::LaunchOptions {
     // Which answer the bot gives to a riddle or a choice, from 1.
     int answer = 1;
     bool nameKeys = false;
+    // Whether play checks the layout in each scene's first seconds and as it is left.
+    bool layout = false;
     // Real seconds between a danger in a fight coming near and the bot moving away from it.
     float reaction = 0.25f;
     // Where to write each value just before the store commits it, for a test of being killed.

@@ -64,13 +64,15 @@ Script ScriptOf(char32_t code, char32_t next) {
 }
 
 // A Japanese phrase is a word, in kanji, katakana or an alphabet, with the kana that follow it: endings and
-// particles. So a new one begins where such a word follows kana, and around punctuation.
+// particles. So a new one begins where such a word follows kana, at a word of katakana, and around
+// punctuation.
 LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32_t next) {
     const Script first = ScriptOf(before, after), second = ScriptOf(after, next);
     if (first == Script::Mark || second == Script::Mark) return LineBreak::Allowed;
     const bool compound =
         ScriptOf(previous) == Script::Han && IsIn(kJoiningEndings, before) && second == Script::Han;
-    const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana && !compound;
+    const bool wordBegins = (first == Script::Hiragana && second != Script::Hiragana && !compound) ||
+                            (first != Script::Katakana && second == Script::Katakana);
     return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
 }
 
@@ -148,7 +150,8 @@ LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
     if (before == U'-') return LineBreak::Allowed;
     // Korean puts spaces between its words and wraps only there, as Latin does.
     if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
-    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Never;
+    // A word of katakana is a phrase of its own, so it is broken only where it is longer than a line.
+    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::InsidePhrase;
     if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return LineBreak::Never;
     return PhraseBreak(i > 1 ? text[i - 2] : 0, before, after, i + 1 < text.size() ? text[i + 1] : 0);
 }

@@ -32,9 +32,9 @@ enum class LineBreak {
 };
 
 // At spaces and after hyphens, though not after a Russian word of one letter; in Chinese and Japanese also
-// between most characters, though not inside a word of katakana or of Latin letters and digits, before a
-// closing mark or after an opening one. Korean breaks at spaces only. This is about the place before
-// `text[i]`, for 0 < i < text.size().
+// between most characters, though not inside a word of Latin letters and digits, before a closing mark or
+// after an opening one; inside a word of katakana only as inside a phrase. Korean breaks at spaces only. This
+// is about the place before `text[i]`, for 0 < i < text.size().
 LineBreak LineBreakBefore(std::u32string_view text, size_t i);
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
 
     // The topmost touch target of any canvas under a point of the screen.
     static Widget* HitAt(Vec2 point);
+    // Whether it is drawn, and met by touches, before the other.
+    bool IsBelow(const Canvas& other) const;
 
 private:
     void Validate() override { Place(); }
@@ -44,7 +46,6 @@ private:
     void Draw(DrawList& list, const Camera* viewer) override;
 
     const Camera* Viewer() const { return space == Space::Camera ? camera.Get() : nullptr; }
-    bool IsBelow(const Canvas& other) const;
     void Place();
 };
 

@@ -72,10 +72,10 @@ TEST(LineBreaks, KeepWordsAndMarksTogether) {
     } cases[] = {
         {"one two-three (four)", "one |two-|three |(four)"},
         {"В том-то и беда, я знаю", "В том-|то |и беда, |я знаю"},
-        {"メインメニューを開く", "メインメニュー·を|開·く"},
-        {"君の炎、ジョン・スミス", "君·の|炎、|ジョン・|スミス"},
+        {"メインメニューを開く", "メ·イ·ン·メ·ニュー·を|開·く"},
+        {"君の炎、ジョン・スミス", "君·の|炎、|ジョ·ン・|ス·ミ·ス"},
         {"ちょっと待って！", "ちょっ·と|待っ·て！"},
-        {"ヴァンパイアのショップ", "ヴァンパイア·の|ショップ"},
+        {"ヴァンパイアのショップ", "ヴァ·ン·パ·イ·ア·の|ショッ·プ"},
         {"言う「はい」（注）〔注〕", "言·う|「は·い」|（注）|〔注〕"},
         {"HPは１００、LVは３", "HP·は|１００、|LV·は|３"},
         {"もう一度お試しください", "も·う|一·度·お·試·し·く·だ·さ·い"},
@@ -103,6 +103,22 @@ TEST_F(TextTest, JapaneseKeepsItsPhrasesWhole) {
         {"一番目の子には言ったわ。起き上がらなかった。", 14, "一番目の子には言ったわ。|起き上がらなかった。"},
         {"Calvorinthの感想をお聞かせください。", 9, "Calvorinthの感想を|お聞かせください。"},
         {"核心仍在转动。你的火花在等你。", 5, "核心仍在转|动。你的火|花在等你。"},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines) << text;
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
+// A word of katakana is kept whole like any phrase, and broken only where it is longer than a line.
+TEST_F(TextTest, JapaneseBreaksAWordOfKatakanaLongerThanALine) {
+    const struct {
+        const char* text;
+        float ems;
+        const char* lines;
+    } cases[] = {
+        {"スーパーストライクチャージ", 6, "スーパースト|ライクチャー|ジ"},
+        {"君のスーパーストライク", 7, "君のスーパース|トライク"},
     };
     for (const auto& [text, ems, lines] : cases) {
         EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines) << text;

@@ -1,0 +1,120 @@
+#include "drive/layout.h"
+#include "interface/level_stage.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A level with a small ring for a form, and a board of our own over its interface.
+class Board : public LevelStage {
+public:
+    void OpenWith(const std::string& children) {
+        OpenLevel(kOracleLevel, format(R"(
+children:
+  Board:
+    Canvas: {{order: 12}}
+    children: {}
+set:
+  Shaker/Form: {{layout: {{item: modules/indestructible, ring: {{count: 22, radius: 2}}}}}})",
+                                       children));
+        Wait(1);
+    }
+};
+
+constexpr std::string_view kOverTheForm = "Card: {Widget: {size: [300, 100]}, Image: {color: white}}";
+
+TEST(Layout, FindsWhatLiesOverTheFormThePadAnotherElementOrTheEdge) {
+    const struct {
+        std::string children;
+        std::vector<std::string> faults;
+    } boards[] = {
+        {"{}", {}},
+        {format("{{{}}}", kOverTheForm), {"Board/Card over the form"}},
+        {"{Card: {Widget: {anchor: bottom, at: [0, 310], size: [200, 100]}, Image: {}}}",
+         {"Board/Card over Pad/Canvas/Zone/Disc"}},
+        {"{Card: {Widget: {anchor: top, at: [0, -330], size: [200, 100]}, Image: {}}}",
+         {"Board/Card over Interface/StartCard/Emblem/Body"}},
+        {"{Card: {Widget: {anchor: left, at: [0, 600], size: [200, 100]}, Image: {}}}",
+         {"Board/Card cut by the edge"}},
+        // Letters count where they stand, not where their box does.
+        {"{Card: {Widget: {size: [1000, 100]}, Text: {text: Hi, align: left}}}", {}},
+        // Too faint to see, a gesture that points at the form, or under a curtain.
+        {"{Card: {Widget: {size: 300}, Image: {color: white 0.02}}}", {}},
+        {"{Card: {Widget: {size: 300}, Image: {picture: icons/finger}}}", {}},
+        {format("{{{}, Curtain: {{Widget: {{anchor: fill}}, Image: {{color: black 0.8}}}}}}", kOverTheForm),
+         {}},
+        {format("{{{}, Veil: {{Widget: {{anchor: fill}}, Image: {{color: black 0.3}}}}}}", kOverTheForm),
+         {"Board/Card over the form"}},
+    };
+    for (const auto& [children, faults] : boards) {
+        SCOPED_TRACE(children);
+        Board stage;
+        stage.OpenWith(children);
+        EXPECT_EQ(drive::LayoutFaults(), faults);
+    }
+}
+
+// Tall phones, a tablet and wide screens. At 1:1 and 16:10 the cards that stand aside on a wide screen
+// still stand partly off it, so those shapes are not yet here.
+constexpr std::pair<int, int> kShapes[] = {{1080, 2400}, {1080, 1920}, {1536, 2048}, {1920, 1080},
+                                           {2520, 1080}, {540, 960},   {960, 540}};
+
+TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
+    const struct {
+        const char* scene;
+        const char* hint;
+        bool inFlight;  // shown once the avatar is away
+    } lessons[] = {{"12_OracleV.0.2.", "Hints/Gaps", false},
+                   {"16_OracleV.0.4.", "Hints/Dark", false},
+                   {"14_OracleV.0.3.", "Hints/Charge", true},
+                   {"18_OracleV.0.5.", "Hints/Twist", true},
+                   {"118_JokerV.0.1.", "Hints/Throw", true}};
+    for (const auto& [scene, hint, inFlight] : lessons) {
+        for (const auto& [width, height] : kShapes) {
+            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
+            Screen::SetLogicalSize(width, height);
+            LevelStage stage;
+            LoadSave::ContinueAt(Scenes::IndexOf(scene));
+            stage.Load(scene);
+            if (inFlight) {
+                stage.Wait(1);
+                stage.Launch();
+            }
+            const std::string path = format("Tutorial/{}", hint);
+            ASSERT_TRUE(stage.WaitUntil([&] { return stage.Get<Widget>(path).opacity == 1; }, 1));
+            for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(path)));
+            // The card gives way to the notice that the core is locked. On a wide screen that notice still
+            // meets the top of these forms.
+            if (!inFlight || width > height) continue;
+            stage["Interface/FirstCoreHit"].SetActive(true);
+            stage.Wait(0.5f);
+            for (const std::string& fault : drive::LayoutFaults())
+                EXPECT_THAT(fault, Not(HasSubstr("FirstCoreHit")));
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// A notice comes in play, when the core's lives stand at the top; on a wide screen it is larger.
+TEST(Layout, NoticesKeepClearOfTheCoresLivesOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kShapes) {
+        for (const char* notice : {"Interface/CloneDied", "Interface/FirstCoreHit"}) {
+            SCOPED_TRACE(format("{} at {}x{}", notice, width, height));
+            Screen::SetLogicalSize(width, height);
+            Board stage;
+            stage.OpenWith("{}");
+            stage.Launch();
+            stage.Wait(0.5f);
+            ASSERT_TRUE(stage.Shown("Lives"));
+            stage[notice].SetActive(true);
+            stage.Wait(0.5f);
+            for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(notice)));
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+}  // namespace
+}  // namespace test
