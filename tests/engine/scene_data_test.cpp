@@ -45,9 +45,11 @@ public:
 class Picky final : public Component {
 public:
     Ref<Object> target;
+    int chapter = 0;
 
     static void Describe(Schema<Picky>& s) {
         s.Field("target", &Picky::target).Required();
+        s.Field("chapter", &Picky::chapter).Required();
         s.Needs<Gadget>();
     }
 };
@@ -129,6 +131,7 @@ TEST(SceneData, MistakesAreReportedWithFileAndLineAndLeaveTheSceneAlone) {
         {"Gadget: {action: Add}", "test.yaml:3: 'Add' takes 1 argument"},
         {"{Gadget: {}, Picky: {}}", "test.yaml:3: Picky needs 'target'"},
         {"Picky: {target: .}", "test.yaml:3: Picky needs a Gadget"},
+        {"{Gadget: {}, Picky: {target: .}}", "test.yaml:3: Picky needs 'chapter'"},
         {"position: [1, 2, 3, 4]", "test.yaml:3: expected 3 numbers"},
         {"position: [1, inf]", "test.yaml:3: expected a number, not 'inf'"},
         {"scale: -infinity", "test.yaml:3: expected a number, not '-infinity'"},

@@ -118,6 +118,11 @@ void CheckData(Session& session, std::ostream& out) {
     // What the game reads only when it first needs them.
     Collect(problems, [] { const physics::LayerTable layers; });
     Collect(problems, [] { game::CheckAddresses(); });
+    // Code asks for some pictures by name, and any picture is drawn only when it is first seen.
+    for (std::string& picture : Shared<DataFiles>().List("art", ".svg")) {
+        const Node name = Node().WithText(picture.erase(0, std::string_view("art/").size()));
+        Collect(problems, [&] { Picture::Load(name).OpacityAt({0.5f, 0.5f}); });
+    }
     const auto prefabs = Shared<DataFiles>().List("prefabs", ".yaml");
     for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
     for (const auto& [folder, extension] : kFilesWithText) {

@@ -23,7 +23,7 @@ std::shared_ptr<StateBehaviour> MakeBehaviour(const Node::Entry& entry, const Sc
     if (!behaviour)
         entry.key.Fail("{0} is no state behaviour; its fields are animated as '{0}.field'", type.name);
     type.describe().Read(behaviour.get(), entry.value, scope);
-    if (!scope.standalone) type.describe().CheckRequired(behaviour.get(), entry.key);
+    if (!scope.standalone) type.describe().CheckRequired(behaviour.get(), entry.key, entry.value);
     return behaviour;
 }
 

@@ -87,11 +87,16 @@ void Description::Read(void* owner, const Node& node, const Scope& scope) const 
         FieldPath(*this, key.Text(), key).Load(owner, value, scope);
 }
 
-void Description::CheckRequired(const void* owner, const Node& where) const {
+void Description::CheckRequired(const void* owner, const Node& where, const Node& data) const {
+    const Node given = AsFields(data);
+    const auto entries = given.Entries();
     for (const Field& field : fields) {
         if (!field.required) continue;
+        const bool written = std::ranges::any_of(entries, [&](const Node::Entry& entry) {
+            return Split(entry.key.Text(), '.').first == field.name;
+        });
         field.Read(owner, [&](void* value) {
-            if (!field.type->IsSet(value)) where.Fail("{} needs '{}'", name, field.name);
+            if (!written || !field.type->IsSet(value)) where.Fail("{} needs '{}'", name, field.name);
         });
     }
 }

@@ -137,7 +137,9 @@ struct Description {
     Node AsFields(const Node& node) const;
     // Sets the fields that the node gives.
     void Read(void* owner, const Node& node, const Scope& scope) const;
-    void CheckRequired(const void* owner, const Node& where) const;
+    // A required field must be given in `data`, and not left empty; a number has no empty value, so a default
+    // cannot stand in for one that a file has lost.
+    void CheckRequired(const void* owner, const Node& where, const Node& data) const;
 };
 
 // Without its namespace.

@@ -111,7 +111,7 @@ void ReadValue(T& value, const Node& node, const Scope& scope) {
     } else {
         static_assert(detail::Record<T>, "data cannot hold this type: see the top of this file");
         DescriptionOf<T>().Read(&value, node, scope);
-        if (!scope.standalone) DescriptionOf<T>().CheckRequired(&value, node);
+        if (!scope.standalone) DescriptionOf<T>().CheckRequired(&value, node, node);
     }
 }
 

@@ -75,7 +75,7 @@ void Builder::Check(const Pending& pending) const {
             Reject("{} needs a {} on its object", description.name, TypeName(*need.type));
     }
     if (standalone_) return;
-    description.CheckRequired(pending.component, pending.part->key);
+    description.CheckRequired(pending.component, pending.part->key, pending.part->fields);
     CheckWaysOn(description, *pending.component);
     pending.component->Validate();
 }

@@ -27,7 +27,7 @@ public:
 
     static void Describe(Schema<WhiteScreenInterface>& s) {
         using W = WhiteScreenInterface;
-        s.Field("PartNum", &W::PartNum);
+        s.Field("PartNum", &W::PartNum).Required();
         s.Field("ConnectionsTerminatedValue", &W::ConnectionsTerminatedValue).Required();
         s.Field("DataDestroyedValue", &W::DataDestroyedValue).Required();
         s.Field("TotalTimeValue", &W::TotalTimeValue).Required();
