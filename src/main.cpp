@@ -55,6 +55,8 @@ void Play(const GameOptions& options) {
 
     Window window(
         {.title = kTitle, .size = size, .shrinkToFit = !options.size, .fullscreen = options.fullscreen});
+    // A full screen has the display's shape, unless the player asked for another.
+    if (options.fullscreen && !options.size) FixLogicalScreen(window.SizeInPoints());
     if (const auto icon = Shared<DataFiles>().Locate("art/icon.svg")) window.SetIcon(*icon);
     GameLoop loop(engine, window, saveFolder);
     SceneLoader::Scene scene = FindScene(options.scene);

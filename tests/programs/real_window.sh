@@ -40,3 +40,9 @@ await has_box || fail "a second copy showed no message"
 kill -KILL $!
 
 stop_game
+
+# Full screen takes the display's shape, square here: the lamp runs from edge to edge, with no bars beside it.
+start_game --scene tests/data/scenes/switchboard.yaml --fullscreen
+await_pixel 10 100 ff0000 "the lamp's left end on a full screen"
+await_pixel 1090 100 ff0000 "the lamp's right end on a full screen"
+stop_game

@@ -55,6 +55,14 @@ Resolution ShrunkToDisplay(Resolution size) {
     return {int(size.width * scale), int(size.height * scale)};
 }
 
+// A full screen is the display's size from the start: with no window manager to resize it, it would stay the
+// size of a window.
+Resolution WholeDisplay(Resolution otherwise) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return otherwise;
+    return {mode.w, mode.h};
+}
+
 // Waiting for a slow display would slow the game with it.
 bool DisplayKeepsUp(SDL_Window* window) {
     SDL_DisplayMode mode;
@@ -67,8 +75,10 @@ bool DisplayKeepsUp(SDL_Window* window) {
 Window::Window(const Settings& settings) : video_(VisibleVideo()) {
     if (!video_.Started()) throw std::runtime_error("there is no display to open a window on");
     const Uint32 mode = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    Open(settings.title, settings.shrinkToFit ? ShrunkToDisplay(settings.size) : settings.size,
-         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
+    const Resolution size = settings.fullscreen    ? WholeDisplay(settings.size)
+                            : settings.shrinkToFit ? ShrunkToDisplay(settings.size)
+                                                   : settings.size;
+    Open(settings.title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(DisplayKeepsUp(window_.get()) ? 1 : 0);
     SDL_StopTextInput();  // or an input method may swallow the keys
