@@ -20,6 +20,8 @@ Vec2 OnSquare(float degreesClockwise) {
 Vec2 Within(const Rect& area, Vec2 fraction) { return area.min + area.Size() * fraction; }
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+constexpr float kSmallestTrimmedArea = 128 * 128;
+
 // How much of a premultiplied colour shows, whether it covers or adds light.
 float Shown(Vec4 color) { return std::clamp(std::max({color.r, color.g, color.b, color.a}), 0.0f, 1.0f); }
 
@@ -89,6 +91,12 @@ void DrawList::SetTransform(const Mat4& toScreen) {
 
 float DrawList::PixelSize() const { return std::max(glm::length(right_), glm::length(up_)) * renderScale_; }
 
+// Only a large draw saves more in pixels than it costs in corners.
+bool DrawList::WorthTrimming(const Rect& area) const {
+    const Vec2 pixels = glm::abs(area.Size()) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
+    return pixels.x * pixels.y >= kSmallestTrimmedArea;
+}
+
 const Picture::Raster& DrawList::RasterFor(const Picture& picture, Vec2 drawnSize) const {
     const Vec2 pixels = glm::abs(drawnSize) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
     const Vec2 magnification = pixels / picture.Size();
@@ -100,10 +108,11 @@ void DrawList::Quad(const Picture& picture, const Rect& area, Paint paint, const
     if (paint.color.a <= 0 || partSize.x == 0 || partSize.y == 0) return;
     const Picture::Raster& raster = RasterFor(picture, area.Size() / partSize);
     const Vec4 color = paint.Premultiplied();
-    if (raster.inked.empty() || partSize != Vec2(1)) return Patch(raster.region, area, part, color);
+    if (partSize != Vec2(1) || !WorthTrimming(area)) return Patch(raster.region, area, part, color);
 
-    for (const Rect& ink : raster.inked)
+    raster.ink.ForEachVisiblePart(Shown(color), [&](const Rect& ink) {
         Patch(raster.region, {Within(area, ink.min), Within(area, ink.max)}, ink, color);
+    });
 }
 
 void DrawList::Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color) {

@@ -137,6 +137,7 @@ public:
 
 private:
     const Picture::Raster& RasterFor(const Picture& picture, Vec2 drawnSize) const;
+    bool WorthTrimming(const Rect& area) const;
     void Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color);
     void CountTriangles(int page, int count);
     std::span<FlatVertex> NewVertices(int count);
