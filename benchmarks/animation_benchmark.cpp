@@ -10,26 +10,46 @@ constexpr const char* kNoAnimator = "";
 constexpr const char* kIdle = "Animator: {machine: common/show_hide, vars: {fade: Tint.opacity}}";
 constexpr const char* kMoving = "Animator: common/pulse";
 
-std::string ThousandModules(const char* animator) {
-    return format(
-        "children: {{Form: {{layout: {{shell: {{count: 1000, radius: 2}}, item: {{Tint: , {}}}}}}}}}",
-        animator);
+// A layout holds at most 5,000, so a larger form is made of several shells of one size.
+std::string Modules(benchmark::State& state, const char* animator) {
+    constexpr int kMostInAShell = 5000;
+    const auto count = int(state.range(0));
+    state.SetComplexityN(count);
+    const int shells = (count + kMostInAShell - 1) / kMostInAShell;
+    std::string parts;
+    for (int shell = 0; shell < shells; ++shell)
+        parts += format("Shell {}: {{layout: {{shell: {{count: {}, radius: {}}}, item: {{Tint: , {}}}}}}}, ",
+                        shell, count / shells, 2 + shell, animator);
+    return format("children: {{Form: {{children: {{{}}}}}}}", parts);
 }
 
-void LoadThousandModules(benchmark::State& state, const char* animator) {
+void LoadModules(benchmark::State& state, const char* animator) {
     test::Stage stage;
-    for (auto _ : state) stage.Open(ThousandModules(animator));
+    const std::string scene = Modules(state, animator);
+    for (auto _ : state) stage.Open(scene);
 }
-BENCHMARK_CAPTURE(LoadThousandModules, bare, kNoAnimator)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadThousandModules, animated, kIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadModules, bare, kNoAnimator)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000);
+BENCHMARK_CAPTURE(LoadModules, animated, kIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000);
 
-void FrameOfThousandAnimators(benchmark::State& state, const char* animator) {
-    test::Stage stage(ThousandModules(animator));
+void FrameOfAnimators(benchmark::State& state, const char* animator) {
+    test::Stage stage(Modules(state, animator));
     stage.Frames(kWarmUpFrames);
     const AllocationCounter counter(state);
     for (auto _ : state) stage.Frames();
 }
-BENCHMARK_CAPTURE(FrameOfThousandAnimators, idle, kIdle)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameOfThousandAnimators, moving, kMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOfAnimators, idle, kIdle)
+    ->Unit(benchmark::kMicrosecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000);
+BENCHMARK_CAPTURE(FrameOfAnimators, moving, kMoving)
+    ->Unit(benchmark::kMicrosecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000);
 
 }  // namespace
