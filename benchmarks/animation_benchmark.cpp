@@ -1,4 +1,5 @@
 #include "allocations.h"
+#include "sizes.h"
 #include "support/stage.h"
 
 namespace {
@@ -10,26 +11,26 @@ constexpr const char* kNoAnimator = "";
 constexpr const char* kIdle = "Animator: {machine: common/show_hide, vars: {fade: Tint.opacity}}";
 constexpr const char* kMoving = "Animator: common/pulse";
 
-std::string ThousandModules(const char* animator) {
-    return format(
-        "children: {{Form: {{layout: {{shell: {{count: 1000, radius: 2}}, item: {{Tint: , {}}}}}}}}}",
-        animator);
+std::string Modules(benchmark::State& state, const char* animator) {
+    return format("children: {{Form: {{children: {}}}}}",
+                  Shells(state, 2, format("item: {{Tint: , {}}}", animator)));
 }
 
-void LoadThousandModules(benchmark::State& state, const char* animator) {
+void LoadModules(benchmark::State& state, const char* animator) {
     test::Stage stage;
-    for (auto _ : state) stage.Open(ThousandModules(animator));
+    const std::string scene = Modules(state, animator);
+    for (auto _ : state) stage.Open(scene);
 }
-BENCHMARK_CAPTURE(LoadThousandModules, bare, kNoAnimator)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadThousandModules, animated, kIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadModules, bare, kNoAnimator)->Unit(benchmark::kMillisecond)->Apply(FormSizes);
+BENCHMARK_CAPTURE(LoadModules, animated, kIdle)->Unit(benchmark::kMillisecond)->Apply(FormSizes);
 
-void FrameOfThousandAnimators(benchmark::State& state, const char* animator) {
-    test::Stage stage(ThousandModules(animator));
+void FrameOfAnimators(benchmark::State& state, const char* animator) {
+    test::Stage stage(Modules(state, animator));
     stage.Frames(kWarmUpFrames);
     const AllocationCounter counter(state);
     for (auto _ : state) stage.Frames();
 }
-BENCHMARK_CAPTURE(FrameOfThousandAnimators, idle, kIdle)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameOfThousandAnimators, moving, kMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOfAnimators, idle, kIdle)->Unit(benchmark::kMicrosecond)->Apply(FormSizes);
+BENCHMARK_CAPTURE(FrameOfAnimators, moving, kMoving)->Unit(benchmark::kMicrosecond)->Apply(FormSizes);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/gl/gl_renderer.h"
 #include "platform/window/window.h"
 #include "presentation/screen/fps_checker.h"
+#include "sizes.h"
 #include "support/stage.h"
 
 namespace {
@@ -13,32 +14,28 @@ using namespace engine;
 
 constexpr int kWarmUpFrames = 600;
 
-// 1,000 modules of three shapes in five looks.
-constexpr std::string_view kCrowd = R"(
-children:
-  Camera: {position: [0, 0, -10], Camera: {}}
-  Form:
-    scale: 0.22
-    layout:
-      shell: {count: 1000, radius: 11}
-      pattern: oosoo#oogp
-      legend:
-        o: {MeshRenderer: {mesh: box, color: $hue}}
-        s: {MeshRenderer: {mesh: box, color: $guardian, mark: marks/strengthened}}
-        "#": {MeshRenderer: {mesh: sphere, material: dark}}
-        g: {MeshRenderer: {mesh: box, material: glass}}
-        p: {MeshRenderer: {mesh: pyramid, color: $clone}}
-)";
+// Modules of three shapes in five looks.
+std::string Crowd(benchmark::State& state) {
+    constexpr std::string_view kLooks =
+        "pattern: oosoo#oogp, legend: {o: {MeshRenderer: {mesh: box, color: $hue}}, s: {MeshRenderer: {mesh: "
+        "box, "
+        "color: $guardian, mark: marks/strengthened}}, '#': {MeshRenderer: {mesh: sphere, material: dark}}, "
+        "g: "
+        "{MeshRenderer: {mesh: box, material: glass}}, p: {MeshRenderer: {mesh: pyramid, color: $clone}}}";
+    return format(
+        "children: {{Camera: {{position: [0, 0, -10], Camera: {{}}}}, Form: {{scale: 0.22, children: {}}}}}",
+        Shells(state, 11, std::string(kLooks)));
+}
 
 enum class Subject { Crowd, Gallery };
 
 // A scene in a 540×960 window whose form keeps turning.
 class Show : public test::Stage {
 public:
-    explicit Show(Subject subject) {
+    Show(Subject subject, benchmark::State& state) {
         Screen::SetDisplaySize(540, 960);
         if (subject == Subject::Crowd)
-            Open(kCrowd);
+            Open(Crowd(state));
         else
             Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
         for (int i = 0; i < kWarmUpFrames; ++i) TurnAndCompose();
@@ -57,11 +54,11 @@ public:
 
 // The engine's share of a frame.
 void Compose(benchmark::State& state, Subject subject) {
-    Show show(subject);
+    Show show(subject, state);
     const AllocationCounter counter(state);
     for (auto _ : state) show.TurnAndCompose();
 }
-BENCHMARK_CAPTURE(Compose, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(Compose, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Apply(FormSizes);
 BENCHMARK_CAPTURE(Compose, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Each step and the drawing of what it leaves, down to the last pixel.
@@ -79,10 +76,10 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& step) {
 }
 
 void Render(benchmark::State& state, Subject subject) {
-    Show show(subject);
+    Show show(subject, state);
     TimeFrames(state, [&] { show.Turn(); });
 }
-BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(Render, crowd, Subject::Crowd)->Unit(benchmark::kMillisecond)->Apply(FormSizes);
 BENCHMARK_CAPTURE(Render, gallery, Subject::Gallery)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A level as a player sees it, in full and after a slow device has been switched to low graphics.

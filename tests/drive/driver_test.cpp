@@ -274,6 +274,24 @@ TEST_F(Driver, AJournalThatCannotBeWrittenFailsTheRunButStopsNothing) {
     EXPECT_EQ(Preferences::GetInt("Level"), 4);
 }
 
+TEST_F(Driver, TheResolutionChosenInTheSettingsHoldsInTheNextRun) {
+    options.dataFolders = DataFolders();
+    options.saveFolder = folder.Path();
+    options.scene = "PART_1_Menu";
+    {
+        drive::Session session(options);
+        session.Start();
+        EXPECT_EQ(Play(session,
+                       "wait 1\ntap Begin\nwait 1\ntap OpenSettings\nwait 1\ntap OpenGraphics\nwait 1\n"
+                       "tap Fineness\nwait 1"),
+                  "");
+        ASSERT_EQ(Screen::CurrentResolution(), (Resolution{675, 1200}));
+    }
+    drive::Session next(options);
+    EXPECT_EQ(Screen::CurrentResolution(), (Resolution{675, 1200}));
+    EXPECT_EQ(Screen::RenderSize(), (Resolution{675, 1200}));
+}
+
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {
     const drive::Session session(options);
     EXPECT_THAT(Outcome([](std::ostream& out) { drive::ListComponents(out); }),

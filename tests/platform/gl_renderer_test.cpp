@@ -119,9 +119,23 @@ TEST_F(Rendering, TrimmingABackdropLosesNoInk) {
     // Under a mask a sprite is drawn whole.
     const auto whole = ink(Shoot("A: {Sprite: backdrops/oracle, SpriteMask: {cutoff: 0.00001}}"));
     const auto trimmed = ink(Shoot("A: {Sprite: backdrops/oracle}"));
-    ASSERT_FALSE(Asset<Picture>::Named("backdrops/oracle")->RasterFor(0.5f).inked.empty());
     EXPECT_GT(whole, 1000);
     EXPECT_NEAR(trimmed, whole, whole / 200);
+}
+
+TEST_F(Rendering, AFaintGlowLeavesOutOnlyWhatWouldNotShow) {
+    const auto shoot = [&](std::string_view more) {
+        const Bitmap picture = Shoot(
+            format("A: {{scale: 2, Sprite: {{picture: glow, color: '#ffffff1a', additive: true}}{}}}", more));
+        return std::pair(picture, renderer.Overdraw());
+    };
+    const auto [whole, wholeShaded] = shoot(", SpriteMask: {cutoff: 0.00001}");
+    const auto [trimmed, trimmedShaded] = shoot("");
+    EXPECT_LT(trimmedShaded, 0.8 * wholeShaded);
+    int apart = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i)
+        apart += std::abs(whole.pixels[i].r - trimmed.pixels[i].r) > 1;
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {

@@ -67,7 +67,7 @@ void Bench(Session& session, std::ostream& out) {
     const double firstPicture = Milliseconds(draw, CLOCK_MONOTONIC);
     const double load = Milliseconds([] { Reload(); });
 
-    std::vector<double> simulation, drawing, drawingOnAllCores, drawCalls;
+    std::vector<double> simulation, drawing, drawingOnAllCores, drawCalls, overdraw;
     bool left = false;
     const Connection watch = Scenes::LoadedEvent.Connect([&] { left = true; });
     session.aroundFrame = [&](FunctionRef<void()> frame) {
@@ -78,6 +78,7 @@ void Bench(Session& session, std::ostream& out) {
         const auto timedDraw = [&] { drawing.push_back(Milliseconds(draw, CLOCK_MONOTONIC)); };
         drawingOnAllCores.push_back(Milliseconds(timedDraw, CLOCK_PROCESS_CPUTIME_ID));
         drawCalls.push_back(renderer.DrawCalls());
+        overdraw.push_back(renderer.Overdraw());
     };
     PlayScene(session);
     session.aroundFrame = nullptr;
@@ -94,6 +95,8 @@ void Bench(Session& session, std::ostream& out) {
         {"drawing_cpu_median_ms", Percentile(drawingOnAllCores, 50)},
         {"draw_calls_median", Percentile(drawCalls, 50)},
         {"draw_calls_most", Percentile(drawCalls, 100)},
+        {"screens_shaded_median", Percentile(overdraw, 50)},
+        {"screens_shaded_most", Percentile(overdraw, 100)},
         {"peak_memory_mb", PeakMegabytes()},
     };
     for (const auto& [name, value] : figures) out << format("{} {:.4g}\n", name, value);

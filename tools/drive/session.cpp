@@ -56,7 +56,8 @@ Session::Session(const Options& options)
         };
     }
     Device::Get().version = platform::Version();
-    if (options.size) Screen::SetLogicalSize(options.size->width, options.size->height);
+    const Resolution size = options.size.value_or(Resolution{Screen::Width(), Screen::Height()});
+    Screen::SetLogicalSize(size.width, size.height);
 }
 
 Session::~Session() { engine_.AnnounceQuit(); }

@@ -1,30 +1,32 @@
 #pragma once
 
-#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // The components a system serves, in the order they joined. They add themselves when enabled and
 // remove themselves when disabled, which is safe during a walk: newcomers wait for the next one.
+// Each knows its place, so that a scene of many thousands leaves without a search for each.
 template <class T>
 class Roster {
 public:
-    void Add(T& member) { members_.push_back(&member); }
+    void Add(T& member) {
+        places_[&member] = members_.size();
+        members_.push_back(&member);
+    }
 
     void Remove(T& member) {
-        const auto found = std::find(members_.rbegin(), members_.rend(), &member);
-        if (found == members_.rend()) return;
-        *found = nullptr;
+        const auto found = places_.find(&member);
+        if (found == places_.end()) return;
+        members_[found->second] = nullptr;
+        places_.erase(found);
         ++gaps_;
     }
 
     template <class Visit>
     void ForEach(Visit&& visit) {
-        if (walks_ == 0 && gaps_ > 0) {
-            std::erase(members_, nullptr);
-            gaps_ = 0;
-        }
+        if (walks_ == 0 && gaps_ > 0) Close();
         ++walks_;
         for (size_t i = 0, count = members_.size(); i < count; ++i) {
             if (members_[i]) visit(*members_[i]);
@@ -35,7 +37,20 @@ public:
     size_t Size() const { return members_.size() - gaps_; }
 
 private:
+    // Closes the gaps that members who left have left.
+    void Close() {
+        size_t kept = 0;
+        for (T* member : members_) {
+            if (!member) continue;
+            if (kept != places_[member]) places_[member] = kept;
+            members_[kept++] = member;
+        }
+        members_.resize(kept);
+        gaps_ = 0;
+    }
+
     std::vector<T*> members_;
+    std::unordered_map<const T*, size_t> places_;
     size_t gaps_ = 0;
     int walks_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/graphics/meshes/material.h"
+#include "engine/graphics/meshes/mesh.h"
 #include "engine/graphics/screen.h"
 
 namespace engine {
@@ -19,8 +20,50 @@ Vec2 OnSquare(float degreesClockwise) {
 Vec2 Within(const Rect& area, Vec2 fraction) { return area.min + area.Size() * fraction; }
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+constexpr float kSmallestTrimmedArea = 128 * 128;
+
 // How much of a premultiplied colour shows, whether it covers or adds light.
 float Shown(Vec4 color) { return std::clamp(std::max({color.r, color.g, color.b, color.a}), 0.0f, 1.0f); }
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The area of a triangle within a box: the triangle cut by each side in turn, then measured. Each cut
+// adds a corner at most.
+double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& box) {
+    std::array<Vec2, 8> shape{triangle[0], triangle[1], triangle[2]}, cut;
+    size_t corners = 3;
+    const auto side = [&](int axis, float limit, float sign) {
+        size_t kept = 0;
+        for (size_t i = 0; i < corners; ++i) {
+            const Vec2 a = shape[i], b = shape[(i + 1) % corners];
+            const float inA = sign * (limit - a[axis]), inB = sign * (limit - b[axis]);
+            if (inA >= 0) cut[kept++] = a;
+            if ((inA >= 0) != (inB >= 0)) cut[kept++] = a + (b - a) * (inA / (inA - inB));
+        }
+        shape = cut;
+        corners = kept;
+    };
+    side(0, box.min.x, -1);
+    side(0, box.max.x, 1);
+    side(1, box.min.y, -1);
+    side(1, box.max.y, 1);
+    double twice = 0;
+    for (size_t i = 0; i < corners; ++i) twice += Cross(shape[i], shape[(i + 1) % corners]);
+    return std::abs(twice) / 2;
+}
+
+// A closed convex solid shows as much of itself toward the camera as away from it.
+double SolidArea(const Mesh& mesh, const MeshInstance& instance, const Rect& clip) {
+    const auto onScreen = [&](std::uint32_t index) {
+        const Vec4 position(Vec3(mesh.Vertices()[index].position), 1);
+        return Vec2(glm::dot(instance.toScreen[0], position), glm::dot(instance.toScreen[1], position));
+    };
+    const auto indices = mesh.Indices();
+    double area = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        area += AreaWithin({onScreen(indices[i]), onScreen(indices[i + 1]), onScreen(indices[i + 2])}, clip);
+    return area / 2;
+}
 
 }  // namespace
 
@@ -48,6 +91,12 @@ void DrawList::SetTransform(const Mat4& toScreen) {
 
 float DrawList::PixelSize() const { return std::max(glm::length(right_), glm::length(up_)) * renderScale_; }
 
+// Only a large draw saves more in pixels than it costs in corners.
+bool DrawList::WorthTrimming(const Rect& area) const {
+    const Vec2 pixels = glm::abs(area.Size()) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
+    return pixels.x * pixels.y >= kSmallestTrimmedArea;
+}
+
 const Picture::Raster& DrawList::RasterFor(const Picture& picture, Vec2 drawnSize) const {
     const Vec2 pixels = glm::abs(drawnSize) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
     const Vec2 magnification = pixels / picture.Size();
@@ -59,10 +108,11 @@ void DrawList::Quad(const Picture& picture, const Rect& area, Paint paint, const
     if (paint.color.a <= 0 || partSize.x == 0 || partSize.y == 0) return;
     const Picture::Raster& raster = RasterFor(picture, area.Size() / partSize);
     const Vec4 color = paint.Premultiplied();
-    if (raster.inked.empty() || partSize != Vec2(1)) return Patch(raster.region, area, part, color);
+    if (partSize != Vec2(1) || !WorthTrimming(area)) return Patch(raster.region, area, part, color);
 
-    for (const Rect& ink : raster.inked)
+    raster.ink.ForEachVisiblePart(Shown(color), [&](const Rect& ink) {
         Patch(raster.region, {Within(area, ink.min), Within(area, ink.max)}, ink, color);
+    });
 }
 
 void DrawList::Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color) {
@@ -156,6 +206,30 @@ void DrawList::Dress(Mark from, const Material& dress) {
         instance.edgeWidth = dress.edgeWidth * referencePixel_;
         instance.shading = dress.shading;
     }
+}
+
+double DrawList::ShadedPixels() const {
+    const Rect screen{Vec2(0), Screen::Size()};
+    Rect clip = screen;
+    double area = 0;
+    for (const DrawCommand& command : commands_) {
+        if (const auto* set = std::get_if<SetClip>(&command))
+            clip = set->area ? Overlap(*set->area, screen) : screen;
+        if (std::holds_alternative<FilterScreen>(command) || std::holds_alternative<MergeLayer>(command))
+            area += 2 * std::max(double(clip.Size().x) * clip.Size().y, 0.0);
+        if (const auto* draw = std::get_if<DrawTriangles>(&command)) {
+            for (auto i = draw->firstIndex; i < draw->firstIndex + draw->indexCount; i += 3)
+                area += AreaWithin({vertices_[indices_[i]].position, vertices_[indices_[i + 1]].position,
+                                    vertices_[indices_[i + 2]].position},
+                                   clip);
+        }
+        if (const auto* draw = std::get_if<DrawMeshes>(&command)) {
+            for (const MeshInstance& instance :
+                 std::span(instances_).subspan(draw->firstInstance, draw->instanceCount))
+                area += SolidArea(*draw->mesh, instance, clip);
+        }
+    }
+    return area * renderScale_ * renderScale_;
 }
 
 }  // namespace engine

@@ -124,6 +124,12 @@ public:
     // Empties the list for a new frame at the screen's present render size.
     void Reset();
 
+    // Rendered pixels that the commands shade, counting each layer of overdraw: the sum of the areas that
+    // every triangle, solid and full-screen pass covers within the screen and the clip. Solids count their
+    // faces toward the camera, whether or not a nearer one hides them; a pass over the whole picture
+    // counts twice, as it copies the picture first.
+    double ShadedPixels() const;
+
     std::span<const DrawCommand> Commands() const { return commands_; }
     std::span<const FlatVertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
@@ -131,6 +137,7 @@ public:
 
 private:
     const Picture::Raster& RasterFor(const Picture& picture, Vec2 drawnSize) const;
+    bool WorthTrimming(const Rect& area) const;
     void Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color);
     void CountTriangles(int page, int count);
     std::span<FlatVertex> NewVertices(int count);

@@ -5,11 +5,15 @@
 #include <optional>
 
 #include "engine/base/shared.h"
+#include "engine/services/preferences.h"
 
 namespace engine {
 namespace {
 
 constexpr float kCoarsest = 0.25f;
+// The resolution asked for last, as a display would keep it between runs.
+constexpr std::string_view kStoredWidth = "ResolutionWidth";
+constexpr std::string_view kStoredHeight = "ResolutionHeight";
 constexpr int kMostSamples = 8;
 
 struct Settings {
@@ -32,6 +36,8 @@ float Fit(Resolution size) {
     return std::min(float(size.width) / float(Screen::Width()), float(size.height) / float(Screen::Height()));
 }
 
+void Refine(Resolution asked) { Current().fineness = std::clamp(Fit(asked), kCoarsest, 1.0f); }
+
 }  // namespace
 
 int Screen::Width() { return Current().logical.width; }
@@ -41,7 +47,9 @@ float Screen::Aspect() { return Size().x / Size().y; }
 
 Resolution Screen::CurrentResolution() { return Scaled(Current().logical, Current().fineness); }
 void Screen::SetResolution(int width, int height) {
-    Current().fineness = std::clamp(Fit({width, height}), kCoarsest, 1.0f);
+    Refine({width, height});
+    Preferences::SetInt(kStoredWidth, width);
+    Preferences::SetInt(kStoredHeight, height);
 }
 
 std::vector<Resolution> Screen::SupportedResolutions() {
@@ -57,7 +65,11 @@ void Screen::SetAntiAliasing(int samples) {
     Current().samples = samples < 2 ? 0 : std::min(samples, kMostSamples);
 }
 
-void Screen::SetLogicalSize(int width, int height) { Current().logical = {width, height}; }
+void Screen::SetLogicalSize(int width, int height) {
+    Current().logical = {width, height};
+    if (Preferences::Has(kStoredWidth) && Preferences::Has(kStoredHeight))
+        Refine({Preferences::GetInt(kStoredWidth), Preferences::GetInt(kStoredHeight)});
+}
 void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }
 
 Resolution Screen::RenderSize() {

@@ -29,6 +29,7 @@ public:
     static float Aspect();
 
     static Resolution CurrentResolution();
+    // Kept for later runs too.
     static void SetResolution(int width, int height);
     static std::vector<Resolution> SupportedResolutions();  // ascending
 
@@ -40,6 +41,7 @@ public:
     static void SetAntiAliasing(int samples);
 
     // For the platform: the logical size, once at start, and the pixels the picture covers on the display.
+    // The store must be open by then: the resolution asked for in an earlier run applies again.
     static void SetLogicalSize(int width, int height);
     static void SetDisplaySize(int width, int height);
     // The pixels really rendered.

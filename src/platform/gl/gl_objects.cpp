@@ -59,10 +59,7 @@ Program::Program(const char* vertexSource, const char* fragmentSource) : name_(g
     if (!linked) throw std::runtime_error("OpenGL ES 3 could not link a shader program");
 }
 
-Target::Target(engine::Resolution size, int samples) : size_(size), samples_(samples), snapshot_(size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, copy_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, snapshot_, 0);
-
+Target::Target(engine::Resolution size, int samples) : size_(size), samples_(samples) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
@@ -79,15 +76,21 @@ void Target::BindForDrawing() const {
 
 void Target::BindForReading() const {
     if (samples_ > 0) Snapshot();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? copy_ : drawn_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? *copy_ : drawn_);
 }
 
 const Texture& Target::Snapshot() const {
+    if (!snapshot_) {
+        snapshot_.emplace(size_);
+        copy_.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, *copy_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *snapshot_, 0);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, *copy_);
     glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    return snapshot_;
+    return *snapshot_;
 }
 
 }  // namespace platform::gl

@@ -1,6 +1,8 @@
 // Owners of the OpenGL objects the renderer needs; each is deleted with its owner.
 #pragma once
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include <span>
@@ -59,7 +61,8 @@ private:
     GLuint name_;
 };
 
-// Somewhere to render: colour and depth, multisampled or not, and a texture its picture can be copied to.
+// Somewhere to render: colour and depth, multisampled or not, and a texture its picture can be copied to,
+// made when first needed.
 class Target {
 public:
     Target(engine::Resolution size, int samples);
@@ -74,9 +77,10 @@ public:
 private:
     engine::Resolution size_;
     int samples_;
-    Framebuffer drawn_, copy_;
+    Framebuffer drawn_;
     Renderbuffer color_, depth_;
-    Texture snapshot_;
+    mutable std::optional<Framebuffer> copy_;
+    mutable std::optional<Texture> snapshot_;
 };
 
 }  // namespace platform::gl

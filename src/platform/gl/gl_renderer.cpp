@@ -68,6 +68,7 @@ public:
     }
 
     void Render(const DrawList& list) {
+        drawn_ = &list;
         FitTarget();
         UploadAtlas();
         FilterAtlas();
@@ -86,6 +87,11 @@ public:
 
     const gl::Target& Target() const { return *target_; }
     int DrawCalls() const { return drawCalls_; }
+    // Counted only when asked, as the list lives until the next picture is composed.
+    double Overdraw() const {
+        const Resolution size = Screen::RenderSize();
+        return drawn_ ? drawn_->ShadedPixels() / (double(size.width) * size.height) : 0;
+    }
 
 private:
     void FitTarget() {
@@ -214,6 +220,7 @@ private:
     const gl::Target* drawing_ = nullptr;
     bool depthIsStale_ = true;  // cleared only if a camera turns out to see a mesh
     int drawCalls_ = 0;
+    const DrawList* drawn_ = nullptr;
 };
 
 GlRenderer::GlRenderer() : device_(std::make_unique<Device>()) {}
@@ -256,5 +263,6 @@ Bitmap GlRenderer::ReadPixels() {
 
 void GlRenderer::Finish() { glFinish(); }
 int GlRenderer::DrawCalls() const { return device_->DrawCalls(); }
+double GlRenderer::Overdraw() const { return device_->Overdraw(); }
 
 }  // namespace platform

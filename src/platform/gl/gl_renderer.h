@@ -27,6 +27,8 @@ public:
     // Waits for the device; for timing.
     void Finish();
     int DrawCalls() const;  // of the last picture
+    // Of the last picture, in screens of fragments: how many times over its pixels were shaded.
+    double Overdraw() const;
 
 private:
     class Device;

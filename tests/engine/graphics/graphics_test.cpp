@@ -1,5 +1,6 @@
 #include "engine/data/files.h"
 #include "engine/graphics/compositor.h"
+#include "engine/graphics/meshes/mesh.h"
 #include "support/stage.h"
 
 namespace test {
@@ -43,6 +44,78 @@ TEST(Screen, ARequestedResolutionIsAShareOfTheDisplay) {
     EXPECT_EQ(Screen::Width(), 1080);
     Screen::SetResolution(1920, 2560);
     EXPECT_EQ(Screen::RenderSize(), (Resolution{540, 960}));
+}
+
+// A square of 100 logical pixels a side, with its bottom left at `corner`.
+void Square(DrawList& list, Vec2 corner) {
+    auto vertex = list.Strip(0, 2).begin();
+    for (const Vec2& offset : {Vec2(0, 0), Vec2(0, 100), Vec2(100, 0), Vec2(100, 100)})
+        *vertex++ = {corner + offset, Vec2(0), Vec4(1)};
+}
+
+Mesh Cube() {
+    Polyhedron cube;
+    for (int i = 0; i < 8; ++i) cube.corners.push_back(Vec3(i & 1, (i >> 1) & 1, (i >> 2) & 1) - 0.5f);
+    cube.faces = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    Mesh mesh;
+    mesh.Add(cube);
+    return mesh;
+}
+
+TEST(DrawList, CountsThePixelsItShadesWithinTheScreenAndTheClip) {
+    Stage stage;
+    const Mesh cube = Cube();
+    const struct {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        double pixels;
+    } cases[] = {
+        {"a square",
+         [](DrawList& list) {
+             Square(list, {200, 200});
+         },
+         10000},
+        {"two, one on the other",
+         [](DrawList& list) {
+             Square(list, {200, 200}), Square(list, {250, 200});
+         },
+         20000},
+        {"a corner off the screen",
+         [](DrawList& list) {
+             Square(list, {-50, 1870});
+         },
+         2500},
+        {"a quarter within the clip",
+         [](DrawList& list) {
+             list.PushClip({{250, 250}, {400, 400}});
+             Square(list, {200, 200});
+             list.PopClip();
+             Square(list, {2000, 200});
+         },
+         2500},
+        {"a cube seen face on, its far side hidden",
+         [&](DrawList& list) {
+             MeshInstance instance{};
+             instance.toScreen[0] = {100, 0, 0, 500};
+             instance.toScreen[1] = {0, 100, 0, 500};
+             instance.toScreen[2] = {0, 0, 100, 0};
+             list.Instance(cube, 0, true, instance);
+         },
+         10000},
+        {"a filter, which copies the picture first", [](DrawList& list) { list.Add(FilterScreen{}); },
+         2.0 * 1080 * 1920},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Reset();
+        c.draw(list);
+        EXPECT_NEAR(list.ShadedPixels(), c.pixels, 1) << c.what;
+    }
+    Screen::SetResolution(540, 960);
+    DrawList list;
+    list.Reset();
+    Square(list, {200, 200});
+    EXPECT_NEAR(list.ShadedPixels(), 2500, 1) << "counted in rendered pixels";
 }
 
 TEST(Trail, FollowsItsObjectForItsTimeAndIsErasedAtZero) {

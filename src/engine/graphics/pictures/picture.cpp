@@ -18,9 +18,6 @@ constexpr float kLevelSlack = 0.3f;
 // Past this side a picture is never made finer than the screen: a camera's zoom would stall on it.
 constexpr float kLargeSide = 512;
 constexpr float kProbeSide = 64;
-constexpr int kTile = 16;
-constexpr int kSmallestTrimmedSide = 192;
-constexpr float kMostInkWorthTrimming = 0.7f;
 
 struct Staples {
     Asset<Picture> white = Asset<Picture>::Named("white");
@@ -31,38 +28,62 @@ int Level(float magnification) {
     return int(std::ceil(std::log2(Clamp(magnification, 1e-3f, 1e3f)) - kLevelSlack));
 }
 
+// Smaller pictures are drawn whole.
+constexpr int kSmallestTrimmedSide = 32;
+// Leaving out less than this share of a picture is not worth the extra corners.
+constexpr float kMostInkWorthTrimming = 0.9f;
+// A change of less than half a step of 255 rounds away.
+constexpr float kSmallestVisibleStep = 0.5f;
+
 // Looks one pixel beyond the tile, as filtering does.
-bool TileHasInk(const Bitmap& bitmap, int left, int top) {
-    for (int y = std::max(top - 1, 0); y < std::min(top + kTile + 1, bitmap.height); ++y) {
-        for (int x = std::max(left - 1, 0); x < std::min(left + kTile + 1, bitmap.width); ++x)
-            if (bitmap.At(x, y).a > 0) return true;
+std::uint8_t MostInTile(const Bitmap& bitmap, int left, int top, int tile) {
+    std::uint8_t most = 0;
+    for (int y = std::max(top - 1, 0); y < std::min(top + tile + 1, bitmap.height); ++y) {
+        for (int x = std::max(left - 1, 0); x < std::min(left + tile + 1, bitmap.width); ++x)
+            most = std::max(most, bitmap.At(x, y).a);
     }
-    return false;
-}
-
-// Each row's runs of inked tiles, or nothing if leaving out the rest would save little.
-std::vector<Rect> InkedParts(const Bitmap& bitmap) {
-    if (std::min(bitmap.width, bitmap.height) < kSmallestTrimmedSide) return {};
-    const Vec2 size(bitmap.width, bitmap.height);
-    const auto fraction = [&](int x, int y) {
-        return glm::clamp(Vec2(x, bitmap.height - y) / size, 0.0f, 1.0f);
-    };
-
-    std::vector<Rect> runs;
-    float share = 0;
-    for (int top = 0; top < bitmap.height; top += kTile) {
-        for (int x = 0; x < bitmap.width; x += kTile) {
-            const int left = x;
-            while (x < bitmap.width && TileHasInk(bitmap, x, top)) x += kTile;
-            if (x == left) continue;
-            const Rect& run = runs.emplace_back(Rect{fraction(left, top + kTile), fraction(x, top)});
-            share += run.Size().x * run.Size().y;
-        }
-    }
-    return share < kMostInkWorthTrimming ? runs : std::vector<Rect>();
+    return most;
 }
 
 }  // namespace
+
+Picture::Ink::Ink(const Bitmap& bitmap)
+    : width(bitmap.width),
+      height(bitmap.height),
+      tile(std::clamp(std::max(width, height) / kFewestTiles, 1, kLargestTile)),
+      columns((width + tile - 1) / tile),
+      rows((height + tile - 1) / tile) {
+    if (std::max(width, height) < kSmallestTrimmedSide) return;
+    most.reserve(size_t(columns) * size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            most.push_back(MostInTile(bitmap, column * tile, row * tile, tile));
+    }
+}
+
+void Picture::Ink::ForEachVisiblePart(float strength, FunctionRef<void(const Rect&)> draw) const {
+    const auto shows = [&](int column, int row) {
+        return float(most[size_t(row) * size_t(columns) + size_t(column)]) * strength >= kSmallestVisibleStep;
+    };
+    int shown = 0;
+    if (most.empty()) return draw({{0, 0}, {1, 1}});
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) shown += shows(column, row);
+    }
+    if (float(shown) >= kMostInkWorthTrimming * float(most.size())) return draw({{0, 0}, {1, 1}});
+
+    const Vec2 size(width, height);
+    const auto fraction = [&](int column, int row) {
+        return glm::clamp(Vec2(column * tile, height - row * tile) / size, 0.0f, 1.0f);
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int left = column;
+            while (column < columns && shows(column, row)) ++column;
+            if (column > left) draw({fraction(left, row + 1), fraction(column, row)});
+        }
+    }
+}
 
 Picture::Picture(Bitmap pixels)
     : size_(pixels.width, pixels.height),
@@ -117,7 +138,7 @@ const Picture::Raster& Picture::RasterFor(float magnification) const {
 
     const glm::ivec2 pixels(glm::ceil(size_ * std::ldexp(1.0f, level)));
     const Bitmap bitmap = painter_(pixels.x, pixels.y);
-    return raster = {atlas.Add(bitmap, this), InkedParts(bitmap)};
+    return raster = {atlas.Add(bitmap, this), Ink(bitmap)};
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/base/function_ref.h"
 #include "engine/data/node.h"
 #include "engine/graphics/pictures/atlas.h"
 
@@ -16,12 +18,30 @@ class Picture {
 public:
     using Painter = std::function<Bitmap(int width, int height)>;
 
+    // Where a raster has ink: the most opacity in each square tile, counting the pixel around it that
+    // filtering reaches, so that a large draw can leave out what would not show.
+    struct Ink {
+        static constexpr int kLargestTile = 16;
+        static constexpr int kFewestTiles = 16;  // along the longer side
+
+        int width = 0, height = 0;  // of the raster, in pixels
+        int tile = 1;
+        int columns = 0, rows = 0;
+        std::vector<std::uint8_t> most;  // row by row from the top
+
+        explicit Ink(const Bitmap& bitmap);
+        Ink() = default;
+
+        // Calls `draw` with the parts, as fractions from the bottom left, where a draw at `strength` (the
+        // most that it takes of an opaque pixel) would change a pixel by half a step or more. One call
+        // with the whole if leaving out the rest would save little.
+        void ForEachVisiblePart(float strength, FunctionRef<void(const Rect&)> draw) const;
+    };
+
     // One rasterisation of the picture.
     struct Raster {
         AtlasRegion region;
-        // The parts of a large, mostly empty picture that are worth drawing, as fractions of it.
-        // Empty when the whole is.
-        std::vector<Rect> inked;
+        Ink ink;
     };
 
     // Fixed pixels, never resampled: draw them at Size() / DrawList::PixelSize().
