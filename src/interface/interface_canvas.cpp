@@ -22,7 +22,10 @@ constexpr std::array<std::string_view, 3> kFirstLevels{"OracleV.0.1.", "OracleV.
 constexpr std::array<std::string_view, 3> kScenesWithoutKeys{"Tutorial", "OracleReborn", "Cage"};
 constexpr std::array kDeathsThatOfferNormal{3, 6, 12, 24};
 
-// On a wide screen the controls gather under the right thumb. These are measured from that corner.
+// On a wide screen the controls gather under the right thumb. These are measured from that corner. They go
+// there only where the field leaves them room beside it: a squarer screen keeps the upright layout inside its
+// field, as an upright tablet does, instead of putting them over the field's wall.
+constexpr float kLandscapeAspect = 4.0f / 3;
 constexpr Vec2 kCorner{1, 0};
 constexpr Vec2 kWideInCenter{-220, 866};
 constexpr Vec2 kWideOpenButton{-458, 180.3f};
@@ -99,7 +102,7 @@ void InterfaceCanvas::OnFirstFrame() {
     LoadSave::SaveInt(Keys::kCurrentLevelMap, Scenes::ActiveIndex());
     Input::BindAxis(kLastAbilityAxis, Key::E);
 
-    if (Screen::Aspect() >= 1) LayOutForLandscape();
+    if (Screen::Aspect() >= kLandscapeAspect) LayOutForLandscape();
     SetUpInCenter();
     SetUpAbilities();
     DeathPanelGO->SetActive(false);

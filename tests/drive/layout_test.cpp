@@ -56,9 +56,9 @@ TEST(Layout, FindsWhatLiesOverTheFormThePadAnotherElementOrTheEdge) {
     }
 }
 
-// Tall phones, a tablet and wide screens. At 1:1 and 16:10 the cards that stand aside on a wide screen
-// still stand partly off it, so those shapes are not yet here.
-constexpr std::pair<int, int> kShapes[] = {{1080, 2400}, {1080, 1920}, {1536, 2048}, {1920, 1080},
+// Tall phones, a tablet and wide screens.
+constexpr std::pair<int, int> kShapes[] = {{1080, 2400}, {1080, 1920}, {1536, 2048},
+                                           {1080, 1080}, {1920, 1200}, {1920, 1080},
                                            {2520, 1080}, {540, 960},   {960, 540}};
 
 TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
@@ -85,14 +85,34 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
             const std::string path = format("Tutorial/{}", hint);
             ASSERT_TRUE(stage.WaitUntil([&] { return stage.Get<Widget>(path).opacity == 1; }, 1));
             for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(path)));
-            // The card gives way to the notice that the core is locked. On a wide screen that notice still
-            // meets the top of these forms.
-            if (!inFlight || width > height) continue;
+            // The card gives way to the notice that the core is locked.
+            if (!inFlight) continue;
             stage["Interface/FirstCoreHit"].SetActive(true);
             stage.Wait(0.5f);
             for (const std::string& fault : drive::LayoutFaults())
                 EXPECT_THAT(fault, Not(HasSubstr("FirstCoreHit")));
         }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// The first level offers a difficulty before the first launch. A choice made brings the pad back, and the
+// offer stays up until the launch: neither may lie over the form or the other.
+TEST(Layout, TheOfferOfADifficultyKeepsClearOfTheFormAndThePadOnEveryShapeOfScreen) {
+    constexpr const char* kFirstLevel = "11_OracleV.0.1.";
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        LoadSave::ContinueAt(Scenes::IndexOf(kFirstLevel));
+        stage.Load(kFirstLevel);
+        stage.Wait(1.5f);
+        stage.Tap("Interface/Difficulty/Choice/Hardcore");
+        stage.Wait(0.5f);
+        ASSERT_TRUE(stage["Pad"].IsActive());
+        ASSERT_TRUE(stage.Shown("Difficulty"));
+        for (const std::string& fault : drive::LayoutFaults())
+            EXPECT_THAT(fault, Not(HasSubstr("Difficulty")));
     }
     Screen::SetLogicalSize(1080, 1920);
 }

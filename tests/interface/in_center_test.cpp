@@ -1,4 +1,5 @@
 #include "avatar/super_in_center.h"
+#include "core/view.h"
 #include "form/center_form.h"
 #include "interface/level/in_center_redy.h"
 #include "interface/level_stage.h"
@@ -11,6 +12,27 @@ using ::testing::ElementsAreArray;
 
 constexpr std::string_view kButton = "Thumb/InCenter/InCenterButton";
 const std::string kToughCore = "set: {Core/Core.StartHitLeft: 5}";
+
+// The strike and ability buttons stand inside the field or beside it, never over one of its walls: a wide
+// screen keeps an upright tablet's field in the middle.
+TEST(InCenterButton, StandsClearOfTheFieldsWallsOnEveryShapeOfScreen) {
+    const std::pair<int, int> shapes[] = {{1080, 1920}, {1536, 2048}, {1080, 1080}, {1400, 1080},
+                                          {1440, 1080}, {1920, 1200}, {1920, 1080}, {2520, 1080}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        stage.OpenLevel();
+        const Vec2 screen = Screen::Size();
+        const float half = std::min(screen.x, screen.y * kWidestField) / 2;
+        for (const char* path : {"Thumb/InCenter/InCenterButton", "OpenAbilities"}) {
+            const Rect area = ScreenArea(stage.Part<Widget>(path));
+            for (const float wall : {screen.x / 2 - half, screen.x / 2 + half})
+                EXPECT_FALSE(area.min.x < wall && wall < area.max.x) << path << " over the wall at " << wall;
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
 
 TEST(InCenterButton, AnswersEachWayOfPressingIt) {
     struct Case {
