@@ -13,7 +13,8 @@ constexpr unsigned kTrailMark = 0x80;
 // Closing marks, small kana and the prolonged sound mark stay with what comes before them; opening
 // brackets with what comes after.
 constexpr std::u32string_view kNeverStartsLine =
-    U"、。，．・：；？！ー〜…‥）〕」』】〉》”’々ゝゞぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ,.:;?!)%";
+    U"、。，．・：；？！ー〜…‥）〕」』】〉》”’々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ,.:;?!)%";
 constexpr std::u32string_view kNeverEndsLine = U"（〔「『【〈《“‘(";
 
 bool Within(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
@@ -148,7 +149,7 @@ LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
     if (before == U'-') return LineBreak::Allowed;
     // Korean puts spaces between its words and wraps only there, as Latin does.
     if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
-    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::Never;
+    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::InsideWord;
     if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return LineBreak::Never;
     return PhraseBreak(i > 1 ? text[i - 2] : 0, before, after, i + 1 < text.size() ? text[i + 1] : 0);
 }
