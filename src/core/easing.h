@@ -83,12 +83,8 @@ template <int N>
 float Gap(Vec<N> a, Vec<N> b) {
     return Distance(a, b);
 }
-// In degrees, however small: a tolerance may be finer than the sixth of a degree under which Angle reads
-// none.
-inline float Gap(Quat a, Quat b) {
-    const Quat turn = Inverse(a) * b;
-    return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kDegreesPerRadian;
-}
+// In degrees.
+inline float Gap(Quat a, Quat b) { return Angle(a, b); }
 // Of the channel that differs most.
 inline float Gap(Color a, Color b) {
     return std::max({Gap(a.r, b.r), Gap(a.g, b.g), Gap(a.b, b.b), Gap(a.a, b.a)});

@@ -15,6 +15,30 @@ TEST(Maths, EulerAnglesApplyZThenXThenYAndReadBack) {
     }
 }
 
+TEST(Maths, TheAngleBetweenRotationsIsPreciseForTheSmallestTurns) {
+    const struct {
+        Quat from, to;
+        float degrees;
+    } cases[] = {
+        {kNoRotation, kNoRotation, 0},
+        {kNoRotation, AboutZ(0.01f), 0.01f},
+        {AboutZ(30), AboutZ(30.13f), 0.13f},
+        {FromEuler({10, 20, 30}), FromEuler({10, 20, 30}) * AngleAxis(0.05f, {1, 2, 3}), 0.05f},
+        {kNoRotation, AngleAxis(0.15f, kRight), 0.15f},
+        {AboutZ(350), AboutZ(10), 20},
+        {kNoRotation, FromEuler({90, 0, 0}), 90},
+        {kNoRotation, AboutZ(179.9f), 179.9f},
+        {kNoRotation, AboutZ(200), 160},
+        // The same turn, written the other way round.
+        {AboutZ(40), -AboutZ(40), 0},
+        {Quat(0, 0, 0, 0), AboutZ(0.12f), 0.12f},
+    };
+    for (const auto& [from, to, degrees] : cases) {
+        EXPECT_NEAR(Angle(from, to), degrees, 1e-3f * degrees + 1e-4f) << degrees;
+        EXPECT_NEAR(Angle(to, from), degrees, 1e-3f * degrees + 1e-4f) << degrees;
+    }
+}
+
 TEST(Maths, DegenerateInputsStayFinite) {
     const Quat zero(0, 0, 0, 0);
     EXPECT_EQ(Normalized(kZero), kZero);

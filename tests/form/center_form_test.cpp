@@ -224,9 +224,11 @@ TEST(CenterForm, ItsTurnsAreHeardOnlyBetweenShakes) {
     turn(5);
     ShakeForm::EndRotEvent.Raise();
     turn(0.05f);
+    turn(0.13f);
     turn(3);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(heard[0], 3, 0.01f);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0], 0.13f, 0.001f);
+    EXPECT_NEAR(heard[1], 3, 0.01f);
 }
 
 TEST(CenterForm, ARegeneratedModuleIsAnnouncedOnlyIfItWasStillGone) {

@@ -259,16 +259,34 @@ TEST(Choice, AnAnswerThatDoesNotExistCountsAsTheOtherOneAndIsNotSpoken) {
     EXPECT_EQ(stage.Line(), English("Riddle1", "Line1"));
 }
 
-// Everyone whose chapter the player passes through, the false Princess and the reborn Oracle too.
-TEST(Credits, NameEachChaptersHost) {
+// Whoever faces the Vureru in a talk takes a bow in the credits.
+TEST(Credits, BowToEveryoneWhoSpeaks) {
+    // The part of a picture's name between a folder and what follows it.
+    const auto who = [](std::string_view name, std::string_view folder) {
+        return name.starts_with(folder)
+                   ? std::string(name.substr(folder.size(), name.find('/', folder.size()) - folder.size()))
+                   : std::string();
+    };
     Stage stage;
+    std::set<std::string> speakers, bows;
+    for (int index = 0; index < Scenes::Count(); ++index) {
+        if (!Scenes::IsMade(index)) continue;
+        stage.Load(Scenes::NameOf(index));
+        const Object* throne = Object::FindByName("Throne");
+        if (!throne) continue;
+        for (const Sprite* sprite : const_cast<Object*>(throne)->GetAllInChildren<Sprite>(true)) {
+            if (const std::string name = who(sprite->picture.Name(), "figures/"); !name.empty())
+                speakers.insert(name);
+        }
+    }
+    ASSERT_GT(speakers.size(), 5u);
+    // The mind itself is named by the title at the top.
+    speakers.erase("core");
     stage.Load("186_Credits");
-    std::set<std::string> shown;
-    for (const Image* image : stage["Page/Roll"].GetAllInChildren<Image>())
-        shown.insert(std::string(image->picture.Name()));
-    for (const char* host : {"oracle", "guardian", "ghost", "oracle_reborn", "false_princess", "cage",
-                             "joker", "warrior", "princess", "mother", "angel", "vureru"})
-        EXPECT_TRUE(shown.contains(format("emblems/{}", host))) << host;
+    for (const Image* image : Object::FindComponents<Image>()) {
+        if (const std::string name = who(image->picture.Name(), "emblems/"); !name.empty()) bows.insert(name);
+    }
+    EXPECT_THAT(speakers, testing::IsSubsetOf(bows));
 }
 
 }  // namespace

@@ -76,9 +76,11 @@ bool Near(Quat a, Quat b) {
     return std::abs(glm::dot(Normalized(a), Normalized(b))) > kSameTurn;
 }
 
+// From the turn's sine rather than its cosine, which near 1 cannot tell a small turn from none.
 float Angle(Quat a, Quat b) {
-    if (Near(a, b)) return 0;
-    return 2 * std::acos(std::abs(glm::dot(Normalized(a), Normalized(b)))) * kDegreesPerRadian;
+    const Quat turn = Inverse(a) * Normalized(b);
+    const float sine = Length(Vec3(turn.x, turn.y, turn.z));
+    return 2 * std::atan2(sine, std::abs(turn.w)) * kDegreesPerRadian;
 }
 
 }  // namespace engine

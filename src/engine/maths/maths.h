@@ -130,6 +130,7 @@ Quat Normalized(Quat rotation);
 Quat Inverse(Quat rotation);
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
+// The least turn from one to the other, 0..180, however small.
 float Angle(Quat a, Quat b);
 bool Near(Quat a, Quat b);
 

@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -29,9 +30,19 @@ void TextLayout::Arrange(Fonts& fonts, std::string_view markup, const TextStyle&
     BreakLines(kInfinity);
     naturalWidth_ = WidestLine();
 
+    // Shrinking may keep a katakana word whole; if it cannot, the word is broken at the largest size that
+    // otherwise fits.
     float scale = 1;
-    while (!TryScale(scale, style, box) && scale > style.shrink) {
+    std::optional<float> brokenButFits;
+    bool whole = TryScale(scale, style, box);
+    while (!whole && scale > style.shrink) {
+        if (!overflows_ && !brokenButFits) brokenButFits = scale;
         scale = std::max(scale * kShrinkStep, style.shrink);
+        whole = TryScale(scale, style, box);
+    }
+    if (!whole && brokenButFits) {
+        scale = *brokenButFits;
+        TryScale(scale, style, box);
     }
     Place(scale, style, box);
 }
@@ -50,27 +61,28 @@ void TextLayout::Measure(Fonts& fonts, const TextStyle& style) {
     }
 }
 
+// True if it fits with every word whole; a katakana word broken across lines does not overflow.
 bool TextLayout::TryScale(float scale, const TextStyle& style, Vec2 box) {
-    const bool wordsWhole = BreakLines(style.wrap ? LimitOf(box.x) / scale : kInfinity);
+    const LineBreak worst = BreakLines(style.wrap ? LimitOf(box.x) / scale : kInfinity);
     float height = 0;
     for (const Line& line : lines_) height += line.size * (&line == &lines_.front() ? 1 : style.lineSpacing);
     size_ = Vec2(WidestLine(), height) * scale;
-    overflows_ = !wordsWhole || size_.x > LimitOf(box.x) || size_.y > LimitOf(box.y);
-    return !overflows_;
+    overflows_ = worst == LineBreak::Never || size_.x > LimitOf(box.x) || size_.y > LimitOf(box.y);
+    return !overflows_ && worst != LineBreak::InsideWord;
 }
 
-// Returns false if a word was too long for a line and had to be cut.
-bool TextLayout::BreakLines(float limit) {
+// Returns the least welcome kind of place at which a line had to end: Never if a word was cut.
+LineBreak TextLayout::BreakLines(float limit) {
     lines_.clear();
-    bool wordsWhole = true;
-    size_t begin = 0, lastBreak = 0, lastPhrase = 0;
+    LineBreak worst = LineBreak::Allowed;
+    size_t begin = 0;
+    Breaks last{};
     float width = 0;
     for (size_t i = 0; i < letters_.size();) {
         const char32_t code = letters_[i].code;
         if (i > begin) {
             const LineBreak kind = BreakBefore(i);
-            if (kind != LineBreak::Never) lastBreak = i;
-            if (kind == LineBreak::Allowed) lastPhrase = i;
+            for (size_t k = Rank(LineBreak::InsideWord); k <= Rank(kind); ++k) last[k] = i;
         }
         width += cells_[i].width + (i > begin ? cells_[i].lead : 0);
 
@@ -79,20 +91,30 @@ bool TextLayout::BreakLines(float limit) {
         } else if (width <= limit || i == begin || IsBlank(code)) {
             ++i;
             continue;
-        } else if (lastPhrase > begin && PhraseFits(lastPhrase, limit)) {
-            i = lastPhrase;
-        } else if (lastBreak > begin) {
-            // A phrase longer than a line is cut anyway, so it may as well fill this one.
-            i = lastBreak;
+        } else if (const auto [at, kind] = BestBreak(begin, last, limit); kind != LineBreak::Never) {
+            i = at;
+            worst = std::min(worst, kind);
         } else {
-            wordsWhole = false;
+            worst = LineBreak::Never;
         }
         AddLine(begin, i);
         begin = i;
         width = 0;
     }
     if (begin < letters_.size()) AddLine(begin, letters_.size());
-    return wordsWhole;
+    return worst;
+}
+
+// The most welcome place since `begin` after which what follows, up to the next place as welcome, fits on a
+// line of its own. Failing that, the last place at all: what is longer than a line is cut anyway, so it may
+// as well fill this one.
+std::pair<size_t, LineBreak> TextLayout::BestBreak(size_t begin, const Breaks& last, float limit) const {
+    for (size_t k = Rank(LineBreak::Allowed); k > Rank(LineBreak::InsideWord); --k) {
+        const auto kind = static_cast<LineBreak>(k);
+        if (last[k] > begin && UnitFits(last[k], kind, limit)) return {last[k], kind};
+    }
+    const size_t fill = last[Rank(LineBreak::InsideWord)];
+    return fill > begin ? std::pair(fill, BreakBefore(fill)) : std::pair(begin, LineBreak::Never);
 }
 
 LineBreak TextLayout::BreakBefore(size_t i) const {
@@ -100,12 +122,12 @@ LineBreak TextLayout::BreakBefore(size_t i) const {
     return kind == LineBreak::InsidePhrase && !japanese_ ? LineBreak::Allowed : kind;
 }
 
-// Whether the phrase that starts there would fit on a line of its own.
-bool TextLayout::PhraseFits(size_t begin, float limit) const {
+// Whether what starts there, up to the next place of that kind or a better one, fits on a line of its own.
+bool TextLayout::UnitFits(size_t begin, LineBreak kind, float limit) const {
     float width = cells_[begin].width;
     for (size_t i = begin + 1; i < letters_.size() && width <= limit; ++i) {
         const char32_t code = letters_[i].code;
-        if (code == U'\n' || IsBlank(code) || BreakBefore(i) == LineBreak::Allowed) break;
+        if (code == U'\n' || IsBlank(code) || BreakBefore(i) >= kind) break;
         width += cells_[i].lead + cells_[i].width;
     }
     return width <= limit;

@@ -2,8 +2,10 @@
 // fit. A side of the box that is zero sets no limit, and text is then aligned about that edge.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/maths/maths.h"
@@ -56,11 +58,16 @@ private:
         float width = 0, size = 0;
     };
 
+    // The last place of each kind, or a better one, at which the line being filled may end.
+    using Breaks = std::array<size_t, 4>;
+    static constexpr size_t Rank(LineBreak kind) { return static_cast<size_t>(kind); }
+
     void Measure(Fonts& fonts, const TextStyle& style);
     bool TryScale(float scale, const TextStyle& style, Vec2 box);
-    bool BreakLines(float limit);
+    LineBreak BreakLines(float limit);
+    std::pair<size_t, LineBreak> BestBreak(size_t begin, const Breaks& last, float limit) const;
     LineBreak BreakBefore(size_t i) const;
-    bool PhraseFits(size_t begin, float limit) const;
+    bool UnitFits(size_t begin, LineBreak kind, float limit) const;
     void AddLine(size_t begin, size_t end);
     float WidestLine() const;
     void Place(float scale, const TextStyle& style, Vec2 box);

@@ -13,7 +13,8 @@ constexpr unsigned kTrailMark = 0x80;
 // Closing marks, small kana and the prolonged sound mark stay with what comes before them; opening
 // brackets with what comes after.
 constexpr std::u32string_view kNeverStartsLine =
-    U"、。，．・：；？！ー〜…‥）〕」』】〉》”’々ゝゞぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ,.:;?!)%";
+    U"、。，．・：；？！ー〜…‥）〕」』】〉》”’々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ,.:;?!)%";
 constexpr std::u32string_view kNeverEndsLine = U"（〔「『【〈《“‘(";
 
 bool Within(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
@@ -64,15 +65,13 @@ Script ScriptOf(char32_t code, char32_t next) {
 }
 
 // A Japanese phrase is a word, in kanji, katakana or an alphabet, with the kana that follow it: endings and
-// particles. So a new one begins where such a word follows kana, at a word of katakana, and around
-// punctuation.
+// particles. So a new one begins where such a word follows kana, and around punctuation.
 LineBreak PhraseBreak(char32_t previous, char32_t before, char32_t after, char32_t next) {
     const Script first = ScriptOf(before, after), second = ScriptOf(after, next);
     if (first == Script::Mark || second == Script::Mark) return LineBreak::Allowed;
     const bool compound =
         ScriptOf(previous) == Script::Han && IsIn(kJoiningEndings, before) && second == Script::Han;
-    const bool wordBegins = (first == Script::Hiragana && second != Script::Hiragana && !compound) ||
-                            (first != Script::Katakana && second == Script::Katakana);
+    const bool wordBegins = first == Script::Hiragana && second != Script::Hiragana && !compound;
     return wordBegins ? LineBreak::Allowed : LineBreak::InsidePhrase;
 }
 
@@ -150,8 +149,7 @@ LineBreak LineBreakBefore(std::u32string_view text, size_t i) {
     if (before == U'-') return LineBreak::Allowed;
     // Korean puts spaces between its words and wraps only there, as Latin does.
     if (IsHangul(before) || IsHangul(after)) return LineBreak::Never;
-    // A word of katakana is a phrase of its own, so it is broken only where it is longer than a line.
-    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::InsidePhrase;
+    if (IsKatakana(before) && IsKatakana(after)) return LineBreak::InsideWord;
     if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return LineBreak::Never;
     return PhraseBreak(i > 1 ? text[i - 2] : 0, before, after, i + 1 < text.size() ? text[i + 1] : 0);
 }

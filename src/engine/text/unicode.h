@@ -22,9 +22,11 @@ bool IsHangul(char32_t code);
 // A space that a line may end at; the no-break spaces are not.
 bool IsBlank(char32_t code);
 
-// Where a line may end between two characters.
+// Where a line may end between two characters, from the least to the most welcome.
 enum class LineBreak {
     Never,
+    // Inside a word of katakana: only when the word itself is longer than the line.
+    InsideWord,
     // Inside a word of Chinese characters and kana: Japanese ends a line there only when a phrase is longer
     // than the line. Chinese, which has no kana, ends a line between most of its characters.
     InsidePhrase,
@@ -32,9 +34,9 @@ enum class LineBreak {
 };
 
 // At spaces and after hyphens, though not after a Russian word of one letter; in Chinese and Japanese also
-// between most characters, though not inside a word of Latin letters and digits, before a closing mark or
-// after an opening one; inside a word of katakana only as inside a phrase. Korean breaks at spaces only. This
-// is about the place before `text[i]`, for 0 < i < text.size().
+// between most characters, though not inside a word of Latin letters and digits, before a closing mark,
+// small kana or the long-vowel mark, or after an opening one; inside a word of katakana only as a last
+// resort. Korean breaks at spaces only. This is about the place before `text[i]`, for 0 < i < text.size().
 LineBreak LineBreakBefore(std::u32string_view text, size_t i);
 
 }  // namespace engine

@@ -52,14 +52,15 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     }
 }
 
-// Each place where a line may end: a bar between phrases, a dot inside one.
+// Each place where a line may end: a bar between phrases, a dot inside one, a tick inside a katakana word.
 std::string MarkBreaks(std::string_view text) {
     std::u32string codes;
     while (!text.empty()) codes += TakeCodePoint(text);
     std::string marked = ToUtf8(codes[0]);
     for (size_t i = 1; i < codes.size(); ++i) {
         const LineBreak kind = LineBreakBefore(codes, i);
-        marked += kind == LineBreak::Allowed ? "|" : kind == LineBreak::InsidePhrase ? "·" : "";
+        constexpr std::array kMarks = {"", "'", "·", "|"};
+        marked += kMarks[static_cast<size_t>(kind)];
         marked += ToUtf8(codes[i]);
     }
     return marked;
@@ -72,10 +73,11 @@ TEST(LineBreaks, KeepWordsAndMarksTogether) {
     } cases[] = {
         {"one two-three (four)", "one |two-|three |(four)"},
         {"В том-то и беда, я знаю", "В том-|то |и беда, |я знаю"},
-        {"メインメニューを開く", "メ·イ·ン·メ·ニュー·を|開·く"},
-        {"君の炎、ジョン・スミス", "君·の|炎、|ジョ·ン・|ス·ミ·ス"},
+        {"メインメニューを開く", "メ'イ'ン'メ'ニュー·を|開·く"},
+        {"君の炎、ジョン・スミス", "君·の|炎、|ジョ'ン・|ス'ミ'ス"},
         {"ちょっと待って！", "ちょっ·と|待っ·て！"},
-        {"ヴァンパイアのショップ", "ヴァ·ン·パ·イ·ア·の|ショッ·プ"},
+        {"ヴァンパイアのショップ", "ヴァ'ン'パ'イ'ア·の|ショッ'プ"},
+        {"ゝヽヾゞ", "ゝヽヾゞ"},
         {"言う「はい」（注）〔注〕", "言·う|「は·い」|（注）|〔注〕"},
         {"HPは１００、LVは３", "HP·は|１００、|LV·は|３"},
         {"もう一度お試しください", "も·う|一·度·お·試·し·く·だ·さ·い"},
@@ -110,19 +112,25 @@ TEST_F(TextTest, JapaneseKeepsItsPhrasesWhole) {
     }
 }
 
-// A word of katakana is kept whole like any phrase, and broken only where it is longer than a line.
-TEST_F(TextTest, JapaneseBreaksAWordOfKatakanaLongerThanALine) {
+// A stretch of kana longer than a line breaks inside, though never before small kana or the long-vowel
+// mark, and a katakana word only where shrinking cannot keep it whole.
+TEST_F(TextTest, LongKanaBreaksWhereAReaderAcceptsIt) {
     const struct {
         const char* text;
-        float ems;
+        float ems, shrink;
         const char* lines;
+        float size = 10;
     } cases[] = {
-        {"スーパーストライクチャージ", 6, "スーパースト|ライクチャー|ジ"},
-        {"君のスーパーストライク", 7, "君のスーパース|トライク"},
+        {"コーヒーショップ", 3, 1, "コー|ヒー|ショッ|プ"},
+        {"ちょっとまってね", 3, 1, "ちょっ|とまっ|てね"},
+        {"カルヴォリンスのセーブデータ", 6, 1, "カルヴォリン|スの|セーブデータ"},
+        {"メインメニュー", 6, 0.7f, "メインメニュー", 60.0f / 7},
+        {"プライバシーポリシー", 5, 0.7f, "プライバ|シーポリ|シー"},
     };
-    for (const auto& [text, ems, lines] : cases) {
-        EXPECT_EQ(Set(text, {.size = 10, .shrink = 1}, {ems * 10, 0}), lines) << text;
+    for (const auto& [text, ems, shrink, lines, size] : cases) {
+        EXPECT_EQ(Set(text, {.size = 10, .shrink = shrink}, {ems * 10, 0}), lines) << text;
         EXPECT_FALSE(layout.Overflows()) << text;
+        EXPECT_NEAR(layout.Glyphs()[0].size, size, 0.4f) << text;
     }
 }
 
