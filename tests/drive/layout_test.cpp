@@ -56,11 +56,6 @@ TEST(Layout, FindsWhatLiesOverTheFormThePadAnotherElementOrTheEdge) {
     }
 }
 
-// Tall phones, a tablet and wide screens.
-constexpr std::pair<int, int> kShapes[] = {{1080, 2400}, {1080, 1920}, {1536, 2048},
-                                           {1080, 1080}, {1920, 1200}, {1920, 1080},
-                                           {2520, 1080}, {540, 960},   {960, 540}};
-
 TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
     const struct {
         const char* scene;
@@ -72,7 +67,7 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
                    {"18_OracleV.0.5.", "Hints/Twist", true},
                    {"118_JokerV.0.1.", "Hints/Throw", true}};
     for (const auto& [scene, hint, inFlight] : lessons) {
-        for (const auto& [width, height] : kShapes) {
+        for (const auto& [width, height] : kScreenShapes) {
             SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
             Screen::SetLogicalSize(width, height);
             LevelStage stage;
@@ -100,7 +95,7 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
 // offer stays up until the launch: neither may lie over the form or the other.
 TEST(Layout, TheOfferOfADifficultyKeepsClearOfTheFormAndThePadOnEveryShapeOfScreen) {
     constexpr const char* kFirstLevel = "11_OracleV.0.1.";
-    for (const auto& [width, height] : kShapes) {
+    for (const auto& [width, height] : kScreenShapes) {
         SCOPED_TRACE(format("{}x{}", width, height));
         Screen::SetLogicalSize(width, height);
         LevelStage stage;
@@ -119,7 +114,7 @@ TEST(Layout, TheOfferOfADifficultyKeepsClearOfTheFormAndThePadOnEveryShapeOfScre
 
 // A notice comes in play, when the core's lives stand at the top; on a wide screen it is larger.
 TEST(Layout, NoticesKeepClearOfTheCoresLivesOnEveryShapeOfScreen) {
-    for (const auto& [width, height] : kShapes) {
+    for (const auto& [width, height] : kScreenShapes) {
         for (const char* notice : {"Interface/CloneDied", "Interface/FirstCoreHit"}) {
             SCOPED_TRACE(format("{} at {}x{}", notice, width, height));
             Screen::SetLogicalSize(width, height);

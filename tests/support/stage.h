@@ -65,9 +65,11 @@ private:
     std::set<std::string> staged_;
 };
 
-// The shapes of screen that layouts are checked on: phones tall and taller, a tablet, landscape, and small.
-inline constexpr std::pair<int, int> kScreenShapes[] = {{1080, 1920}, {1080, 2400}, {1536, 2048},
-                                                        {1920, 1080}, {540, 960},   {960, 540}};
+// The shapes of screen that layouts are checked on: phones tall and taller, a tablet, wide screens from
+// square to 21:9, and small.
+inline constexpr std::pair<int, int> kScreenShapes[] = {{1080, 2400}, {1080, 1920}, {1536, 2048},
+                                                        {1080, 1080}, {1920, 1200}, {1920, 1080},
+                                                        {2520, 1080}, {540, 960},   {960, 540}};
 
 // Where a widget stands on the screen, in pixels from the bottom left.
 Rect ScreenArea(const Widget& widget);
