@@ -2,11 +2,14 @@
 
 #include <chrono>
 
+#include "allocations.h"
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
 #include "core/progress/upgrade_manager.h"
+#include "form/center_form.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/desktop/temporary_folder.h"
+#include "sizes.h"
 #include "support/stage.h"
 
 namespace {
@@ -66,5 +69,30 @@ BENCHMARK_CAPTURE(WorstFrame, ElectricChain, ElectricChain)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// Long enough for each form to have come on and begun its spin.
+constexpr int kEntranceFrames = 120;
+// Apart, so that no two forms reach into each other.
+constexpr float kFormSpacing = 12;
+
+// Turning forms of regular modules. A form holds at most a thousand, so more make several forms.
+std::string SpinningForms(benchmark::State& state) {
+    return Groups(state, CenterForm::MaxNumberModulesInForm, [](int form, int count) {
+        return format(
+            "Shaker {}: {{base: form/shaker, position: [{}, 0], children: {{Form: {{RotationObject: "
+            "{{RotatelMode_: {{Vector: [0.3, 1, 0], Angle: 40}}}}, layout: {{item: modules/regular, shell: "
+            "{{count: {}, radius: 4}}}}}}}}}}",
+            form, kFormSpacing * float(form), count);
+    });
+}
+
+// A frame of forms left to spin: their own components and the engine's share of moving their modules.
+void FrameOfSpinningForms(benchmark::State& state) {
+    test::Stage stage(format("children: {}", SpinningForms(state)));
+    stage.Frames(kEntranceFrames);
+    const AllocationCounter counter(state);
+    for (auto _ : state) stage.Frames();
+}
+BENCHMARK(FrameOfSpinningForms)->Unit(benchmark::kMicrosecond)->Apply(FormSizes);
 
 }  // namespace
