@@ -35,11 +35,15 @@ std::string Emitters(benchmark::State& state, Crowd crowd) {
 // A frame of live particles and the drawing list made of them.
 void FrameOfParticles(benchmark::State& state, Crowd crowd) {
     test::Stage stage(Emitters(state, crowd));
-    stage.Frames(kWarmUpFrames);
-    const AllocationCounter counter(state);
-    for (auto _ : state) {
+    const auto frame = [&] {
         stage.Frames();
         benchmark::DoNotOptimize(&Shared<Compositor>().Compose());
+    };
+    // The first frames make the pictures and the lists that later ones reuse.
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    {
+        const AllocationCounter counter(state);
+        for (auto _ : state) frame();
     }
     int live = 0;
     for (const Particles* particles : Object::FindComponents<Particles>()) live += particles->Count();
