@@ -90,8 +90,15 @@ std::string SpinningForms(benchmark::State& state) {
 void FrameOfSpinningForms(benchmark::State& state) {
     test::Stage stage(format("children: {}", SpinningForms(state)));
     stage.Frames(kEntranceFrames);
-    const AllocationCounter counter(state);
-    for (auto _ : state) stage.Frames();
+    {
+        const AllocationCounter counter(state);
+        for (auto _ : state) stage.Frames();
+    }
+    const Object& form = stage["Shaker 0/Form"];
+    const Quat before = form.Rotation();
+    stage.Frames();
+    state.counters["degrees a frame"] = Angle(before, form.Rotation());
+    state.counters["shown"] = double(std::ranges::count_if(form.Children(), &Object::IsActive));
 }
 BENCHMARK(FrameOfSpinningForms)->Unit(benchmark::kMicrosecond)->Apply(FormSizes);
 
