@@ -158,6 +158,17 @@ std::string Cut(const std::string& name, int lines) {
     return kept;
 }
 
+// A file of the game's data with `count` lines gone from line `first` on.
+std::string WithoutLines(const std::string& name, int first, int count) {
+    std::ifstream file(DataFolders()[1] / name);
+    std::string kept;
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (++number < first || number >= first + count) kept += line + '\n';
+    }
+    return kept;
+}
+
 // Each was made from the game's data and passed, though play then failed.
 TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
     constexpr std::string_view kLevel = "scenes: {11_OracleV.0.1.: scenes/oracle/level_01}";
@@ -180,6 +191,17 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
           {"scenes/mother/parting.yaml", Cut("scenes/mother/parting.yaml", 8)}},
          "$part is not given"},
         {{{"physics.yaml", "meets: {avatar: [nowhere]}"}}, "physics.yaml:1: expected a layer"},
+        {{{"physics.yaml", Cut("physics.yaml", 5)}}, "physics.yaml:4: 'near_core' is not named"},
+        {{{"scenes.yaml", "scenes: {Talk: scenes/talk}"},
+          {"scenes/talk.yaml", "base: story/dialogue\nvars: {done: ~}"}},
+         "scenes/talk.yaml:2: an event at 0.6 has nothing to do"},
+        {{{"scenes.yaml", "scenes: {First: scenes/first, Gate: scenes/start/gate}"},
+          {"prefabs/services/consent.yaml", WithoutLines("prefabs/services/consent.yaml", 29, 1)}},
+         "Button needs 'click', and was last written at prefabs/services/consent.yaml:28"},
+        {{{"scenes.yaml",
+           "scenes: {First: scenes/first, Shielded: {children: {Shield: form/sphere_shield}}}"},
+          {"prefabs/form/sphere_shield.yaml", WithoutLines("prefabs/form/sphere_shield.yaml", 14, 2)}},
+         "sphere_shield.yaml:12: the machine of 'Shield/Sphere' has no parameter 'Disable'"},
         {{{"addresses.yaml", "support: help@example.org"}}, "addresses.yaml:1: 'store' is missing"},
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},

@@ -28,6 +28,15 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
     return found == members.end() ? nullptr : &*found;
 }
 
+// A file cut short may be the one that adds to the component's data, not the one that begins it.
+std::string LastWritten(const Node& first, const Node& last) {
+    const auto file = [](const Node& node) {
+        const std::string where = node.Where();
+        return where.substr(0, where.rfind(':'));
+    };
+    return last && file(last) != file(first) ? format(", and was last written at {}", last.Where()) : "";
+}
+
 }  // namespace
 
 Object* Scope::Find(std::string_view path, const Node& where) const {
@@ -96,7 +105,8 @@ void Description::CheckRequired(const void* owner, const Node& where, const Node
             return Split(entry.key.Text(), '.').first == field.name;
         });
         field.Read(owner, [&](void* value) {
-            if (!written || !field.type->IsSet(value)) where.Fail("{} needs '{}'", name, field.name);
+            if (!written || !field.type->IsSet(value))
+                where.Fail("{} needs '{}'{}", name, field.name, LastWritten(where, given));
         });
     }
 }
