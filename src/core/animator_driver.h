@@ -42,7 +42,8 @@ protected:
     void NeedParameters(std::initializer_list<std::string_view> names) const {
         for (const std::string_view name : names) {
             if (!animator->HasParameter(name))
-                Reject("the machine of '{}' has no parameter '{}'", animator->Self().Path(), name);
+                Reject("the machine of '{}', written at {}, has no parameter '{}'", animator->Self().Path(),
+                       animator->Where(), name);
         }
     }
 };

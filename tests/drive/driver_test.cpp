@@ -197,11 +197,13 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
          "scenes/talk.yaml:2: an event at 0.6 has nothing to do"},
         {{{"scenes.yaml", "scenes: {First: scenes/first, Gate: scenes/start/gate}"},
           {"prefabs/services/consent.yaml", WithoutLines("prefabs/services/consent.yaml", 29, 1)}},
-         "Button needs 'click', and was last written at prefabs/services/consent.yaml:28"},
+         "Button needs 'click', for 'Confirm' at prefabs/services/consent.yaml:25"},
         {{{"scenes.yaml",
            "scenes: {First: scenes/first, Shielded: {children: {Shield: form/sphere_shield}}}"},
           {"prefabs/form/sphere_shield.yaml", WithoutLines("prefabs/form/sphere_shield.yaml", 14, 2)}},
-         "sphere_shield.yaml:12: the machine of 'Shield/Sphere' has no parameter 'Disable'"},
+         "sphere_shield.yaml:12: the machine of 'Shield/Sphere', written at "
+         "prefabs/form/sphere_shield.yaml:15, has "
+         "no parameter 'Disable'"},
         {{{"addresses.yaml", "support: help@example.org"}}, "addresses.yaml:1: 'store' is missing"},
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},

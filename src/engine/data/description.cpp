@@ -28,13 +28,14 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
     return found == members.end() ? nullptr : &*found;
 }
 
-// A file cut short may be the one that adds to the component's data, not the one that begins it.
-std::string LastWritten(const Node& first, const Node& last) {
+// A file cut short may be the one that names the object, not the one that begins the component.
+std::string NamedAt(const Node& where, const Node& object) {
     const auto file = [](const Node& node) {
-        const std::string where = node.Where();
-        return where.substr(0, where.rfind(':'));
+        const std::string at = node.Where();
+        return at.substr(0, at.rfind(':'));
     };
-    return last && file(last) != file(first) ? format(", and was last written at {}", last.Where()) : "";
+    return object && file(object) != file(where) ? format(", for '{}' at {}", object.Text(), object.Where())
+                                                 : "";
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void Description::Read(void* owner, const Node& node, const Scope& scope) const 
         FieldPath(*this, key.Text(), key).Load(owner, value, scope);
 }
 
-void Description::CheckRequired(const void* owner, const Node& where, const Node& data) const {
+void Description::CheckRequired(const void* owner, const Node& where, const Node& data,
+                                const Node& object) const {
     const Node given = AsFields(data);
     const auto entries = given.Entries();
     for (const Field& field : fields) {
@@ -106,7 +108,7 @@ void Description::CheckRequired(const void* owner, const Node& where, const Node
         });
         field.Read(owner, [&](void* value) {
             if (!written || !field.type->IsSet(value))
-                where.Fail("{} needs '{}'{}", name, field.name, LastWritten(where, given));
+                where.Fail("{} needs '{}'{}", name, field.name, NamedAt(where, object));
         });
     }
 }

@@ -126,6 +126,7 @@ void Blueprint::ApplyChild(const Node& childKey, const Node& description) {
     if (child == children.end()) child = children.emplace(child);
     child->Apply(description);
     child->key = name;
+    child->place = childKey;
 }
 
 void Blueprint::ApplyOverride(const Node& path, const Node& value) {

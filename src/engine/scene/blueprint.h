@@ -18,6 +18,8 @@ struct Blueprint {
 
     // The name, with "#label" where siblings share it.
     std::string key;
+    // Where its parent names it, if it has a parent in data.
+    Node place;
     Node source;
     Node variables;
     // The object's own fields: position, layer and so on.

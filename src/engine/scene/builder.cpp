@@ -49,7 +49,7 @@ void Builder::Fill(const Blueprint& blueprint, Object& object, const Variables& 
     for (const Blueprint::Part& part : blueprint.parts) {
         Component& component =
             object.Attach(part.type->Make<Component>(), std::string(Split(part.key.Text(), '#').second));
-        pending_.push_back({&component, &part, &variables});
+        pending_.push_back({&component, &part, &blueprint, &variables});
     }
     for (const Blueprint& child : blueprint.children) AddChild(child, object, variables);
 }
@@ -75,7 +75,8 @@ void Builder::Check(const Pending& pending) const {
             Reject("{} needs a {} on its object", description.name, TypeName(*need.type));
     }
     if (standalone_) return;
-    description.CheckRequired(pending.component, pending.part->key, pending.part->fields);
+    description.CheckRequired(pending.component, pending.part->key, pending.part->fields,
+                              pending.blueprint->place);
     CheckWaysOn(description, *pending.component);
     pending.component->Validate();
 }
@@ -95,7 +96,7 @@ void Builder::CheckWaysOn(const Description& description, const Component& compo
 }
 
 void Builder::Finish() {
-    for (const auto& [component, part, variables] : pending_) {
+    for (const auto& [component, part, blueprint, variables] : pending_) {
         ReadFields(part->type->describe(), *component, part->fields,
                    {&component->Self(), variables, standalone_});
     }

@@ -25,6 +25,7 @@ private:
     struct Pending {
         Component* component;
         const Blueprint::Part* part;
+        const Blueprint* blueprint;
         const Variables* variables;
     };
 
