@@ -150,14 +150,6 @@ TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
     EXPECT_EQ(report.find("sighs"), report.rfind("sighs"));
 }
 
-// The first lines of a file of the game's data.
-std::string Cut(const std::string& name, int lines) {
-    std::ifstream file(DataFolders()[1] / name);
-    std::string kept;
-    for (std::string line; lines-- > 0 && std::getline(file, line);) kept += line + '\n';
-    return kept;
-}
-
 // A file of the game's data with `count` lines gone from line `first` on.
 std::string WithoutLines(const std::string& name, int first, int count) {
     std::ifstream file(DataFolders()[1] / name);
@@ -168,6 +160,9 @@ std::string WithoutLines(const std::string& name, int first, int count) {
     }
     return kept;
 }
+
+// The first lines of a file of the game's data.
+std::string Cut(const std::string& name, int lines) { return WithoutLines(name, lines + 1, 1 << 20); }
 
 // Each was made from the game's data and passed, though play then failed.
 TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
@@ -204,6 +199,9 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
          "sphere_shield.yaml:12: the machine of 'Shield/Sphere', written at "
          "prefabs/form/sphere_shield.yaml:15, has "
          "no parameter 'Disable'"},
+        {{{"scenes.yaml", "scenes: {7_Tutorial_Oracle: scenes/prologue/first_core}"},
+          {"prefabs/tutorial/parts/next.yaml", WithoutLines("prefabs/tutorial/parts/next.yaml", 5, 2)}},
+         "next.yaml:3: nothing reads $steps, which scenes/prologue/first_core.yaml:31 sets"},
         {{{"addresses.yaml", "support: help@example.org"}}, "addresses.yaml:1: 'store' is missing"},
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},

@@ -26,6 +26,8 @@ struct Blueprint {
     Node properties;
     std::vector<Part> parts;
     std::vector<Blueprint> children;
+    // Some part or child was removed, which may leave variables unread.
+    bool trimmed = false;
 
     // From a description, or from the name of the file that holds one.
     static Blueprint Read(const Node& description);

@@ -43,6 +43,7 @@ Object& Builder::AddChild(const Blueprint& blueprint, Object& parent, const Vari
 }
 
 void Builder::Fill(const Blueprint& blueprint, Object& object, const Variables& outer) {
+    if (blueprint.variables) declarers_.push_back(&blueprint);
     const Variables& variables =
         blueprint.variables ? variables_.emplace_back(blueprint.variables, &outer) : outer;
     ReadFields(DescriptionOf<Object>(), object, blueprint.properties, {&object, &variables, standalone_});
@@ -95,6 +96,16 @@ void Builder::CheckWaysOn(const Description& description, const Component& compo
     }
 }
 
+void Builder::CheckVariables() {
+    if (standalone_) return;
+    for (size_t i = 0; i < variables_.size(); ++i) {
+        if (declarers_[i]->trimmed) continue;
+        for (const auto& [name, value] : variables_[i].SetButUnread())
+            errors_.insert(
+                format("{}: nothing reads ${}, which {} sets", name.Where(), name.Text(), value.Where()));
+    }
+}
+
 void Builder::Finish() {
     for (const auto& [component, part, blueprint, variables] : pending_) {
         ReadFields(part->type->describe(), *component, part->fields,
@@ -107,6 +118,7 @@ void Builder::Finish() {
     // A field that failed would only be reported again as missing.
     if (errors_.empty()) {
         for (const Pending& pending : pending_) Attempt(pending.part->key, [&] { Check(pending); });
+        CheckVariables();
     }
     if (errors_.empty()) return;
 
