@@ -37,6 +37,15 @@ protected:
     void Set(std::string_view name, int value) {
         if (animator) animator->SetInt(name, value);
     }
+    // For Validate, with the parameters that the code sets: a machine that lacks one would ignore it, and
+    // whatever waits on it would wait for ever.
+    void NeedParameters(std::initializer_list<std::string_view> names) const {
+        for (const std::string_view name : names) {
+            if (!animator->HasParameter(name))
+                Reject("the machine of '{}', written at {}, has no parameter '{}'", animator->Self().Path(),
+                       animator->Where(), name);
+        }
+    }
 };
 
 }  // namespace game

@@ -155,13 +155,19 @@ TEST_F(Driver, CheckReportsEveryFilesProblemsOnce) {
     EXPECT_EQ(report.find("sighs"), report.rfind("sighs"));
 }
 
-// The first lines of a file of the game's data.
-std::string Cut(const std::string& name, int lines) {
+// A file of the game's data with `count` lines gone from line `first` on.
+std::string WithoutLines(const std::string& name, int first, int count) {
     std::ifstream file(DataFolders()[1] / name);
     std::string kept;
-    for (std::string line; lines-- > 0 && std::getline(file, line);) kept += line + '\n';
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (++number < first || number >= first + count) kept += line + '\n';
+    }
     return kept;
 }
+
+// The first lines of a file of the game's data.
+std::string Cut(const std::string& name, int lines) { return WithoutLines(name, lines + 1, 1 << 20); }
 
 // Each was made from the game's data and passed, though play then failed.
 TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
@@ -185,6 +191,22 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
           {"scenes/mother/parting.yaml", Cut("scenes/mother/parting.yaml", 8)}},
          "$part is not given"},
         {{{"physics.yaml", "meets: {avatar: [nowhere]}"}}, "physics.yaml:1: expected a layer"},
+        {{{"physics.yaml", Cut("physics.yaml", 5)}}, "physics.yaml:4: 'near_core' is not named"},
+        {{{"scenes.yaml", "scenes: {Talk: scenes/talk}"},
+          {"scenes/talk.yaml", "base: story/dialogue\nvars: {done: ~}"}},
+         "scenes/talk.yaml:2: an event at 0.6 has nothing to do"},
+        {{{"scenes.yaml", "scenes: {First: scenes/first, Gate: scenes/start/gate}"},
+          {"prefabs/services/consent.yaml", WithoutLines("prefabs/services/consent.yaml", 29, 1)}},
+         "Button needs 'click', for 'Confirm' at prefabs/services/consent.yaml:25"},
+        {{{"scenes.yaml",
+           "scenes: {First: scenes/first, Shielded: {children: {Shield: form/sphere_shield}}}"},
+          {"prefabs/form/sphere_shield.yaml", WithoutLines("prefabs/form/sphere_shield.yaml", 14, 2)}},
+         "sphere_shield.yaml:12: the machine of 'Shield/Sphere', written at "
+         "prefabs/form/sphere_shield.yaml:15, has "
+         "no parameter 'Disable'"},
+        {{{"scenes.yaml", "scenes: {7_Tutorial_Oracle: scenes/prologue/first_core}"},
+          {"prefabs/tutorial/parts/next.yaml", WithoutLines("prefabs/tutorial/parts/next.yaml", 5, 2)}},
+         "next.yaml:3: nothing reads $steps, which scenes/prologue/first_core.yaml:31 sets"},
         {{{"addresses.yaml", "support: help@example.org"}}, "addresses.yaml:1: 'store' is missing"},
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},

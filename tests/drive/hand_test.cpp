@@ -19,7 +19,7 @@ children:
       Closed:
         active: false
         children:
-          Ok: {Image: , Button: }
+          Ok: {Image: , Button: Done.active = true}
       Open:
         children:
           Ok:
@@ -28,11 +28,11 @@ children:
             Button: {click: Done.active = true}
             children:
               Label: {Text: Ok}
-      Faded: {Widget: {at: [300, 0], size: 200, opacity: 0}, Image: , Button: }
-      Away: {Widget: {at: [900, 0], size: 200}, Image: , Button: }
-      Numb: {Widget: {at: [-300, 0], size: 200, touchable: false}, Image: , Button: }
-      Under: {Widget: {at: [0, 480], size: 200}, Image: , Button: }
-      Lid: {Widget: {at: [0, 480], size: 300}, Image: , Button: }
+      Faded: {Widget: {at: [300, 0], size: 200, opacity: 0}, Image: , Button: Done.active = true}
+      Away: {Widget: {at: [900, 0], size: 200}, Image: , Button: Done.active = true}
+      Numb: {Widget: {at: [-300, 0], size: 200, touchable: false}, Image: , Button: Done.active = true}
+      Under: {Widget: {at: [0, 480], size: 200}, Image: , Button: Done.active = true}
+      Lid: {Widget: {at: [0, 480], size: 300}, Image: , Button: Done.active = true}
 )");
     const std::pair<const char*, const char*> kRefused[] = {
         {"Closed/Ok", "hidden"},

@@ -48,7 +48,7 @@ TEST(SmallParts, HooksSwitchWhatTheyAreGiven) {
     Stage stage(R"(
 children:
   Lamp: {BoxCollider: , Particles: , Animator: {parameters: {Lit: false}, states: {Idle: {}}}}
-  Page: {Canvas: , children: {Key: {Image: , Button: }}}
+  Page: {Canvas: , children: {Key: {Image: , Button: active = true}}}
   A:
     ActivateObject: Lamp
     ActivateRandomFromList: Lamp

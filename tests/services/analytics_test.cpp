@@ -92,7 +92,7 @@ children:
     Animator: {parameters: {Enable: true, Active: true, Show: false}, states: {Idle: }}
     DoubleExpForWatchingVideos: {CountText: Watch/Label, DoubleExpButton: Watch, Container: ., Hint: .}
     DeactiveRevardedVideoTimer: {text: Left}
-    children: {Watch: ui/button, Left: ui/label}
+    children: {Watch: {base: ui/button, Button: active = true}, Left: ui/label}
 )");
     EXPECT_EQ(stage.Get<Text>("Offer/Left").text, "0:1:5");
     EXPECT_FALSE(stage.Get<Button>("Offer/Watch").interactable);
@@ -130,7 +130,7 @@ children:
     base: ui/canvas
     Animator: {parameters: {Enable: false, Active: false, Show: false}, states: {Idle: }}
     ResurrectForWatchingVideos2: {CountText: Watch/Label, button: Watch, Container: ., Hint: .}
-    children: {Watch: ui/button}
+    children: {Watch: {base: ui/button, Button: active = true}}
 )");
         stage.Frames();
         EXPECT_EQ(stage.Get<Text>("Offer/Watch/Label").text, std::to_string(left));

@@ -73,6 +73,8 @@ bool Animator::HasParameter(std::string_view name) const {
     return binding_.player && binding_.player->FindParameter(name);
 }
 
+std::string Animator::Where() const { return (states_.IsEmpty() ? binding_.file : states_).Where(); }
+
 bool Animator::HasState(std::string_view name) const {
     return binding_.player && binding_.player->LayerWith(name);
 }

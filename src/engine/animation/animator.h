@@ -46,6 +46,8 @@ public:
     float GetFloat(std::string_view name) const { return static_cast<float>(Get(name)); }
 
     bool HasParameter(std::string_view name) const;
+    // The file and line of its machine or states, for a message.
+    std::string Where() const;
     bool HasState(std::string_view name) const;
     // Those of all its states.
     std::vector<const StateBehaviour*> Behaviours() const;

@@ -72,6 +72,8 @@ private:
         }
         const Node events = node["events"];
         for (const auto& [time, action] : events.Entries()) {
+            // Most often a variable that was left without its value: what should follow would never happen.
+            if (action.IsEmpty()) action.Fail("an event at {} has nothing to do", time.Text());
             state.events.push_back({ReadTime(time, state.length), action});
         }
         std::ranges::stable_sort(state.events, {}, &State::Event::time);

@@ -28,6 +28,16 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
     return found == members.end() ? nullptr : &*found;
 }
 
+// A file cut short may be the one that names the object, not the one that begins the component.
+std::string NamedAt(const Node& where, const Node& object) {
+    const auto file = [](const Node& node) {
+        const std::string at = node.Where();
+        return at.substr(0, at.rfind(':'));
+    };
+    return object && file(object) != file(where) ? format(", for '{}' at {}", object.Text(), object.Where())
+                                                 : "";
+}
+
 }  // namespace
 
 Object* Scope::Find(std::string_view path, const Node& where) const {
@@ -87,7 +97,8 @@ void Description::Read(void* owner, const Node& node, const Scope& scope) const 
         FieldPath(*this, key.Text(), key).Load(owner, value, scope);
 }
 
-void Description::CheckRequired(const void* owner, const Node& where, const Node& data) const {
+void Description::CheckRequired(const void* owner, const Node& where, const Node& data,
+                                const Node& object) const {
     const Node given = AsFields(data);
     const auto entries = given.Entries();
     for (const Field& field : fields) {
@@ -96,7 +107,8 @@ void Description::CheckRequired(const void* owner, const Node& where, const Node
             return Split(entry.key.Text(), '.').first == field.name;
         });
         field.Read(owner, [&](void* value) {
-            if (!written || !field.type->IsSet(value)) where.Fail("{} needs '{}'", name, field.name);
+            if (!written || !field.type->IsSet(value))
+                where.Fail("{} needs '{}'{}", name, field.name, NamedAt(where, object));
         });
     }
 }

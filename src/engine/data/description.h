@@ -139,7 +139,9 @@ struct Description {
     void Read(void* owner, const Node& node, const Scope& scope) const;
     // A required field must be given in `data`, and not left empty; a number has no empty value, so a default
     // cannot stand in for one that a file has lost.
-    void CheckRequired(const void* owner, const Node& where, const Node& data) const;
+    // `object` is where the object is named, if that is known.
+    void CheckRequired(const void* owner, const Node& where, const Node& data,
+                       const Node& object = Node()) const;
 };
 
 // Without its namespace.

@@ -71,11 +71,25 @@ Node Variables::SubstituteText(const Node& node, int depth) const {
     return node.WithText(result.append(rest));
 }
 
+std::vector<Node::Entry> Variables::SetButUnread() const {
+    const auto file = [](const Node& node) {
+        const std::string at = node.Where();
+        return at.substr(0, at.rfind(':'));
+    };
+    std::vector<Node::Entry> unread;
+    for (const Node::Entry& entry : values_.Entries()) {
+        if (file(entry.key) != file(entry.value) && !read_.contains(entry.key.Text()))
+            unread.push_back(entry);
+    }
+    return unread;
+}
+
 Node Variables::Lookup(std::string_view name, const Node& use, int depth) const {
     if (depth == kDeepestReference) use.Fail("${} is defined by itself", name);
     const Node value = values_[name];
     // In `hue: $hue 0.5` the name on the right means the outer variable.
     if (value && value.Identity() != use.Identity()) {
+        read_.emplace(name);
         if (value.IsScalar() && value.Text() == kRequired)
             throw UngivenVariable(format("{}: ${} is not given", use.Where(), name));
         return Substitute(value, depth + 1);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/data/node.h"
 
 namespace engine {
@@ -21,6 +25,9 @@ public:
     static const Variables& Palette();
 
     bool Has(std::string_view name) const;
+    // Those that one file declares and another sets, but that nothing has read so far: whatever read them
+    // is most likely cut from the declaring file.
+    std::vector<Node::Entry> SetButUnread() const;
     Node Substitute(const Node& node) const { return Substitute(node, 0); }
 
 private:
@@ -30,6 +37,7 @@ private:
 
     Node values_;
     const Variables* outer_;
+    mutable std::set<std::string, std::less<>> read_;
 };
 
 }  // namespace engine

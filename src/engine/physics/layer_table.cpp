@@ -10,14 +10,26 @@ LayerTable::LayerTable() : reset_(Scenes::UnloadedEvent.Connect([this] { rows_ =
     const Node& file = Shared<DataFiles>().Document("physics");
     file.AllowOnly({"meets"});
     const Node meets = file.Required("meets");
+    uint32_t named = 0;
     for (const auto& [name, others] : meets.Entries()) {
         const int layer = LayerName::FromData(name).number;
         const LayerMask met = LayerMask::FromData(others);
+        named |= met.bits | (1u << layer);
         for (int other = 0; other < kLayerCount; ++other) {
             if (met.Has(other)) Set(layer, other, true);
         }
     }
+    RequireEveryLayer(meets, named);
     authored_ = rows_;
+}
+
+// So that a file cut short is refused rather than read as layers that meet nothing.
+void LayerTable::RequireEveryLayer(const Node& meets, uint32_t named) {
+    for (const auto& [name, number] : Shared<DataFiles>().Document("project")["layers"].Entries()) {
+        if (!LayerMask{named}.Has(LayerName::FromData(name).number))
+            meets.Fail("'{}' is not named; a layer that meets none is written '{}: []'", name.Text(),
+                       name.Text());
+    }
 }
 
 void LayerTable::Set(int first, int second, bool meet) {

@@ -7,7 +7,7 @@
 
 namespace engine::physics {
 
-// Which layers meet which. Every scene starts from the pairs in physics.yaml.
+// Which layers meet which. Every scene starts from the pairs in physics.yaml, which names every layer.
 class LayerTable {
 public:
     LayerTable();
@@ -17,6 +17,8 @@ public:
 
 private:
     using Rows = std::array<uint32_t, kLayerCount>;
+
+    static void RequireEveryLayer(const Node& meets, uint32_t named);
 
     Rows rows_{};
     Rows authored_{};

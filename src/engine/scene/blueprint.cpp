@@ -103,6 +103,7 @@ void Blueprint::ApplyPart(const Node& partKey, const Node& fields) {
     if (IsRemoval(fields)) {
         if (old == parts.end()) partKey.Fail("there is no {} here to remove", partKey.Text());
         parts.erase(old);
+        trimmed = true;
     } else if (old == parts.end()) {
         for (const Description::Need& need : type->describe().needs) {
             if (need.implied) ApplyPart(partKey.WithText(TypeName(*need.type)), fields.WithEntries({}));
@@ -121,11 +122,13 @@ void Blueprint::ApplyChild(const Node& childKey, const Node& description) {
     if (IsRemoval(description)) {
         if (child == children.end()) childKey.Fail("there is no child '{}' to remove", name);
         children.erase(child);
+        trimmed = true;
         return;
     }
     if (child == children.end()) child = children.emplace(child);
     child->Apply(description);
     child->key = name;
+    child->place = childKey;
 }
 
 void Blueprint::ApplyOverride(const Node& path, const Node& value) {

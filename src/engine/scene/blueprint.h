@@ -18,12 +18,16 @@ struct Blueprint {
 
     // The name, with "#label" where siblings share it.
     std::string key;
+    // Where its parent names it, if it has a parent in data.
+    Node place;
     Node source;
     Node variables;
     // The object's own fields: position, layer and so on.
     Node properties;
     std::vector<Part> parts;
     std::vector<Blueprint> children;
+    // Some part or child was removed, which may leave variables unread.
+    bool trimmed = false;
 
     // From a description, or from the name of the file that holds one.
     static Blueprint Read(const Node& description);

@@ -43,13 +43,14 @@ Object& Builder::AddChild(const Blueprint& blueprint, Object& parent, const Vari
 }
 
 void Builder::Fill(const Blueprint& blueprint, Object& object, const Variables& outer) {
+    if (blueprint.variables) declarers_.push_back(&blueprint);
     const Variables& variables =
         blueprint.variables ? variables_.emplace_back(blueprint.variables, &outer) : outer;
     ReadFields(DescriptionOf<Object>(), object, blueprint.properties, {&object, &variables, standalone_});
     for (const Blueprint::Part& part : blueprint.parts) {
         Component& component =
             object.Attach(part.type->Make<Component>(), std::string(Split(part.key.Text(), '#').second));
-        pending_.push_back({&component, &part, &variables});
+        pending_.push_back({&component, &part, &blueprint, &variables});
     }
     for (const Blueprint& child : blueprint.children) AddChild(child, object, variables);
 }
@@ -75,7 +76,8 @@ void Builder::Check(const Pending& pending) const {
             Reject("{} needs a {} on its object", description.name, TypeName(*need.type));
     }
     if (standalone_) return;
-    description.CheckRequired(pending.component, pending.part->key, pending.part->fields);
+    description.CheckRequired(pending.component, pending.part->key, pending.part->fields,
+                              pending.blueprint->place);
     CheckWaysOn(description, *pending.component);
     pending.component->Validate();
 }
@@ -94,8 +96,18 @@ void Builder::CheckWaysOn(const Description& description, const Component& compo
     }
 }
 
+void Builder::CheckVariables() {
+    if (standalone_) return;
+    for (size_t i = 0; i < variables_.size(); ++i) {
+        if (declarers_[i]->trimmed) continue;
+        for (const auto& [name, value] : variables_[i].SetButUnread())
+            errors_.insert(
+                format("{}: nothing reads ${}, which {} sets", name.Where(), name.Text(), value.Where()));
+    }
+}
+
 void Builder::Finish() {
-    for (const auto& [component, part, variables] : pending_) {
+    for (const auto& [component, part, blueprint, variables] : pending_) {
         ReadFields(part->type->describe(), *component, part->fields,
                    {&component->Self(), variables, standalone_});
     }
@@ -106,6 +118,7 @@ void Builder::Finish() {
     // A field that failed would only be reported again as missing.
     if (errors_.empty()) {
         for (const Pending& pending : pending_) Attempt(pending.part->key, [&] { Check(pending); });
+        CheckVariables();
     }
     if (errors_.empty()) return;
 

@@ -25,6 +25,7 @@ private:
     struct Pending {
         Component* component;
         const Blueprint::Part* part;
+        const Blueprint* blueprint;
         const Variables* variables;
     };
 
@@ -33,11 +34,14 @@ private:
     void ReadFields(const Description& description, Entity& owner, const Node& fields, const Scope& scope);
     void Check(const Pending& pending) const;
     static void CheckWaysOn(const Description& description, const Component& component);
+    void CheckVariables();
     void Finish();
     void Attempt(const Node& where, FunctionRef<void()> step);
 
     bool standalone_ = false;
     std::deque<Variables> variables_;
+    // Whose each of them is.
+    std::vector<const Blueprint*> declarers_;
     std::vector<Pending> pending_;
     std::set<std::string> errors_;
 };

@@ -21,7 +21,7 @@ void ButtonColors::Describe(Schema<ButtonColors>& s) {
 
 void Button::Describe(Schema<Button>& s) {
     s.Inherit<PointerHandler>();
-    s.Field("click", &Button::click);
+    s.Field("click", &Button::click).Required();  // a button that does nothing leaves the player stuck
     s.Field("interactable", &Button::interactable);
     s.Field("colors", &Button::colors);
     s.Field("tinted", &Button::tinted);

@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kHide = "Hide";
+
 bool LevelIs(GameManager::GameStates state) {
     return GameManager::Instance && GameManager::Instance->GetGameState() == state;
 }
@@ -30,8 +32,11 @@ public:
     static void Describe(Schema<CellModuleContainer>& s) { s.Inherit<AnimatorDriver>(); }
 
 private:
-    void OnOccupied() override { animator->SetBool("Active", false); }
-    void OnVacated() override { animator->SetBool("Active", true); }
+    static constexpr std::string_view kActive = "Active";
+
+    void Validate() override { NeedParameters({kActive}); }
+    void OnOccupied() override { animator->SetBool(kActive, false); }
+    void OnVacated() override { animator->SetBool(kActive, true); }
 };
 
 // Leaves a cell in the world wherever it is touched.
@@ -55,8 +60,9 @@ public:
     static void Describe(Schema<ModuleCell>& s) { s.Inherit<AnimatorDriver>(); }
 
 private:
+    void Validate() override { NeedParameters({kHide}); }
     void OnContact(const Contact& contact) override {
-        if (Carries(contact, Vureru::BonusesGlitch::Information)) animator->SetBool("Hide", true);
+        if (Carries(contact, Vureru::BonusesGlitch::Information)) animator->SetBool(kHide, true);
     }
 };
 
@@ -68,14 +74,15 @@ public:
 private:
     static constexpr float kSettleSeconds = 0.1f;
 
+    void Validate() override { NeedParameters({kHide}); }
     void OnEnable() override { Restart(IECanHide, Settle()); }
     void OnDisable() override { Stop(IECanHide); }
 
     void OnContact(const Contact& contact) override {
-        if (Carries(contact, Vureru::BonusesGlitch::Fire)) animator->SetBool("Hide", true);
+        if (Carries(contact, Vureru::BonusesGlitch::Fire)) animator->SetBool(kHide, true);
     }
     void OnTriggerEnter(Collider& other) override {
-        if (bCanHide && other.Self().Name() == "Capsule") animator->SetBool("Hide", true);
+        if (bCanHide && other.Self().Name() == "Capsule") animator->SetBool(kHide, true);
     }
 
     Routine Settle() {
@@ -98,9 +105,12 @@ public:
     }
 
 private:
-    void OnEnable() override { animator->SetBool("On", bOn); }
+    static constexpr std::string_view kOn = "On";
+
+    void Validate() override { NeedParameters({kOn}); }
+    void OnEnable() override { animator->SetBool(kOn, bOn); }
     void OnFrame() override {
-        if (std::exchange(prevbOn, bOn) != bOn) animator->SetBool("On", bOn);
+        if (std::exchange(prevbOn, bOn) != bOn) animator->SetBool(kOn, bOn);
     }
 
     bool prevbOn = false;
@@ -117,8 +127,11 @@ public:
     }
 
 private:
+    static constexpr std::string_view kDisable = "Disable";
+
+    void Validate() override { NeedParameters({kDisable}); }
     void OnContact(const Contact& contact) override {
-        if (Carries(contact, bonusesGlitch)) animator->SetBool("Disable", true);
+        if (Carries(contact, bonusesGlitch)) animator->SetBool(kDisable, true);
     }
 };
 
@@ -149,7 +162,9 @@ public:
 
 private:
     enum ShieldState { kDown = 1, kUp };
+    static constexpr std::string_view kState = "ShieldState";
 
+    void Validate() override { NeedParameters({kState}); }
     void OnEnable() override {
         Listen(GameManager::RunEvent, &ShowShield::Arm);
         Listen(GameManager::LoseEvent, &ShowShield::Disarm);
@@ -164,9 +179,9 @@ private:
     void OnOccupied() override {
         if (!canShow) return;
         ShowShield_->SetActive(true);
-        animator->SetInt("ShieldState", kUp);
+        animator->SetInt(kState, kUp);
     }
-    void OnVacated() override { animator->SetInt("ShieldState", kDown); }
+    void OnVacated() override { animator->SetInt(kState, kDown); }
 
     void Arm() {
         canShow = true;
@@ -225,20 +240,22 @@ void CellExplode::Describe(Schema<CellExplode>& s) {
     s.Hook("SetZeroGlitchCount", [](CellExplode& self) { self.GlitchCount = 0; });
 }
 
-void CellExplode::OnEnable() { animator->SetBool("Start", false); }
+void CellExplode::Validate() { NeedParameters({kStart, kReload}); }
+
+void CellExplode::OnEnable() { animator->SetBool(kStart, false); }
 
 // It holds one avatar only: a second one overloads it.
 void CellExplode::OnTriggerEnter(Collider&) {
     if (++GlitchCount <= 1 && !LevelIs(GameManager::GameStates::Lounch)) {
-        animator->SetBool("Start", true);
+        animator->SetBool(kStart, true);
     } else {
-        animator->SetBool("Reload", false);
+        animator->SetBool(kReload, false);
         GlitchCount = 0;
     }
 }
 
 void CellExplode::Off() {
-    if (bCanOff) animator->SetBool("Start", false);
+    if (bCanOff) animator->SetBool(kStart, false);
 }
 
 }  // namespace game

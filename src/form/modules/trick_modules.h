@@ -57,6 +57,10 @@ public:
     void Off();
 
 private:
+    static constexpr std::string_view kStart = "Start";
+    static constexpr std::string_view kReload = "Reload";
+
+    void Validate() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider&) override;
     void OnTriggerExit(Collider&) override { --GlitchCount; }
