@@ -34,7 +34,8 @@ private:
     void Check(const Pending& pending) const;
     static void CheckWaysOn(const Description& description, const Component& component);
     void Finish();
-    void Attempt(const Node& where, FunctionRef<void()> step);
+    // A mistake that comes without a place is put at `where`, with what made the component's object if given.
+    void Attempt(const Node& where, FunctionRef<void()> step, const Object* object = nullptr);
 
     bool standalone_ = false;
     std::deque<Variables> variables_;
