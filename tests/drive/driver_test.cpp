@@ -32,7 +32,12 @@ struct Chatter final : Component {
     static void Describe(Schema<Chatter>&) {}
     void OnFirstFrame() override { Log("a line of the story"); }
 };
-const Registered<Herald, Keepsake, Chatter> types;
+// Names an object, so that a search for it can fail.
+struct Pointer final : Component {
+    Ref<Object> target;
+    static void Describe(Schema<Pointer>& s) { s.Field("target", &Pointer::target); }
+};
+const Registered<Herald, Keepsake, Chatter, Pointer> types;
 
 // A small game of its own, in a folder laid over the real data.
 class Driver : public testing::Test {
@@ -231,6 +236,66 @@ TEST_F(Driver, CheckLeavesWhatTheScenesSayOutOfItsReport) {
     testing::internal::CaptureStderr();
     Log("heard again");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again\n");
+}
+
+// A value handed on, or an object or field that a damaged file should have made, is refused where it is used;
+// the refusal must also name where the damage is, as each of these once did not.
+TEST_F(Driver, CheckNamesTheFileThatCausedARefusal) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string_view scene;
+        std::string_view problem;
+    };
+    const Case kCases[] = {
+        {{{"prefabs/lamp.yaml", "vars: {size: 2}\nCamera: {size: $size}"}},
+         "Lamp: {base: lamp, vars: {size: .nan}}",
+         "scenes/first.yaml:3: expected a number, not '.nan' (used at prefabs/lamp.yaml:2)"},
+        {{{"animations/glow.yaml", "vars: {time: 1}\nstates:\n  Glow: {length: $time}"}},
+         "Glow: {Animator: {machine: glow, vars: {time: inf}}}",
+         "scenes/first.yaml:3: expected a number, not 'inf' (used at animations/glow.yaml:3)"},
+        {{{"prefabs/icon.yaml", "vars: {sign: key}\nSprite: {picture: icons/$sign}"}},
+         "Icon: {base: icon, vars: {sign: kez}}",
+         "scenes/first.yaml:3: there is no picture art/icons/kez.svg (used at prefabs/icon.yaml:2)"},
+        {{{"prefabs/award.yaml", "vars: {part: required}\nCamera: {size: $part}"}},
+         "Award: {base: award}",
+         "prefabs/award.yaml:2: $part is not given by scenes/first.yaml:3"},
+        {{{"prefabs/panel.yaml", "children:\n  Frame: {}"}},
+         "Panel: {base: panel, set: {Title/Camera.size: 2}}",
+         "scenes/first.yaml:3: there is no object 'Title' to set; new ones go under 'children' "
+         "('panel' is made by prefabs/panel.yaml:1)"},
+        {{{"prefabs/card.yaml", "children:\n  Frame: {}"}},
+         "Card: card\n  Pointer: {Pointer: {target: /Card/Frame/Icon}}",
+         "scenes/first.yaml:4: there is no object '/Card/Frame/Icon' as seen from 'Pointer' "
+         "('Frame' is made by prefabs/card.yaml:2)"},
+        {{{"animations/show.yaml", "vars: {call: Glitch}\nstates:\n  Show: {events: {0: $call}}"},
+          {"prefabs/demo.yaml", "Animator: {machine: show}"}},
+         "Demo: {base: demo, Animator: {}}",
+         "no component of 'Demo' has a hook 'Glitch' ('Demo' is made by scenes/first.yaml:3, "
+         "prefabs/demo.yaml:1)"},
+        {{{"animations/empty.yaml", "# All that is left\n"}},
+         "Glow: {Animator: {machine: empty}}",
+         "scenes/first.yaml:3: 'states' is missing here and in animations/empty.yaml:1"},
+        {{{"animations/toggle.yaml", "vars: {}\nstates: {On: {}}"}},
+         "Switch: {Animator: {machine: toggle, vars: {flag: On}}}",
+         "scenes/first.yaml:3: toggle has no variable 'flag' (its variables are at "
+         "animations/toggle.yaml:1)"},
+        {{{"prefabs/stage.yaml", "children:\n  Frame: {}"}},
+         "Stage: {base: stage, children: {Backdrop: {Camera: remove}}}",
+         "scenes/first.yaml:3: there is no Camera here to remove ('Backdrop' is made by "
+         "prefabs/stage.yaml:1)"},
+        {{{"prefabs/lesson.yaml", "Animator: {}"}},
+         "Lesson: {base: lesson}",
+         "prefabs/lesson.yaml:1: an Animator needs a 'machine' or 'states' ('Lesson' is made by "
+         "scenes/first.yaml:3)"},
+    };
+    for (const auto& [files, scene, problem] : kCases) {
+        std::filesystem::remove_all(folder.Path());
+        Write("scenes.yaml", "scenes: {First: scenes/first}");
+        Write("scenes/first.yaml",
+              format("children:\n  Exit: {{PublicNextLevel: , AutoNext: {{PNL: .}}}}\n  {}\n", scene));
+        for (const auto& [name, text] : files) Write(name, text);
+        EXPECT_THAT(Check(), HasSubstr(problem)) << scene;
+    }
 }
 
 TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {

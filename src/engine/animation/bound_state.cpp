@@ -10,7 +10,9 @@ void AddChannels(const Track& track, const Scope& scope, std::vector<Channel>& c
     float delay = 0;
     for (Object* object : scope.FindAll(track.address.objectPath, track.name)) {
         const Entity* target = track.address.Within(*object);
-        if (!target) track.name.Fail("'{}' has no {}", object->Path(), track.address.componentKey);
+        if (!target)
+            track.name.Fail("'{}' has no {}{}", object->Path(), track.address.componentKey,
+                            MadeBy(object->Key(), object->MadeBy(), track.name));
         if (!track.field->Read(target, [](void*) {})) track.name.Fail("the list has no such item");
         channels.emplace_back(track, target, delay);
         delay += track.stagger;

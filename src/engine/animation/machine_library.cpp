@@ -30,7 +30,10 @@ Node Instantiated(const Node& name, const Node& vars, const Variables& outer) {
     const Node file = Flattened(name);
     const Variables defaults(file["vars"], &outer);
     for (const auto& [key, value] : vars.Entries()) {
-        if (!defaults.Has(key.Text())) key.Fail("{} has no variable '{}'", name.Text(), key.Text());
+        // The file may be the one that lost it.
+        if (!defaults.Has(key.Text()))
+            key.Fail("{} has no variable '{}' (its variables are at {})", name.Text(), key.Text(),
+                     (file["vars"] ? file["vars"] : file).Where());
     }
     return Variables(vars.IsEmpty() ? file["vars"] : file["vars"].Overlaid(vars), &outer).Substitute(file);
 }
@@ -44,11 +47,13 @@ Node WithoutRemovals(const Node& node) {
     return node.WithEntries(std::move(kept));
 }
 
-// Equal for equal content, however the nodes were come by.
+// Equal for equal content and for values given in the same places, however the nodes were come by.
 void AddFingerprint(const Node& node, std::string& print) {
     print += static_cast<char>(node.GetKind());
     if (node.IsScalar()) {
         print += node.Text();
+        // A value given in another place is refused there.
+        if (node.Written()) print += node.Where();
     } else if (node.IsList()) {
         for (const Node& item : node.Items()) AddFingerprint(item, print);
     } else {

@@ -11,7 +11,9 @@ std::vector<Entity*> Targets(const Address& address, const Node& line, const Sco
     std::vector<Entity*> targets;
     for (Object* object : scope.FindAll(address.objectPath, line)) {
         targets.push_back(address.Within(*object));
-        if (!targets.back()) line.Fail("'{}' has no {}", object->Path(), address.componentKey);
+        if (!targets.back())
+            line.Fail("'{}' has no {}{}", object->Path(), address.componentKey,
+                      MadeBy(object->Key(), object->MadeBy(), line));
     }
     return targets;
 }
@@ -23,7 +25,9 @@ std::vector<Entity*> OwnersOfHook(std::string_view name, const Node& line, const
         if (component->Described().FindHook(name)) owners.push_back(component.get());
     }
     if (owners.empty() && object.Described().FindHook(name)) owners.push_back(&object);
-    if (owners.empty()) line.Fail("no component of '{}' has a hook '{}'", object.Path(), name);
+    if (owners.empty())
+        line.Fail("no component of '{}' has a hook '{}'{}", object.Path(), name,
+                  MadeBy(object.Key(), object.MadeBy(), line));
     return owners;
 }
 

@@ -44,7 +44,9 @@ Object* Scope::Find(std::string_view path, const Node& where) const {
     if (!object) where.Fail("'{}' names an object, but there is no scene here to look in", path);
     Object* found = object->Resolve(path);
     if (!found && !(standalone && path.starts_with('/'))) {
-        where.Fail("there is no object '{}' as seen from '{}'", path, object->Path());
+        const Object& reached = object->Reached(path);
+        where.Fail("there is no object '{}' as seen from '{}'{}", path, object->Path(),
+                   MadeBy(reached.Key(), reached.MadeBy(), where));
     }
     return found;
 }

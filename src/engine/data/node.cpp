@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <unordered_set>
 
@@ -16,14 +17,17 @@ namespace engine {
 
 struct Node::Data {
     Kind kind = Kind::Empty;
+    bool hasVariables = false;
+    int line = 0;
     std::string text;
     std::vector<Node> items;
     std::vector<Entry> entries;
     std::shared_ptr<const std::string> file;
-    int line = 0;
-    bool hasVariables = false;
     // Counts aliases once per use: a few nested ones can stand for billions of nodes.
     size_t weight = 1;
+    // For a value that a variable brought here, where it was written; for a merged map, what it was laid
+    // over.
+    Node from;
 };
 
 class Node::Parser final : public YAML::EventHandler {
@@ -35,7 +39,7 @@ public:
     Node Result() const { return result_; }
     Node At(const YAML::Mark& mark) const {
         Node node;
-        node.data_ = std::make_shared<Data>(Data{.file = file_, .line = mark.line + 1});
+        node.data_ = std::make_shared<Data>(Data{.line = mark.line + 1, .file = file_});
         return node;
     }
 
@@ -126,6 +130,10 @@ Node::Kind Node::GetKind() const { return data_ ? data_->kind : Kind::Empty; }
 
 bool Node::HasVariables() const { return data_ && data_->hasVariables; }
 
+Node Node::Written() const { return IsScalar() ? data_->from : Node(); }
+
+Node Node::Under() const { return IsMap() ? data_->from : Node(); }
+
 const std::string& Node::Text() const {
     if (!IsScalar()) Expected("a single value");
     return data_->text;
@@ -171,8 +179,12 @@ Node Node::operator[](std::string_view key) const {
 
 Node Node::Required(std::string_view key) const {
     Node value = (*this)[key];
-    if (!value) Fail("'{}' is missing", key);
-    return value;
+    if (value) return value;
+    // What the map was laid over should have held it as much as the map itself.
+    std::string beneath;
+    for (Node layer = Under(); layer; layer = layer.Under())
+        beneath += format("{} {}", beneath.empty() ? " here and in" : ",", layer.Where());
+    Fail("'{}' is missing{}", key, beneath);
 }
 
 void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
@@ -188,6 +200,7 @@ Node Node::With(Data data) const {
     if (data_) {
         data.file = data_->file;
         data.line = data_->line;
+        if (!data.from && data.kind == data_->kind) data.from = data_->from;
     }
     const auto include = [&](const Node& part) {
         data.hasVariables |= part.HasVariables();
@@ -206,6 +219,11 @@ Node Node::With(Data data) const {
 
 Node Node::WithText(std::string text) const { return With({.kind = Kind::Scalar, .text = std::move(text)}); }
 
+Node Node::WithTextFrom(const Node& value, std::string text) const {
+    return With(
+        {.kind = Kind::Scalar, .text = std::move(text), .from = value.Written() ? value.Written() : value});
+}
+
 Node Node::WithItems(std::vector<Node> items) const {
     return With({.kind = Kind::List, .items = std::move(items)});
 }
@@ -215,8 +233,8 @@ Node Node::WithEntries(std::vector<Entry> entries) const {
 }
 
 Node Node::Overlaid(const Node& over) const {
-    if (!IsMap() || !over.IsMap()) return over;
-    std::vector<Entry> merged = data_->entries;
+    if (!over.IsMap() || !data_) return over;
+    std::vector<Entry> merged = IsMap() ? data_->entries : std::vector<Entry>();
     for (const Entry& entry : over.Entries()) {
         const auto old =
             std::ranges::find(merged, entry.key.Text(), [](const Entry& e) { return e.key.Text(); });
@@ -226,12 +244,39 @@ Node Node::Overlaid(const Node& over) const {
             old->value = old->value.Overlaid(entry.value);
         }
     }
-    return over.WithEntries(std::move(merged));
+    return over.With({.kind = Kind::Map, .entries = std::move(merged), .from = *this});
 }
 
-std::string Node::Where() const {
+std::string Node::Here() const {
     return data_ && data_->file ? format("{}:{}", *data_->file, data_->line) : "data";
 }
+
+std::string Node::Where() const { return Written() ? Written().Where() : Here(); }
+
+std::string Node::Placed(std::string_view message) const {
+    const std::string where = Where();
+    if (!Written() || !data_->file || where == Here()) return format("{}: {}", where, message);
+    return format("{}: {} (used at {})", where, message, Here());
+}
+
+std::string MadeBy(std::string_view name, const Makers& makers, const Node& where) {
+    if (!makers) return "";
+    const auto file = [](std::string_view place) { return place.substr(0, place.rfind(':')); };
+    const std::string near = where.Where();
+    std::vector<std::string> places;
+    for (const Node& maker : std::views::reverse(*makers)) {
+        std::string place = maker.Where();
+        const bool named =
+            std::ranges::any_of(places, [&](const std::string& p) { return file(p) == file(place); });
+        if (file(place) != file(near) && !named) places.push_back(std::move(place));
+    }
+    std::string list;
+    for (const std::string& place : places) list += (list.empty() ? "" : ", ") + place;
+    if (list.empty()) return "";
+    return format(" ({} is made by {})", name.empty() ? "the scene" : format("'{}'", name), list);
+}
+
+void Node::Refuse(std::string_view message) const { throw DataError(Placed(message)); }
 
 void Node::Expected(std::string_view what) const {
     if (IsScalar()) Fail("expected {}, not '{}'", what, data_->text);

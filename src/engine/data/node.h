@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -31,7 +32,7 @@ template <class... Args>
 class Node {
 public:
     struct Entry;
-    enum class Kind { Empty, Scalar, List, Map };
+    enum class Kind : uint8_t { Empty, Scalar, List, Map };
 
     // A document of data is far smaller; a larger one is refused before it is read.
     static constexpr size_t kLargestText = 1 << 20;
@@ -50,6 +51,8 @@ public:
     const void* Identity() const { return data_.get(); }
     // Whether a `$` occurs anywhere inside.
     bool HasVariables() const;
+    // For a value that a variable brought here, where it was written; otherwise a node that does not exist.
+    Node Written() const;
 
     const std::string& Text() const;
     float Float() const;
@@ -66,23 +69,32 @@ public:
 
     // New nodes that point at this one's file and line.
     Node WithText(std::string text) const;
+    // The same, for a value that was written at `value` and brought here, as a variable's is: refusals name
+    // where it was written, and where it is used.
+    Node WithTextFrom(const Node& value, std::string text) const;
     Node WithItems(std::vector<Node> items) const;
     Node WithEntries(std::vector<Entry> entries) const;
-    // Two maps merge key by key, at any depth; otherwise `over` replaces this.
+    // Two maps merge key by key, at any depth; otherwise `over` replaces this. A merged map remembers what it
+    // was laid over, so that a key missing from both names both.
     Node Overlaid(const Node& over) const;
 
-    // "file:line"
+    // "file:line" of where the value was written.
     std::string Where() const;
+    // "file:line: message", and where the value is used if a variable brought it there.
+    std::string Placed(std::string_view message) const;
     template <class... Args>
     [[noreturn]] void Fail(fmt::format_string<Args...> text, Args&&... args) const {
-        throw DataError(Where() + ": " + format(text, std::forward<Args>(args)...));
+        Refuse(format(text, std::forward<Args>(args)...));
     }
+    [[noreturn]] void Refuse(std::string_view message) const;
     [[noreturn]] void Expected(std::string_view what) const;
 
 private:
     struct Data;
     class Parser;
     Node With(Data data) const;
+    Node Under() const;
+    std::string Here() const;
 
     std::shared_ptr<const Data> data_;
 };
@@ -91,5 +103,12 @@ struct Node::Entry {
     Node key;
     Node value;
 };
+
+// The descriptions that made an object, its first base first.
+using Makers = std::shared_ptr<const std::vector<Node>>;
+
+// " ('Demo' is made by FILE:LINE, ...)", the latest first and a place a file: where to look for what a search
+// in that object failed to find. It leaves out `where`'s own file, and is empty if nothing else is left.
+std::string MadeBy(std::string_view name, const Makers& makers, const Node& where);
 
 }  // namespace engine

@@ -90,8 +90,9 @@ Entity* detail::ReadReference(const Node& node, const Scope& scope, const std::t
         if (isOfType(*component) && (componentKey.empty() || Matches(*component, componentKey)))
             return component.get();
     }
-    node.Fail("'{}' has no {}", object->Path(),
-              componentKey.empty() ? TypeName(type) : std::string(componentKey));
+    node.Fail("'{}' has no {}{}", object->Path(),
+              componentKey.empty() ? TypeName(type) : std::string(componentKey),
+              MadeBy(object->Key(), object->MadeBy(), node));
 }
 
 std::vector<Node> detail::ExpandPaths(const Node& node, const Scope& scope) {

@@ -54,6 +54,8 @@ Node Variables::Substitute(const Node& node, int depth) const {
 Node Variables::SubstituteText(const Node& node, int depth) const {
     std::string result;
     std::string_view rest = node.Text();
+    // The first value spliced in, the likeliest cause of a text that is refused.
+    Node first;
     for (size_t at; (at = rest.find('$')) != std::string_view::npos;) {
         const bool atStart = at == 0 && rest.size() == node.Text().size();
         result += rest.substr(0, at);
@@ -64,11 +66,13 @@ Node Variables::SubstituteText(const Node& node, int depth) const {
             continue;
         }
         const Node value = Lookup(TakeName(rest), node, depth);
-        if (atStart && rest.empty()) return value.IsScalar() ? node.WithText(value.Text()) : value;
+        if (atStart && rest.empty()) return value.IsScalar() ? node.WithTextFrom(value, value.Text()) : value;
         result += value.Text();
+        if (!first) first = value;
         if (result.size() > kLongestText) node.Fail("the text grows too long");
     }
-    return node.WithText(result.append(rest));
+    result.append(rest);
+    return first ? node.WithTextFrom(first, std::move(result)) : node.WithText(std::move(result));
 }
 
 std::vector<Node::Entry> Variables::SetButUnread() const {
@@ -91,7 +95,8 @@ Node Variables::Lookup(std::string_view name, const Node& use, int depth) const 
     if (value && value.Identity() != use.Identity()) {
         read_.emplace(name);
         if (value.IsScalar() && value.Text() == kRequired)
-            throw UngivenVariable(format("{}: ${} is not given", use.Where(), name));
+            throw UngivenVariable(use.Placed(
+                format("${} is not given{}", name, madeBy_ ? " by " + madeBy_.Where() : std::string())));
         return Substitute(value, depth + 1);
     }
     if (!outer_) use.Fail("there is no variable ${}", name);

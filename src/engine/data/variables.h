@@ -17,11 +17,14 @@ struct UngivenVariable : DataError {
 // What `$name` stands for in data. Each set of variables adds to an outer one, and the outermost is
 // the palette. A value that is just `$name` becomes the variable's value, whatever its kind; inside a
 // longer text `$name` or `${name}` is spliced in, and `$$` is a dollar sign. A variable declared as
-// `required` must be given by an inner set before it is used.
+// `required` must be given by an inner set before it is used. A value that a variable brings keeps where it
+// was written, so that a refusal of it names that place.
 class Variables {
 public:
-    // `values` is a map; `outer` must outlive this.
-    Variables(Node values, const Variables* outer) : values_(std::move(values)), outer_(outer) {}
+    // `values` is a map; `outer` must outlive this. `madeBy` is the description of what uses them, which
+    // should have given a required variable.
+    Variables(Node values, const Variables* outer, Node madeBy = {})
+        : values_(std::move(values)), outer_(outer), madeBy_(std::move(madeBy)) {}
     static const Variables& Palette();
 
     bool Has(std::string_view name) const;
@@ -38,6 +41,7 @@ private:
     Node values_;
     const Variables* outer_;
     mutable std::set<std::string, std::less<>> read_;
+    Node madeBy_;
 };
 
 }  // namespace engine

@@ -63,8 +63,11 @@ Node Blueprint::Document(const Node& description) {
 
 void Blueprint::Apply(const Node& description) {
     if (const Node base = description.IsScalar() ? description : description["base"]) *this = OfFile(base);
-    if (!source) source = description;
+    // A file's name alone adds nothing that its file did not make.
     if (description.IsScalar()) return;
+    auto made = makers ? std::make_shared<std::vector<Node>>(*makers) : std::make_shared<std::vector<Node>>();
+    made->push_back(description);
+    makers = std::move(made);
 
     for (const auto& [name, value] : description.Entries()) ApplyEntry(name, value);
     const Node overrides = description["set"];
@@ -101,7 +104,8 @@ void Blueprint::ApplyPart(const Node& partKey, const Node& fields) {
     const auto old =
         std::ranges::find(parts, partKey.Text(), [](const Part& part) { return part.key.Text(); });
     if (IsRemoval(fields)) {
-        if (old == parts.end()) partKey.Fail("there is no {} here to remove", partKey.Text());
+        if (old == parts.end())
+            partKey.Fail("there is no {} here to remove{}", partKey.Text(), MadeBy(partKey));
         parts.erase(old);
         trimmed = true;
     } else if (old == parts.end()) {
@@ -120,15 +124,21 @@ void Blueprint::ApplyChild(const Node& childKey, const Node& description) {
         childKey.Fail("a name cannot hold . / : or *; paths go under 'set'");
     auto child = std::ranges::find(children, name, &Blueprint::key);
     if (IsRemoval(description)) {
-        if (child == children.end()) childKey.Fail("there is no child '{}' to remove", name);
+        if (child == children.end())
+            childKey.Fail("there is no child '{}' to remove{}", name, MadeBy(childKey));
         children.erase(child);
         trimmed = true;
         return;
     }
-    if (child == children.end()) child = children.emplace(child);
+    if (child == children.end()) {
+        child = children.emplace(child);
+        child->key = name;
+        child->within = makers;
+    }
     child->Apply(description);
     child->key = name;
     child->place = childKey;
+    child->within = nullptr;
 }
 
 void Blueprint::ApplyOverride(const Node& path, const Node& value) {
@@ -143,7 +153,8 @@ void Blueprint::ApplyOverride(const Node& path, const Node& value) {
             }
             const auto part = std::ranges::find_if(
                 target->parts, [&](const Part& p) { return Answers(p.key.Text(), address.componentKey); });
-            if (part == target->parts.end()) path.Fail("'{}' has no {}", target->key, address.componentKey);
+            if (part == target->parts.end())
+                path.Fail("'{}' has no {}{}", target->key, address.componentKey, target->MadeBy(path));
             part->fields = Merged(part->fields, path.WithEntries({{path.WithText(address.member), value}}));
         }
         return;
@@ -165,8 +176,15 @@ std::vector<Blueprint*> Blueprint::Descendants(std::string_view path, const Node
         std::ranges::copy(child.Descendants(rest, where), std::back_inserter(found));
         if (step != "*") break;
     }
-    if (found.empty()) where.Fail("there is no object '{}' to set; new ones go under 'children'", step);
+    if (found.empty())
+        where.Fail("there is no object '{}' to set; new ones go under 'children'{}", step, MadeBy(where));
     return found;
+}
+
+std::string Blueprint::MadeBy(const Node& where) const {
+    auto all = std::make_shared<std::vector<Node>>(within ? *within : std::vector<Node>());
+    if (makers) all->insert(all->end(), makers->begin(), makers->end());
+    return engine::MadeBy(key, all, where);
 }
 
 size_t Blueprint::CountObjects() const {

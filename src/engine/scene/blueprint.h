@@ -21,6 +21,12 @@ struct Blueprint {
     // Where its parent names it, if it has a parent in data.
     Node place;
     Node source;
+    // The descriptions that made it, its first base first. The objects built from it keep them, so that
+    // a search that fails in one can name the files that should have held what was looked for.
+    Makers makers;
+    // While a description makes a child anew, what made the object it is added to: what the description sets
+    // or removes in the child should have been made there.
+    Makers within;
     Node variables;
     // The object's own fields: position, layer and so on.
     Node properties;
@@ -47,6 +53,8 @@ private:
     void ApplyChild(const Node& key, const Node& description);
     void ApplyOverride(const Node& key, const Node& value);
     std::vector<Blueprint*> Descendants(std::string_view path, const Node& where);
+    // Where to look for what a search in it failed to find.
+    std::string MadeBy(const Node& where) const;
 };
 
 // Adds the children that a `layout` places.

@@ -44,8 +44,11 @@ Object& Builder::AddChild(const Blueprint& blueprint, Object& parent, const Vari
 
 void Builder::Fill(const Blueprint& blueprint, Object& object, const Variables& outer) {
     if (blueprint.variables) declarers_.push_back(&blueprint);
+    object.madeBy_ = blueprint.makers;
     const Variables& variables =
-        blueprint.variables ? variables_.emplace_back(blueprint.variables, &outer) : outer;
+        blueprint.variables ? variables_.emplace_back(blueprint.variables, &outer,
+                                                      blueprint.makers ? blueprint.makers->back() : Node())
+                            : outer;
     ReadFields(DescriptionOf<Object>(), object, blueprint.properties, {&object, &variables, standalone_});
     for (const Blueprint::Part& part : blueprint.parts) {
         Component& component =
@@ -113,11 +116,14 @@ void Builder::Finish() {
     }
     for (const Pending& pending : pending_) {
         const Scope scope{&pending.component->Self(), pending.variables, standalone_};
-        Attempt(pending.part->key, [&] { pending.component->Link(scope); });
+        Attempt(
+            pending.part->key, [&] { pending.component->Link(scope); }, &pending.component->Self());
     }
     // A field that failed would only be reported again as missing.
     if (errors_.empty()) {
-        for (const Pending& pending : pending_) Attempt(pending.part->key, [&] { Check(pending); });
+        for (const Pending& pending : pending_)
+            Attempt(
+                pending.part->key, [&] { Check(pending); }, &pending.component->Self());
         CheckVariables();
     }
     if (errors_.empty()) return;
@@ -127,11 +133,12 @@ void Builder::Finish() {
     throw DataError(report);
 }
 
-void Builder::Attempt(const Node& where, FunctionRef<void()> step) {
+void Builder::Attempt(const Node& where, FunctionRef<void()> step, const Object* object) {
     try {
         step();
     } catch (const DataError& error) {
-        errors_.insert(error.located ? error.what() : where.Where() + ": " + error.what());
+        const std::string madeBy = object ? MadeBy(object->Key(), object->MadeBy(), where) : "";
+        errors_.insert(error.located ? error.what() : where.Placed(error.what() + madeBy));
     }
 }
 

@@ -36,7 +36,8 @@ private:
     static void CheckWaysOn(const Description& description, const Component& component);
     void CheckVariables();
     void Finish();
-    void Attempt(const Node& where, FunctionRef<void()> step);
+    // A mistake that comes without a place is put at `where`, with what made the component's object if given.
+    void Attempt(const Node& where, FunctionRef<void()> step, const Object* object = nullptr);
 
     bool standalone_ = false;
     std::deque<Variables> variables_;

@@ -159,4 +159,29 @@ Object* Object::Resolve(std::string_view path) const {
     return parent_ ? parent_->Resolve(path) : nullptr;
 }
 
+const Object& Object::Reached(std::string_view path) const {
+    const Object* from = this;
+    if (path.starts_with('/')) {
+        while (from->parent_) from = from->parent_;
+        path.remove_prefix(1);
+    } else if (!path.empty() && !path.starts_with('.')) {
+        for (const Object* holder = this; holder; holder = holder->parent_) {
+            if (holder->ChildByKey(Split(path, '/').first)) {
+                from = holder;
+                break;
+            }
+        }
+    }
+    while (!path.empty()) {
+        const auto [step, rest] = Split(path, '/');
+        const Object* next = step == ".."                  ? from->parent_
+                             : step == "." || step.empty() ? from
+                                                           : from->ChildByKey(step);
+        if (!next) break;
+        from = next;
+        path = rest;
+    }
+    return *from;
+}
+
 }  // namespace engine

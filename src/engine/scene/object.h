@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/node.h"
 #include "engine/maths/maths.h"
 #include "engine/scene/ref.h"
 
@@ -46,6 +47,8 @@ public:
     std::string Key() const { return label_.empty() ? name_ : name_ + "#" + label_; }
     // The names from the top of the scene down, for messages.
     std::string Path() const;
+    // The descriptions in data that made it, if data did.
+    const Makers& MadeBy() const { return madeBy_; }
     const std::string& Tag() const { return tag_; }
     bool HasTag(std::string_view tag) const { return tag_ == tag; }
     void SetTag(std::string_view tag) { tag_ = tag; }
@@ -88,6 +91,8 @@ public:
     // As paths in data are read: "." and ".." work, "/" starts at the top, and otherwise the first name
     // is looked for among this object's children, then its siblings, and so on outwards.
     Object* Resolve(std::string_view path) const;
+    // The last object that a path which Resolve does not find leads to, to say where the search failed.
+    const Object& Reached(std::string_view path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
@@ -258,6 +263,7 @@ private:
     mutable uint32_t poseVersion_ = 0;
     mutable Quat worldRotation_ = kNoRotation;
     mutable Mat4 world_{1};
+    Makers madeBy_;
 };
 
 }  // namespace engine

@@ -106,6 +106,7 @@ Object& Object::SleepingCopy(Object& parent) const {
 void Object::CopyOwnValues(const Object& original) {
     label_ = original.label_;
     tag_ = original.tag_;
+    madeBy_ = original.madeBy_;
     layer_ = original.layer_;
     ownActive_ = original.ownActive_;
     position_ = original.position_;

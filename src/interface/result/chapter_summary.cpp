@@ -79,7 +79,7 @@ private:
     }
 
     Routine Count(int points) {
-        text->text = "0";
+        text->text = std::to_string(0);
         co_await Seconds(delay);
         for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
             const float phase = 2 * elapsed / duration;
