@@ -159,6 +159,16 @@ TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {
     EXPECT_GT(At(coarse, {0, 0}).r, 0.8f);  // the core
 }
 
+// A white picture lies on a grey page, a coloured one on a page of its own kind.
+TEST_F(Rendering, APageRefilledWithAnotherKindOfPictureShowsIt) {
+    const Bitmap white = Shoot("A: {Sprite: {color: '#ff000080'}}");
+    EXPECT_LT(Distance(At(white, {0, 0}).Channels(), Vec4(0.5f, 0, 0, 1)), 0.02f);
+    Shared<Atlas>().Clear();
+    const Bitmap sheet =
+        Shoot("A: {Sprite: {picture: quarters, size: 1, textureScale: 0.5, textureOffset: [0, 0.5]}}");
+    EXPECT_LT(Distance(At(sheet, {0.3f, -0.3f}).Channels(), kRed.Channels()), 0.02f);
+}
+
 TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
     const auto scene = [](std::string_view highlight) {
         return format(

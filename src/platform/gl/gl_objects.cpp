@@ -35,9 +35,13 @@ void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, engine
 
 }  // namespace
 
-Texture::Texture(engine::Resolution size) {
+Texture::Texture(engine::Resolution size, bool grey) : size_(size), grey_(grey) {
     glBindTexture(GL_TEXTURE_2D, *this);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, grey ? GL_R8 : GL_RGBA8, size.width, size.height);
+    if (grey) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

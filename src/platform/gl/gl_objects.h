@@ -37,13 +37,19 @@ void Stream(GLenum target, const Buffer& buffer, std::span<const T> items) {
     glBufferData(target, GLsizeiptr(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
-// Filtered RGBA pixels.
+// Filtered RGBA pixels or, if grey, one channel that is sampled as all four.
 class Texture : public Name<glGenTextures, glDeleteTextures> {
 public:
-    explicit Texture(engine::Resolution size);
+    explicit Texture(engine::Resolution size, bool grey = false);
+
+    bool Is(engine::Resolution size, bool grey) const { return size == size_ && grey == grey_; }
 
     // As many samples along a slant as the driver allows, up to these. Not every driver can.
     void SetAnisotropy(float samples) const;
+
+private:
+    engine::Resolution size_;
+    bool grey_;
 };
 
 class Program {

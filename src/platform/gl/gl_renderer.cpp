@@ -63,6 +63,7 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // a grey page's rows are a byte a pixel, not whole words
         FitTarget();
         Shared<Atlas>().Clear();  // what it holds may have gone to an earlier renderer
     }
@@ -104,13 +105,29 @@ private:
 
     void UploadAtlas() {
         Atlas& atlas = Shared<Atlas>();
-        while (int(pages_.size()) > atlas.PageCount()) pages_.pop_back();
+        const auto size = [&](int page) { return Resolution{atlas.PageSide(page), atlas.PageSide(page)}; };
+        // Once the atlas has been cleared, its pages may come in other sizes and kinds.
+        int kept = 0;
+        while (kept < std::min(int(pages_.size()), atlas.PageCount()) &&
+               pages_[kept].Is(size(kept), atlas.IsGrey(kept)))
+            ++kept;
+        if (kept < int(pages_.size())) filtered_ = {};
+        while (int(pages_.size()) > kept) pages_.pop_back();
         while (int(pages_.size()) < atlas.PageCount())
-            pages_.emplace_back(Resolution{Atlas::kPageSize, Atlas::kPageSize});
+            pages_.emplace_back(size(int(pages_.size())), atlas.IsGrey(int(pages_.size())));
+
+        std::vector<std::uint8_t> opacity;
         for (const auto& [page, x, y, bitmap] : atlas.TakeUploads()) {
             glBindTexture(GL_TEXTURE_2D, pages_[page]);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            bitmap.pixels.data());
+            if (!atlas.IsGrey(page)) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA,
+                                GL_UNSIGNED_BYTE, bitmap.pixels.data());
+                continue;
+            }
+            opacity.resize(bitmap.pixels.size());
+            std::ranges::transform(bitmap.pixels, opacity.begin(), &Pixel::a);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                            opacity.data());
         }
     }
 

@@ -232,19 +232,52 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
 
     const auto uploads = atlas.TakeUploads();
     for (const auto& a : uploads) {
-        EXPECT_LE(std::max(a.x + a.bitmap.width, a.y + a.bitmap.height), Atlas::kPageSize);
+        EXPECT_LE(std::max(a.x + a.bitmap.width, a.y + a.bitmap.height), atlas.PageSide(a.page));
         EXPECT_EQ(std::ranges::count_if(uploads, [&](const Atlas::Upload& b) { return Overlap(a, b); }), 1);
     }
 }
 
 TEST(Atlas, FillsBesideATallBitmapBeforeStartingAPage) {
     Atlas atlas;
-    atlas.Add(Bitmap(1000, 1000));
+    atlas.Add(Bitmap(500, 500));
     // Three rows of two fit beside it, and two rows of five beneath those.
-    for (int i = 0; i < 16; ++i) atlas.Add(Bitmap(400, 400));
+    for (int i = 0; i < 16; ++i) atlas.Add(Bitmap(200, 200));
     EXPECT_EQ(atlas.PageCount(), 1);
-    atlas.Add(Bitmap(400, 400));
+    atlas.Add(Bitmap(200, 200));
     EXPECT_EQ(atlas.PageCount(), 2);
+}
+
+TEST(Atlas, KeepsWhiteBitmapsApartOnGreyPagesNoLargerThanNeeded) {
+    const auto white = [](int side, std::uint8_t opacity) {
+        Bitmap bitmap(side, side);
+        std::ranges::fill(bitmap.pixels, Pixel::White(opacity));
+        return bitmap;
+    };
+    Bitmap red(10, 10);
+    red.At(5, 5) = {255, 0, 0, 255};
+
+    Atlas atlas;
+    const AtlasRegion glow = atlas.Add(white(100, 128));
+    const AtlasRegion sheet = atlas.Add(red);
+    const AtlasRegion clear = atlas.Add(white(20, 0));
+    const AtlasRegion backdrop = atlas.Add(white(Atlas::kPageSide, 255));
+    const struct {
+        const char* what;
+        AtlasRegion region;
+        bool grey;
+        int side;
+    } cases[] = {
+        {"a glow", glow, true, Atlas::kPageSide},
+        {"a coloured sheet", sheet, false, Atlas::kPageSide},
+        {"nothing at all", clear, true, Atlas::kPageSide},
+        {"a backdrop too large for a small page", backdrop, true, Atlas::kLargestPageSide},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(atlas.IsGrey(c.region.page), c.grey) << c.what;
+        EXPECT_EQ(atlas.PageSide(c.region.page), c.side) << c.what;
+    }
+    EXPECT_EQ(glow.page, clear.page);
+    EXPECT_EQ(atlas.PageCount(), 3);
 }
 
 TEST(Atlas, GivesBackASizeThatItsPictureNoLongerDrawsRatherThanStartAPage) {
@@ -260,14 +293,14 @@ TEST(Atlas, GivesBackASizeThatItsPictureNoLongerDrawsRatherThanStartAPage) {
     for (const auto& c : cases) {
         Atlas atlas;
         const int picture = 0, stranger = 0;
-        const AtlasRegion first = atlas.Add(Bitmap(1400, 1400), &picture);
-        const AtlasRegion second = c.resized ? atlas.Add(Bitmap(600, 600), &picture) : AtlasRegion{};
+        const AtlasRegion first = atlas.Add(Bitmap(700, 700), &picture);
+        const AtlasRegion second = c.resized ? atlas.Add(Bitmap(300, 300), &picture) : AtlasRegion{};
         for (int frame = 0; frame < 100; ++frame) {
             atlas.NextFrame();
             if (c.resized) atlas.Use(second);
             if (c.drawnLately) atlas.Use(first);
         }
-        atlas.Add(Bitmap(1200, 1200), &stranger);  // fits only where the first size was
+        atlas.Add(Bitmap(600, 600), &stranger);  // fits only where the first size was
         EXPECT_EQ(atlas.PageCount(), c.pages) << c.what;
         EXPECT_EQ(atlas.Use(first), c.pages == 2) << c.what;  // else its picture makes it again
     }
@@ -281,7 +314,7 @@ TEST(Atlas, ReusesWhatIsGivenBackWithoutOverlap) {
     std::vector<int> latest(pictures.size(), -1);
     for (int i = 0; i < 600; ++i) {
         const int picture = i * 7 % int(pictures.size());
-        regions.push_back(atlas.Add(Bitmap(20 + i * 37 % 300, 20 + i * 91 % 300), &pictures[picture]));
+        regions.push_back(atlas.Add(Bitmap(10 + i * 37 % 140, 10 + i * 91 % 140), &pictures[picture]));
         latest[picture] = i;
         for (int frame = 0; frame < 2; ++frame) {
             atlas.NextFrame();

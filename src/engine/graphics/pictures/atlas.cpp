@@ -1,6 +1,7 @@
 #include "engine/graphics/pictures/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -11,9 +12,12 @@ namespace {
 
 // About a second: a size drawn since then may be wanted again soon.
 constexpr long kIdleFrames = 60;
-// A heavy level takes most of a page, so one that finds more than this share of it left over from
-// another scene might spill onto a second.
-constexpr float kCrowdedShare = 0.2f;
+// A heavy level takes one and a half pages, so one that finds more than this left over from another
+// scene might need another page.
+constexpr long kCrowdedArea = long(Atlas::kPageSide) * Atlas::kPageSide * 4 / 5;
+
+// Premultiplied, so white is as bright as it is opaque.
+bool IsWhite(const Pixel& pixel) { return pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a; }
 
 Bitmap Framed(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width + 2 * Atlas::kFrame, bitmap.height + 2 * Atlas::kFrame);
@@ -33,20 +37,23 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner) {
         throw std::length_error("a bitmap is larger than an atlas page");
 
     Bitmap framed = Framed(bitmap);
-    auto spot = Reserve(framed.width, framed.height);
-    if (!spot && GiveBackSpares()) spot = Reserve(framed.width, framed.height);
+    const bool grey = std::ranges::all_of(bitmap.pixels, IsWhite);
+    auto spot = Reserve(framed.width, framed.height, grey);
+    if (!spot && GiveBackSpares()) spot = Reserve(framed.width, framed.height, grey);
     if (!spot) {
-        pages_.emplace_back();
+        const int longer = std::max(framed.width, framed.height);
+        pages_.emplace_back(std::max(kPageSide, int(std::bit_ceil(unsigned(longer)))), grey);
         spot = {PageCount() - 1, *Reserve(pages_.back(), framed.width, framed.height)};
     }
     const auto [page, box] = *spot;
     places_.push_back({owner, page, box, frame_});
     uploads_.push_back({page, box.x, box.y, std::move(framed)});
+    const float side = float(PageSide(page));
     return {.page = page,
             .generation = generation_,
             .place = int(places_.size()) - 1,
-            .origin = Vec2(box.x + kFrame, box.y + kFrame + bitmap.height) / float(kPageSize),
-            .span = Vec2(bitmap.width, -bitmap.height) / float(kPageSize)};
+            .origin = Vec2(box.x + kFrame, box.y + kFrame + bitmap.height) / side,
+            .span = Vec2(bitmap.width, -bitmap.height) / side};
 }
 
 bool Atlas::Use(const AtlasRegion& region) {
@@ -55,8 +62,9 @@ bool Atlas::Use(const AtlasRegion& region) {
     return true;
 }
 
-std::optional<std::pair<int, Atlas::Box>> Atlas::Reserve(int width, int height) {
+std::optional<std::pair<int, Atlas::Box>> Atlas::Reserve(int width, int height, bool grey) {
     for (int page = 0; page < PageCount(); ++page) {
+        if (IsGrey(page) != grey) continue;
         if (const auto box = Reserve(pages_[page], width, height)) return std::pair(page, *box);
     }
     return std::nullopt;
@@ -81,7 +89,7 @@ bool Atlas::GiveBackSpares() {
     }
     for (int page = 0; page < PageCount(); ++page) {
         if (!changed[page]) continue;
-        pages_[page].empty = {{0, 0, kPageSize, kPageSize}};
+        pages_[page].empty = {{0, 0, PageSide(page), PageSide(page)}};
         for (const Place& place : places_) {
             if (place.held && place.page == page) Carve(pages_[page], place.box);
         }
@@ -142,7 +150,9 @@ void Atlas::Carve(Page& page, const Box& taken) {
 }
 
 bool Atlas::IsCrowded() const {
-    return PageCount() > 1 || (PageCount() == 1 && pages_[0].filled > kCrowdedShare * kPageSize * kPageSize);
+    long filled = 0;
+    for (const Page& page : pages_) filled += page.filled;
+    return filled > kCrowdedArea;
 }
 
 void Atlas::Clear() {

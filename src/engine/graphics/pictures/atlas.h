@@ -1,5 +1,8 @@
-// Packs every picture and glyph in use into a few large pages, so that most of a frame shares one
-// texture. The atlas keeps no pixels: it queues them until the device takes them.
+// Packs every picture and glyph in use into a few pages, so that most of a frame shares one texture.
+// A page costs its whole area in the device's memory, however little it holds, so pages are small
+// and made as needed. Most pictures are white, tinted when drawn (glows, lettering, the backdrop's
+// lines): those go to grey pages of one channel, a quarter of the size, which sample as the same
+// white. The atlas keeps no pixels: it queues them until the device takes them.
 #pragma once
 
 #include <optional>
@@ -25,10 +28,12 @@ struct AtlasRegion {
 
 class Atlas {
 public:
-    static constexpr int kPageSize = 2048;
+    // The side of a page, unless a bitmap needs a larger one.
+    static constexpr int kPageSide = 1024;
+    static constexpr int kLargestPageSide = 2048;
     // Each bitmap is framed by a copy of its border, so filtering never picks up a neighbour.
     static constexpr int kFrame = 1;
-    static constexpr int kLargestSide = kPageSize - 2 * kFrame;
+    static constexpr int kLargestSide = kLargestPageSide - 2 * kFrame;
 
     struct Upload {
         int page, x, y;
@@ -41,8 +46,12 @@ public:
     bool Use(const AtlasRegion& region);
     void NextFrame() { ++frame_; }
     int PageCount() const { return int(pages_.size()); }
+    // Pages are square.
+    int PageSide(int page) const { return pages_[page].side; }
+    // A grey page keeps only opacity: each of its pixels is white of that opacity.
+    bool IsGrey(int page) const { return pages_[page].grey; }
 
-    // Whether another scene's pictures might spill onto a second page.
+    // Whether another scene's pictures might need another page.
     bool IsCrowded() const;
 
     // Forgets everything; pictures still in use add themselves again when next drawn.
@@ -70,12 +79,16 @@ private:
         bool held = true;
     };
     struct Page {
+        Page(int side, bool grey) : side(side), grey(grey), empty{{0, 0, side, side}} {}
+
+        int side;
+        bool grey;
         // The largest empty boxes; they overlap one another.
-        std::vector<Box> empty{{0, 0, kPageSize, kPageSize}};
+        std::vector<Box> empty;
         long filled = 0;
     };
 
-    std::optional<std::pair<int, Box>> Reserve(int width, int height);
+    std::optional<std::pair<int, Box>> Reserve(int width, int height, bool grey);
     static std::optional<Box> Reserve(Page& page, int width, int height);
     static void Carve(Page& page, const Box& taken);
     bool GiveBackSpares();
