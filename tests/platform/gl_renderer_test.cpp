@@ -38,8 +38,22 @@ protected:
         return Color::From(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f);
     }
 
+    // The window's own framebuffer, as the last picture shown left it.
+    static Bitmap WindowPixels() {
+        Bitmap bitmap(kWindow.width, kWindow.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        for (int y = 0; y < bitmap.height / 2; ++y)
+            std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width,
+                             &bitmap.At(0, bitmap.height - 1 - y));
+        return bitmap;
+    }
+
+    // Wider than the screen's shape, so that the picture stands between bars.
+    static constexpr Resolution kWindow{300, 480};
+
     Stage stage;
-    platform::Window context{platform::Window::Offscreen{}};
+    platform::Window context{platform::Window::Offscreen{kWindow}};
     platform::GlRenderer renderer;
 };
 
@@ -178,6 +192,76 @@ TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
             if (plain.At(x, y).r != outlined.At(x, y).r) ++(x < plain.width / 2 ? changedLeft : changedRight);
     EXPECT_EQ(changedLeft, 0);
     EXPECT_GT(changedRight, 100);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(Rendering, TheWindowShowsWhatTheTargetHoldsWhetherDrawnStraightOrNot) {
+    constexpr int kBar = 15;  // of the window's 300 pixels, the picture takes 270
+    constexpr int kRounding = 16;
+    Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
+    stage.Wait(0.5f);
+    struct Case {
+        const char* what;
+        const char* call;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"plain", "", true},
+        {"a full-screen filter reads the picture", "Camera/Vignette.aberration = 5", false},
+        {"the filter off again", "Camera/Vignette.aberration = 0", true},
+    };
+    for (const auto& [what, call, straight] : cases) {
+        if (*call) stage.Call(call);
+        Screen::SetDisplaySize(kWindow.width, kWindow.height);
+        renderer.Show(kWindow.width, kWindow.height);
+        EXPECT_EQ(renderer.DrewStraight(), straight) << what;
+        const Bitmap window = WindowPixels();
+        const Bitmap target = renderer.ReadPixels();
+        ASSERT_EQ(target.width, kWindow.width - 2 * kBar) << what;
+        int apart = 0, lit = 0, barsLit = 0;
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x) {
+                const Pixel shown = window.At(x, y);
+                if (x < kBar || x >= kWindow.width - kBar) {
+                    barsLit += shown.r + shown.g + shown.b > 0;
+                    continue;
+                }
+                const Pixel kept = target.At(x - kBar, y);
+                // The window's pixels round a blend a little otherwise, and the dither follows them.
+                apart += std::max({std::abs(shown.r - kept.r), std::abs(shown.g - kept.g),
+                                   std::abs(shown.b - kept.b)}) > kRounding;
+                lit += kept.r > 8;
+            }
+        }
+        EXPECT_EQ(apart, 0) << what;
+        EXPECT_EQ(barsLit, 0) << what;
+        EXPECT_GT(lit, 1000) << what;
+    }
+}
+
+TEST_F(Rendering, AResolutionOrSamplesOfTheirOwnGoThroughTheTarget) {
+    Shoot("A: {Sprite: {color: '#ff0000'}}");
+    Screen::SetDisplaySize(kWindow.width, kWindow.height);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_TRUE(renderer.DrewStraight());
+
+    Screen::SetAntiAliasing(4);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_FALSE(renderer.DrewStraight());
+    Screen::SetAntiAliasing(0);
+
+    Screen::SetResolution(540, 960);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_FALSE(renderer.DrewStraight());
+    // The red square, scaled up to the window.
+    const Pixel centre = WindowPixels().At(kWindow.width / 2, kWindow.height / 2);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 16);
 }
 
 }  // namespace
