@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/data/files.h"
 #include "engine/graphics/pictures/atlas.h"
 #include "engine/scene/scene_loader.h"
@@ -37,6 +40,17 @@ protected:
             picture.At(int(share.x * float(picture.width)), int((1 - share.y) * float(picture.height)));
         return Color::From(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f);
     }
+
+    // A red square, and a green one that a second camera sees.
+    static std::string Highlighted(std::string_view highlight) {
+        return format(
+            "A: {{position: [-2, 0], Sprite: {{color: '#ff0000'}}}}, B: {{layer: backdrop, position: [2, 0], "
+            "Sprite: {{color: '#00ff00'}}}}, Highlight: {{position: [0, 0, -10], Camera: {{depth: 1, layers: "
+            "[backdrop]{}}}}}",
+            highlight);
+    }
+    static constexpr std::string_view kOutlinedApart =
+        ", apart: true, replacement: flat}, ScreenPass: {material: wire";
 
     // The window's own framebuffer, as the last picture shown left it.
     static Bitmap WindowPixels() {
@@ -174,15 +188,8 @@ TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {
 }
 
 TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
-    const auto scene = [](std::string_view highlight) {
-        return format(
-            "A: {{position: [-2, 0], Sprite: {{color: '#ff0000'}}}}, B: {{layer: backdrop, position: [2, 0], "
-            "Sprite: {{color: '#00ff00'}}}}, Highlight: {{position: [0, 0, -10], Camera: {{depth: 1, layers: "
-            "[backdrop]{}}}}}",
-            highlight);
-    };
-    const Bitmap plain = Shoot(scene(""));
-    const Bitmap outlined = Shoot(scene(", apart: true, replacement: flat}, ScreenPass: {material: wire"));
+    const Bitmap plain = Shoot(Highlighted(""));
+    const Bitmap outlined = Shoot(Highlighted(kOutlinedApart));
     EXPECT_LT(Distance(At(outlined, {-2, 0}).Channels(), kRed.Channels()), 0.02f);
     EXPECT_LT(Distance(At(outlined, {2, 0}).Channels(), kWhite.Channels()), 0.02f);
 
@@ -203,20 +210,24 @@ namespace {
 TEST_F(Rendering, TheWindowShowsWhatTheTargetHoldsWhetherDrawnStraightOrNot) {
     constexpr int kBar = 15;  // of the window's 300 pixels, the picture takes 270
     constexpr int kRounding = 16;
-    Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
-    stage.Wait(0.5f);
+    const auto gallery = [&] {
+        Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
+        stage.Wait(0.5f);
+    };
     struct Case {
         const char* what;
-        const char* call;
+        std::function<void()> set;
         bool straight;
     };
     const Case cases[] = {
-        {"plain", "", true},
-        {"a full-screen filter reads the picture", "Camera/Vignette.aberration = 5", false},
-        {"the filter off again", "Camera/Vignette.aberration = 0", true},
+        {"plain", gallery, true},
+        {"a full-screen filter reads the picture", [&] { stage.Call("Camera/Vignette.aberration = 5"); },
+         false},
+        {"the filter off again", [&] { stage.Call("Camera/Vignette.aberration = 0"); }, true},
+        {"a camera drawn apart merges into the window", [&] { Shoot(Highlighted(kOutlinedApart)); }, true},
     };
-    for (const auto& [what, call, straight] : cases) {
-        if (*call) stage.Call(call);
+    for (const auto& [what, set, straight] : cases) {
+        set();
         Screen::SetDisplaySize(kWindow.width, kWindow.height);
         renderer.Show(kWindow.width, kWindow.height);
         EXPECT_EQ(renderer.DrewStraight(), straight) << what;

@@ -59,13 +59,23 @@ Frame Letterboxed(int windowWidth, int windowHeight) {
 
 int Samples() { return Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing(); }
 
+// Whether a filter reads the picture itself, rather than a layer of its own.
+bool FiltersThePicture(const DrawList& list) {
+    bool inLayer = false;
+    for (const DrawCommand& command : list.Commands()) {
+        if (std::holds_alternative<StartLayer>(command)) inLayer = true;
+        if (std::holds_alternative<MergeLayer>(command)) inLayer = false;
+        if (std::holds_alternative<FilterScreen>(command) && !inLayer) return true;
+    }
+    return false;
+}
+
 // The render target is needed only if something reads the picture while it is drawn, if it is multisampled,
 // if it is rendered at another size than it is shown, or if the window has no depth for meshes.
 bool CanDrawStraight(const DrawList& list, const Frame& frame, bool windowHasDepth) {
     const Resolution rendered = Screen::RenderSize();
     return windowHasDepth && Samples() == 0 && glm::ivec2(rendered.width, rendered.height) == frame.size &&
-           std::ranges::none_of(list.Commands(),
-                                [](const DrawCommand& c) { return std::holds_alternative<FilterScreen>(c); });
+           !FiltersThePicture(list);
 }
 
 }  // namespace
