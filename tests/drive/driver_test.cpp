@@ -27,7 +27,12 @@ struct Keepsake final : Component {
     static void Describe(Schema<Keepsake>&) {}
     void OnDestroy() override { Preferences::SetInt("Farewell", 1); }
 };
-const Registered<Herald, Keepsake> types;
+// Talks as it starts, as story scenes do.
+struct Chatter final : Component {
+    static void Describe(Schema<Chatter>&) {}
+    void OnFirstFrame() override { Log("a line of the story"); }
+};
+const Registered<Herald, Keepsake, Chatter> types;
 
 // A small game of its own, in a folder laid over the real data.
 class Driver : public testing::Test {
@@ -192,6 +197,18 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         for (const auto& [name, text] : files) Write(name, text);
         EXPECT_THAT(Check(), HasSubstr(problem)) << files.front().first;
     }
+}
+
+TEST_F(Driver, CheckLeavesWhatTheScenesSayOutOfItsReport) {
+    Write("scenes.yaml", "scenes: {Talk: scenes/talk}");
+    Write("scenes/talk.yaml",
+          "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, Voice: {Chatter: }}");
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Check(), Not(HasSubstr("a line of the story")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    Log("heard again");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again\n");
 }
 
 TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {

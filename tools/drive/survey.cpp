@@ -10,6 +10,7 @@
 #include "core/localisation/localize_text.h"
 #include "core/scene_name.h"
 #include "drive/texts.h"
+#include "engine/base/log_switch.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/physics/layer_table.h"
@@ -102,6 +103,8 @@ std::set<std::string> TypesStaged(const std::filesystem::path& folder) {
 }  // namespace
 
 void CheckData(Session& session, std::ostream& out) {
+    // What the scenes say as they start is play, not a finding.
+    const QuietLog quiet;
     game::LocalizeTextAsset::RefuseMissingTexts();
     Problems problems;
     TextSurvey texts(problems);

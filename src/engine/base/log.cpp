@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/log_switch.h"
 #include "engine/base/shared.h"
@@ -16,6 +17,10 @@ struct LogSettings {
 }  // namespace
 
 void SilenceLog() { Shared<LogSettings>().silenced = true; }
+
+QuietLog::QuietLog() : wasSilenced_(std::exchange(Shared<LogSettings>().silenced, true)) {}
+
+QuietLog::~QuietLog() { Shared<LogSettings>().silenced = wasSilenced_; }
 
 // Unlike fmt::print, this never throws: a log that cannot be written, as on a full disk, must not end
 // the game.
