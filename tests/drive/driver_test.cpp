@@ -189,6 +189,8 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},
         {{{"art/torn.svg", "<svg width=\"10\" height=\"10\">\n<path d=\"M0 0\">"}}, "art/torn.svg:2: "},
+        {{{"art/vague.svg", R"(<svg width="10" height="nan" viewBox="0 0 10 10"><circle r="5"/></svg>)"}},
+         "art/vague.svg:1: expected an <svg> with"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());
