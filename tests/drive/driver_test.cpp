@@ -194,6 +194,10 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
            "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: }, Veil: veil}}}"},
           {"prefabs/veil.yaml", "Widget: {anchor: fill}\nImage: {color: clear, touchTarget: true}"}},
          "veil.yaml:2: 'Menu/Veil' takes every touch and answers none"},
+        {{{"scenes/first.yaml",
+           "children:\n  Exit: {PublicNextLevel: , AutoNext: {PNL: .}}\n  Form:\n"
+           "    layout: {ring: {count: 3, radius: 2}, item: }"}},
+         "first.yaml:4: expected an item to place"},
         {{{"art/vague.svg", R"(<svg width="10" height="nan" viewBox="0 0 10 10"><circle r="5"/></svg>)"}},
          "art/vague.svg:1: expected an <svg> with"},
     };
