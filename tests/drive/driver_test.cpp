@@ -198,6 +198,9 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
            "children:\n  Exit: {PublicNextLevel: , AutoNext: {PNL: .}}\n  Form:\n"
            "    layout: {ring: {count: 3, radius: 2}, item: }"}},
          "first.yaml:4: expected an item to place"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, Form: {layout: }}"}},
+         "first.yaml:1: expected a layout"},
         {{{"art/vague.svg", R"(<svg width="10" height="nan" viewBox="0 0 10 10"><circle r="5"/></svg>)"}},
          "art/vague.svg:1: expected an <svg> with"},
     };

@@ -45,7 +45,7 @@ private:
     std::vector<Blueprint*> Descendants(std::string_view path, const Node& where);
 };
 
-// Adds the children that a `layout` places.
+// Adds the children that a `layout` places: one rule, or a list of them.
 void LayOut(const Node& layout, Blueprint& parent);
 
 }  // namespace engine

@@ -21,8 +21,8 @@ T Optional(const Node& map, std::string_view key, T fallback) {
     return given ? Read<T>(given) : fallback;
 }
 
-// An item with no value at all would place bare objects, which no layout means: a file cut short or a line
-// lost. An object written as {} is meant.
+// A layout or an item with no value at all places nothing or bare objects, which no scene means: it is a file
+// cut short or a line lost. An object written as {} is meant.
 Blueprint ReadItem(const Node& item) {
     if (item.IsEmpty()) item.Expected("an item to place");
     return Blueprint::Read(item);
@@ -182,6 +182,9 @@ private:
 
 }  // namespace
 
-void LayOut(const Node& layout, Blueprint& parent) { Layout(layout, parent).Run(); }
+void LayOut(const Node& layout, Blueprint& parent) {
+    if (layout.IsEmpty()) layout.Expected("a layout");
+    for (const Node& rule : layout.OneOrMany()) Layout(rule, parent).Run();
+}
 
 }  // namespace engine
