@@ -216,6 +216,20 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         {{{"LocalizationFiles/Cut.xml", "<Text>\n&#0;</Text>"}}, "Cut.xml:2: '&#0;' stands for no character"},
         {{{"prefabs/named.yaml", "name: " + std::string(5000, 'N')}}, "named.yaml:1: a value longer than"},
         {{{"art/torn.svg", "<svg width=\"10\" height=\"10\">\n<path d=\"M0 0\">"}}, "art/torn.svg:2: "},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, "
+           "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: }, Veil: veil}}}"},
+          {"prefabs/veil.yaml", "Widget: {anchor: fill}\nImage: {color: clear, touchTarget: true}"}},
+         "veil.yaml:2: 'Menu/Veil' takes every touch and answers none"},
+        {{{"scenes/first.yaml",
+           "children:\n  Exit: {PublicNextLevel: , AutoNext: {PNL: .}}\n  Form:\n"
+           "    layout: {ring: {count: 3, radius: 2}, item: }"}},
+         "first.yaml:4: expected an item to place"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, Form: {layout: }}"}},
+         "first.yaml:1: expected a layout"},
+        {{{"art/vague.svg", R"(<svg width="10" height="nan" viewBox="0 0 10 10"><circle r="5"/></svg>)"}},
+         "art/vague.svg:1: expected an <svg> with"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -30,6 +31,9 @@ constexpr std::pair<std::string_view, std::string_view> kFilesWithText[] = {
 
 // Enough for every component to have started and looked round for what it needs.
 constexpr int kFirstFrames = 5;
+
+// Where touches are tried on a settled scene: enough to find a button of the smallest size.
+constexpr int kProbeColumns = 12, kProbeRows = 20;
 
 // The screens that no scene holds, since they are made when they are asked for.
 constexpr std::string_view kLooseScreens =
@@ -69,12 +73,48 @@ void CheckListedScene(const SceneLoader::Scene& scene, TextSurvey& texts) {
             .Fail("nothing in the scene {} leads on to another", scene.name);
 }
 
+// Where the data describes an object of the open scene: the part of it that draws, or the object, or the
+// scene itself for an object that code made.
+Node WhereDescribed(const SceneLoader::Scene& scene, const Object& object) {
+    std::vector<const Object*> lineage;
+    for (const Object* step = &object; step; step = step->Parent()) lineage.push_back(step);
+    const Blueprint whole = Blueprint::Read(scene.description);
+    const Blueprint* at = &whole;
+    for (const Object* step : lineage | std::views::reverse) {
+        const auto named = std::ranges::find_if(at->children, [&](const Blueprint& child) {
+            return child.key == step->Name() || child.key.starts_with(step->Name() + "#");
+        });
+        if (named == at->children.end()) return Blueprint::Document(scene.description);
+        at = &*named;
+    }
+    const Graphic* graphic = object.Get<Graphic>();
+    for (const Blueprint::Part& part : at->parts) {
+        if (graphic && *part.type->type == typeid(*graphic)) return part.key;
+    }
+    return at->source;
+}
+
+// A settled scene lets a touch reach something: a button or a handler, or the world behind the interface. A
+// cover that takes every touch and answers none, such as a clear one left on, leaves the player helpless.
+void RefuseCoverOverAll(const SceneLoader::Scene& scene) {
+    const Vec2 screen = Screen::Size();
+    for (int row = 0; row < kProbeRows; ++row) {
+        for (int column = 0; column < kProbeColumns; ++column) {
+            const Vec2 point = (Vec2(column, row) + 0.5f) / Vec2(kProbeColumns, kProbeRows) * screen;
+            if (!Canvas::HitAt(point) || Pointers::ReceiverAt(point)) return;
+        }
+    }
+    const Widget& cover = *Canvas::HitAt(screen / 2.0f);
+    WhereDescribed(scene, cover.Self()).Fail("'{}' takes every touch and answers none", cover.Self().Path());
+}
+
 // What only a running scene trips on, such as a component that finds no camera. Such a mistake has no place
 // of its own in the data, so it is put at the scene's description.
 void RunFirstFrames(Session& session, const SceneLoader::Scene& scene) {
     try {
         Shared<SceneLoader>().Open(scene);
         session.Frames(kFirstFrames);
+        RefuseCoverOverAll(scene);
     } catch (const DataError& error) {
         if (error.located) throw;
         Blueprint::Document(scene.description).Fail("in its first frames: {}", error.what());

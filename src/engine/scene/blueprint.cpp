@@ -86,7 +86,7 @@ void Blueprint::ApplyEntry(const Node& name, const Node& value) {
     } else if (word == "children") {
         for (const auto& [childKey, child] : value.Entries()) ApplyChild(childKey, child);
     } else if (word == "layout") {
-        for (const Node& layout : value.OneOrMany()) LayOut(layout, *this);
+        LayOut(value, *this);
     } else if (DescriptionOf<Object>().FindField(Split(word, '.').first)) {
         SetProperty(word, value);
     } else {

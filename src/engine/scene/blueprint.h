@@ -57,7 +57,7 @@ private:
     std::string MadeBy(const Node& where) const;
 };
 
-// Adds the children that a `layout` places.
+// Adds the children that a `layout` places: one rule, or a list of them.
 void LayOut(const Node& layout, Blueprint& parent);
 
 }  // namespace engine

@@ -21,6 +21,13 @@ T Optional(const Node& map, std::string_view key, T fallback) {
     return given ? Read<T>(given) : fallback;
 }
 
+// A layout or an item with no value at all places nothing or bare objects, which no scene means: it is a file
+// cut short or a line lost. An object written as {} is meant.
+Blueprint ReadItem(const Node& item) {
+    if (item.IsEmpty()) item.Expected("an item to place");
+    return Blueprint::Read(item);
+}
+
 int Count(const Node& rule) {
     const int count = rule.Required("count").Int();
     if (count < 1 || count > kMostPlaces) rule.Fail("'count' must be 1 to {}", kMostPlaces);
@@ -38,11 +45,11 @@ public:
           pattern_(Optional<std::string>(layout, "pattern", "")) {
         layout.AllowOnly({"legend", "item", "pattern", "offset", "turn", "spacing", "rows", "layers", "ring",
                           "polygon", "line", "shell", "at"});
-        if (const Node item = layout["item"]) legend_[kOnlyItem] = Blueprint::Read(item);
+        if (const Node item = layout["item"]) legend_[kOnlyItem] = ReadItem(item);
         const Node legend = layout["legend"];
         for (const auto& [symbol, item] : legend.Entries()) {
             if (symbol.Text().size() != 1) symbol.Expected("a single character");
-            legend_[symbol.Text()[0]] = Blueprint::Read(item);
+            legend_[symbol.Text()[0]] = ReadItem(item);
         }
     }
 
@@ -175,6 +182,9 @@ private:
 
 }  // namespace
 
-void LayOut(const Node& layout, Blueprint& parent) { Layout(layout, parent).Run(); }
+void LayOut(const Node& layout, Blueprint& parent) {
+    if (layout.IsEmpty()) layout.Expected("a layout");
+    for (const Node& rule : layout.OneOrMany()) Layout(rule, parent).Run();
+}
 
 }  // namespace engine

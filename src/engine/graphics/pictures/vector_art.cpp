@@ -22,7 +22,9 @@ Vec2 DeclaredSize(const std::string& file, const std::string& svg) {
     }
     const pugi::xml_node root = document.child("svg");
     const Vec2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
-    if (std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestSide) return size;
+    // Each side is compared apart, so that a side that is not a number fails as well.
+    const auto fits = [](float side) { return side >= 1 && side <= kLargestSide; };
+    if (fits(size.x) && fits(size.y)) return size;
     throw DataError(
         format("{}:1: expected an <svg> with a width and a height of 1 to {}", file, kLargestSide));
 }
