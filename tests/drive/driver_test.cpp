@@ -218,7 +218,7 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         {{{"art/torn.svg", "<svg width=\"10\" height=\"10\">\n<path d=\"M0 0\">"}}, "art/torn.svg:2: "},
         {{{"scenes/first.yaml",
            "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, "
-           "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: }, Veil: veil}}}"},
+           "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: active = true}, Veil: veil}}}"},
           {"prefabs/veil.yaml", "Widget: {anchor: fill}\nImage: {color: clear, touchTarget: true}"}},
          "veil.yaml:2: 'Menu/Veil' takes every touch and answers none"},
         {{{"scenes/first.yaml",
