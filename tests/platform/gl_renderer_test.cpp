@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/data/files.h"
 #include "engine/graphics/pictures/atlas.h"
 #include "engine/scene/scene_loader.h"
@@ -38,8 +41,33 @@ protected:
         return Color::From(Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f);
     }
 
+    // A red square, and a green one that a second camera sees.
+    static std::string Highlighted(std::string_view highlight) {
+        return format(
+            "A: {{position: [-2, 0], Sprite: {{color: '#ff0000'}}}}, B: {{layer: backdrop, position: [2, 0], "
+            "Sprite: {{color: '#00ff00'}}}}, Highlight: {{position: [0, 0, -10], Camera: {{depth: 1, layers: "
+            "[backdrop]{}}}}}",
+            highlight);
+    }
+    static constexpr std::string_view kOutlinedApart =
+        ", apart: true, replacement: flat}, ScreenPass: {material: wire";
+
+    // The window's own framebuffer, as the last picture shown left it.
+    static Bitmap WindowPixels() {
+        Bitmap bitmap(kWindow.width, kWindow.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        for (int y = 0; y < bitmap.height / 2; ++y)
+            std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width,
+                             &bitmap.At(0, bitmap.height - 1 - y));
+        return bitmap;
+    }
+
+    // Wider than the screen's shape, so that the picture stands between bars.
+    static constexpr Resolution kWindow{300, 480};
+
     Stage stage;
-    platform::Window context{platform::Window::Offscreen{}};
+    platform::Window context{platform::Window::Offscreen{kWindow}};
     platform::GlRenderer renderer;
 };
 
@@ -170,15 +198,8 @@ TEST_F(Rendering, APageRefilledWithAnotherKindOfPictureShowsIt) {
 }
 
 TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
-    const auto scene = [](std::string_view highlight) {
-        return format(
-            "A: {{position: [-2, 0], Sprite: {{color: '#ff0000'}}}}, B: {{layer: backdrop, position: [2, 0], "
-            "Sprite: {{color: '#00ff00'}}}}, Highlight: {{position: [0, 0, -10], Camera: {{depth: 1, layers: "
-            "[backdrop]{}}}}}",
-            highlight);
-    };
-    const Bitmap plain = Shoot(scene(""));
-    const Bitmap outlined = Shoot(scene(", apart: true, replacement: flat}, ScreenPass: {material: wire"));
+    const Bitmap plain = Shoot(Highlighted(""));
+    const Bitmap outlined = Shoot(Highlighted(kOutlinedApart));
     EXPECT_LT(Distance(At(outlined, {-2, 0}).Channels(), kRed.Channels()), 0.02f);
     EXPECT_LT(Distance(At(outlined, {2, 0}).Channels(), kWhite.Channels()), 0.02f);
 
@@ -188,6 +209,80 @@ TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
             if (plain.At(x, y).r != outlined.At(x, y).r) ++(x < plain.width / 2 ? changedLeft : changedRight);
     EXPECT_EQ(changedLeft, 0);
     EXPECT_GT(changedRight, 100);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(Rendering, TheWindowShowsWhatTheTargetHoldsWhetherDrawnStraightOrNot) {
+    constexpr int kBar = 15;  // of the window's 300 pixels, the picture takes 270
+    constexpr int kRounding = 16;
+    const auto gallery = [&] {
+        Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
+        stage.Wait(0.5f);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"plain", gallery, true},
+        {"a full-screen filter reads the picture", [&] { stage.Call("Camera/Vignette.aberration = 5"); },
+         false},
+        {"the filter off again", [&] { stage.Call("Camera/Vignette.aberration = 0"); }, true},
+        {"a camera drawn apart merges into the window", [&] { Shoot(Highlighted(kOutlinedApart)); }, true},
+    };
+    for (const auto& [what, set, straight] : cases) {
+        set();
+        Screen::SetDisplaySize(kWindow.width, kWindow.height);
+        renderer.Show(kWindow.width, kWindow.height);
+        EXPECT_EQ(renderer.DrewStraight(), straight) << what;
+        const Bitmap window = WindowPixels();
+        const Bitmap target = renderer.ReadPixels();
+        ASSERT_EQ(target.width, kWindow.width - 2 * kBar) << what;
+        int apart = 0, lit = 0, barsLit = 0;
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x) {
+                const Pixel shown = window.At(x, y);
+                if (x < kBar || x >= kWindow.width - kBar) {
+                    barsLit += shown.r + shown.g + shown.b > 0;
+                    continue;
+                }
+                const Pixel kept = target.At(x - kBar, y);
+                // The window's pixels round a blend a little otherwise, and the dither follows them.
+                apart += std::max({std::abs(shown.r - kept.r), std::abs(shown.g - kept.g),
+                                   std::abs(shown.b - kept.b)}) > kRounding;
+                lit += kept.r > 8;
+            }
+        }
+        EXPECT_EQ(apart, 0) << what;
+        EXPECT_EQ(barsLit, 0) << what;
+        EXPECT_GT(lit, 1000) << what;
+    }
+}
+
+TEST_F(Rendering, AResolutionOrSamplesOfTheirOwnGoThroughTheTarget) {
+    Shoot("A: {Sprite: {color: '#ff0000'}}");
+    Screen::SetDisplaySize(kWindow.width, kWindow.height);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_TRUE(renderer.DrewStraight());
+
+    Screen::SetAntiAliasing(4);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_FALSE(renderer.DrewStraight());
+    Screen::SetAntiAliasing(0);
+
+    Screen::SetResolution(540, 960);
+    renderer.Show(kWindow.width, kWindow.height);
+    EXPECT_FALSE(renderer.DrewStraight());
+    // The red square, scaled up to the window.
+    const Pixel centre = WindowPixels().At(kWindow.width / 2, kWindow.height / 2);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 16);
 }
 
 }  // namespace

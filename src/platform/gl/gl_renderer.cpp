@@ -23,6 +23,9 @@ constexpr int kFlatLayout[] = {4, 4};
 constexpr int kMeshLayout[] = {4, 4, 4, 4, 4, 4, 3};
 constexpr int kInstanceLayout[] = {4, 4, 4, 4, 4, 4, 4, 3, 3};
 
+// About two seconds of frames.
+constexpr int kFramesToKeepAnIdleTarget = 120;
+
 // By Filtering::Anisotropy.
 constexpr float kAnisotropySamples[] = {1, 4, 16};
 
@@ -46,6 +49,35 @@ void Use(const gl::Program& program) {
     glUniform2f(program.Uniform("screenSize"), Screen::Size().x, Screen::Size().y);
 }
 
+// Centred in the window, as large as fits.
+Frame Letterboxed(int windowWidth, int windowHeight) {
+    const Vec2 window(windowWidth, windowHeight);
+    const Vec2 room = window / Screen::Size();
+    const glm::ivec2 size(glm::round(Screen::Size() * std::min(room.x, room.y)));
+    return {(glm::ivec2(window) - size) / 2, size, glm::ivec2(window)};
+}
+
+int Samples() { return Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing(); }
+
+// Whether a filter reads the picture itself, rather than a layer of its own.
+bool FiltersThePicture(const DrawList& list) {
+    bool inLayer = false;
+    for (const DrawCommand& command : list.Commands()) {
+        if (std::holds_alternative<StartLayer>(command)) inLayer = true;
+        if (std::holds_alternative<MergeLayer>(command)) inLayer = false;
+        if (std::holds_alternative<FilterScreen>(command) && !inLayer) return true;
+    }
+    return false;
+}
+
+// The render target is needed only if something reads the picture while it is drawn, if it is multisampled,
+// if it is rendered at another size than it is shown, or if the window has no depth for meshes.
+bool CanDrawStraight(const DrawList& list, const Frame& frame, bool windowHasDepth) {
+    const Resolution rendered = Screen::RenderSize();
+    return windowHasDepth && Samples() == 0 && glm::ivec2(rendered.width, rendered.height) == frame.size &&
+           !FiltersThePicture(list);
+}
+
 }  // namespace
 
 class GlRenderer::Device {
@@ -64,13 +96,25 @@ public:
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // a grey page's rows are a byte a pixel, not whole words
-        FitTarget();
         Shared<Atlas>().Clear();  // what it holds may have gone to an earlier renderer
+        GLint depthBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &depthBits);
+        windowHasDepth_ = depthBits > 0;
     }
 
-    void Render(const DrawList& list) {
+    // Into the render target, or straight into the window's framebuffer at `window`.
+    void Render(const DrawList& list, std::optional<Frame> window = {}) {
         drawn_ = &list;
-        FitTarget();
+        window_ = window;
+        if (window) {
+            DropIdleTarget();
+        } else {
+            FitTarget();
+            framesSinceTarget_ = 0;
+        }
+        FitLayer();
         UploadAtlas();
         FilterAtlas();
         glBindVertexArray(flatArray_);
@@ -79,14 +123,20 @@ public:
         gl::Stream(GL_ARRAY_BUFFER, instances_, list.Instances());
 
         drawCalls_ = 0;
-        drawing_ = &*target_;
-        target_->BindForDrawing();
+        drawing_ = window ? nullptr : &*target_;
+        BindPicture();
         for (const DrawCommand& command : list.Commands())
             std::visit([this](const auto& c) { Run(c); }, command);
         glDisable(GL_SCISSOR_TEST);
     }
 
-    const gl::Target& Target() const { return *target_; }
+    // The target as the last picture left it, drawn into it again if that picture went to the window.
+    const gl::Target& Target() {
+        if (window_ || !target_) drawn_ ? Render(*drawn_) : FitTarget();
+        return *target_;
+    }
+    bool DrewStraight() const { return window_.has_value(); }
+    bool WindowHasDepth() const { return windowHasDepth_; }
     int DrawCalls() const { return drawCalls_; }
     // Counted only when asked, as the list lives until the next picture is composed.
     double Overdraw() const {
@@ -98,10 +148,24 @@ private:
     void FitTarget() {
         if (!target_ || !target_->Is(Screen::RenderSize(), Samples()))
             target_.emplace(Screen::RenderSize(), Samples());
+    }
+    void FitLayer() {
         if (layer_ && !layer_->Is(Screen::RenderSize(), Samples())) layer_.reset();
     }
 
-    static int Samples() { return Screen::Quality() == Screen::kLowQuality ? 0 : Screen::AntiAliasing(); }
+    // A target that a passing filter needed is not kept in memory for long after.
+    void DropIdleTarget() {
+        if (++framesSinceTarget_ > kFramesToKeepAnIdleTarget) target_.reset();
+    }
+
+    void BindPicture() const {
+        if (!window_) return target_->BindForDrawing();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(window_->low.x, window_->low.y, window_->size.x, window_->size.y);
+    }
+    glm::ivec2 PictureSize() const {
+        return window_ ? window_->size : glm::ivec2(target_->Size().width, target_->Size().height);
+    }
 
     void UploadAtlas() {
         Atlas& atlas = Shared<Atlas>();
@@ -137,9 +201,17 @@ private:
         for (const gl::Texture& page : pages_) page.SetAnisotropy(kAnisotropySamples[size_t(wanted.first)]);
     }
 
+    // Only the picture's part of a window, and the bars black.
     void Run(const ClearScreen& clear) {
+        if (window_ && drawing_ == nullptr && window_->size != window_->window) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(window_->low.x, window_->low.y, window_->size.x, window_->size.y);
+        }
         glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     void Run(const ResetDepth& depth) {
@@ -150,11 +222,12 @@ private:
 
     void Run(const SetClip& clip) {
         if (!clip.area) return glDisable(GL_SCISSOR_TEST);
-        const Vec2 scale = Vec2(target_->Size().width, target_->Size().height) / Screen::Size();
+        const Vec2 scale = Vec2(PictureSize()) / Screen::Size();
         const glm::ivec2 low(glm::round(clip.area->min * scale));
         const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.area->max * scale)) - low, 0);
+        const glm::ivec2 origin = drawing_ == nullptr ? window_->low : glm::ivec2(0);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(low.x, low.y, size.x, size.y);
+        glScissor(origin.x + low.x, origin.y + low.y, size.x, size.y);
     }
 
     void Run(const DrawTriangles& draw) {
@@ -209,8 +282,8 @@ private:
     void Run(const MergeLayer&) {
         if (!layer_ || drawing_ != &*layer_) return;
         glBindTexture(GL_TEXTURE_2D, layer_->Snapshot());
-        drawing_ = &*target_;
-        target_->BindForDrawing();
+        drawing_ = window_ ? nullptr : &*target_;
+        BindPicture();
         Cover(FilterScreen{});
         depthIsStale_ = true;
     }
@@ -232,10 +305,13 @@ private:
     gl::Buffer flatVertices_, flatIndices_, meshVertices_, meshIndices_, instances_;
     std::deque<gl::Texture> pages_;
     std::pair<Filtering::Anisotropy, size_t> filtered_{};  // how, and how many pages
-    std::optional<gl::Target> target_;
-    std::optional<gl::Target> layer_;  // for cameras drawn apart, made when first needed
-    const gl::Target* drawing_ = nullptr;
-    bool depthIsStale_ = true;  // cleared only if a camera turns out to see a mesh
+    std::optional<gl::Target> target_;                     // made when first needed
+    std::optional<gl::Target> layer_;                      // for cameras drawn apart, made when first needed
+    std::optional<Frame> window_;  // where the last picture went in the window, if straight there
+    int framesSinceTarget_ = 0;
+    bool windowHasDepth_ = false;          // which meshes need there
+    const gl::Target* drawing_ = nullptr;  // none for the window
+    bool depthIsStale_ = true;             // cleared only if a camera turns out to see a mesh
     int drawCalls_ = 0;
     const DrawList* drawn_ = nullptr;
 };
@@ -245,16 +321,21 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Render() { device_->Render(Shared<Compositor>().Compose()); }
 
+void GlRenderer::Show(int windowWidth, int windowHeight) {
+    const DrawList& list = Shared<Compositor>().Compose();
+    const Frame frame = Letterboxed(windowWidth, windowHeight);
+    if (CanDrawStraight(list, frame, device_->WindowHasDepth())) return device_->Render(list, frame);
+    device_->Render(list);
+    Present(windowWidth, windowHeight);
+}
+
 void GlRenderer::Present(int windowWidth, int windowHeight) {
-    const Vec2 window(windowWidth, windowHeight);
-    const Vec2 room = window / Screen::Size();
-    const glm::ivec2 size(glm::round(Screen::Size() * std::min(room.x, room.y)));
-    const glm::ivec2 low = (glm::ivec2(window) - size) / 2;
+    const auto [low, size, window] = Letterboxed(windowWidth, windowHeight);
 
     const gl::Target& target = device_->Target();
     target.BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (size != glm::ivec2(window)) {
+    if (size != window) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -279,6 +360,7 @@ Bitmap GlRenderer::ReadPixels() {
 }
 
 void GlRenderer::Finish() { glFinish(); }
+bool GlRenderer::DrewStraight() const { return device_->DrewStraight(); }
 int GlRenderer::DrawCalls() const { return device_->DrawCalls(); }
 double GlRenderer::Overdraw() const { return device_->Overdraw(); }
 

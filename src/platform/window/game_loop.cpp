@@ -87,8 +87,7 @@ void GameLoop::SetInBackground(bool inBackground) {
 void GameLoop::Draw() {
     const Resolution pixels = window_.SizeInPixels();
     Screen::SetDisplaySize(pixels.width, pixels.height);
-    renderer_.Render();
-    renderer_.Present(pixels.width, pixels.height);
+    renderer_.Show(pixels.width, pixels.height);
     window_.Swap();
 }
 

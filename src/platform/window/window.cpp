@@ -84,9 +84,9 @@ Window::Window(const Settings& settings) : video_(VisibleVideo()) {
     SDL_StopTextInput();  // or an input method may swallow the keys
 }
 
-Window::Window(Offscreen) : video_(OffscreenVideo()) {
+Window::Window(Offscreen offscreen) : video_(OffscreenVideo()) {
     if (!video_.Started()) Fail("cannot draw without a display");
-    Open("", {1, 1}, SDL_WINDOW_HIDDEN);
+    Open("", offscreen.size, SDL_WINDOW_HIDDEN);
 }
 
 void Window::Open(const std::string& title, Resolution size, Uint32 flags) {
@@ -95,7 +95,7 @@ void Window::Open(const std::string& title, Resolution size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer brings its own
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // for pictures drawn straight into the window
 
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_OPENGL | flags));

@@ -19,7 +19,9 @@ public:
         bool shrinkToFit = false;  // keeps the shape
         bool fullscreen = false;
     };
-    struct Offscreen {};
+    struct Offscreen {
+        engine::Resolution size{1, 1};  // of a framebuffer that only a test reads
+    };
 
     explicit Window(const Settings& settings);
     explicit Window(Offscreen);
