@@ -1,5 +1,6 @@
 #include "core/progress/load_save.h"
 #include "core/progress/save_load_stats.h"
+#include "engine/graphics/compositor.h"
 #include "interface/map/map_level_button.h"
 #include "interface/map/map_strip.h"
 #include "support/scene_requests.h"
@@ -55,6 +56,28 @@ TEST(Map, OpensAtTheSceneItWasCalledFromAndPlaysIt) {
             EXPECT_EQ(shown->IsActive(), shown->Name() == figure);
         stage.Tap("Play");
         EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(plays));
+    }
+}
+
+// The guardians either side of the one shown are ready before the strip brings them in; those further off
+// wait.
+TEST(Map, MakesAheadOnlyTheGuardiansThatCanComeIntoViewNext) {
+    MapStage stage;
+    stage.OpenMap(186, 38);
+    const auto made = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            stage.Frames();
+            Shared<Compositor>().Compose();
+        }
+        return Shared<Atlas>().TakeUploads().size();
+    };
+    made();
+    for (const auto& [figure, ready] : {std::pair{"oracle", true}, {"ghost", true}, {"core", false}}) {
+        SCOPED_TRACE(figure);
+        stage["Figures/guardian"].SetActive(false);
+        stage[format("Figures/{}", figure)].SetActive(true);
+        EXPECT_EQ(made() == 0, ready);
+        stage[format("Figures/{}", figure)].SetActive(false);
     }
 }
 

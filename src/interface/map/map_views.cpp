@@ -3,6 +3,7 @@
 #include "core/easing.h"
 #include "core/localisation/localize_text.h"
 #include "core/vibration.h"
+#include "engine/graphics/compositor.h"
 #include "interface/map/map_level_button.h"
 #include "interface/map/map_strip.h"
 
@@ -142,17 +143,35 @@ private:
     std::optional<float> prevDistance;
 };
 
-// Shows an object only while its own collider meets the trigger in the middle of the map.
+// Shows an object only while its own collider meets the trigger in the middle of the map. Once it comes
+// within `Ahead` of `Ancore`, the object's pictures are made while it is hidden, so that showing it never
+// stalls a frame; the figures further off are not made until then, which keeps them out of memory.
 class Map_GuardiansCheckInAncorTrigger final : public Component {
 public:
     Ref<Object> GO;
+    Ref<Object> Ancore;
+    float Ahead = 0;
 
     static void Describe(Schema<Map_GuardiansCheckInAncorTrigger>& s) {
-        s.Field("GO", &Map_GuardiansCheckInAncorTrigger::GO).Required();
+        using M = Map_GuardiansCheckInAncorTrigger;
+        s.Field("GO", &M::GO).Required();
+        s.Field("Ancore", &M::Ancore);
+        s.Field("Ahead", &M::Ahead);
     }
 
 private:
     void OnFirstFrame() override { Start(HideUnlessInside()); }
+
+    void OnFrame() override {
+        if (madeAhead || !Ancore || Distance(Self().Position(), Ancore->Position()) > Ahead) return;
+        madeAhead = true;
+        GO->Walk(
+            [](Object& object) {
+                for (Renderer* renderer : object.GetAll<Renderer>()) Shared<Compositor>().Preload(*renderer);
+            },
+            true);
+    }
+
     void OnTriggerEnter(Collider&) override { GO->SetActive(InTrigger = true); }
     void OnTriggerExit(Collider&) override { GO->SetActive(InTrigger = false); }
 
@@ -162,6 +181,7 @@ private:
     }
 
     bool InTrigger = false;
+    bool madeAhead = false;
 };
 
 // Glides its object sideways to a chapter's place.
