@@ -237,8 +237,12 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
           {"prefabs/go.yaml",
            "Widget: {size: 200,\n  at: [0, -2147483649]}\nButton: {click: /Exit/PublicNextLevel.NextLevel}"}},
          "prefabs/go.yaml:2: 'Menu/Panel/Go' leads on but lies off a 1080x1920 screen, as does every other "
-         "way "
-         "on"},
+         "way"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: }, Menu: {Canvas: , children: {Go: {\n"
+           "  Widget: {anchor: [0.5, 2, 0.5, 2], at: [0, -1900], size: 200}, "
+           "Button: /Exit/PublicNextLevel.NextLevel}}}}"}},
+         "scenes/first.yaml:2: 'Menu/Go' leads on but lies off a 1080x2400 screen"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());
