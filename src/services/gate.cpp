@@ -42,11 +42,11 @@ public:
         s.Field("RestartDialogue", &Gate::RestartDialogue).Required();
         s.Field("PublicKey", &Gate::PublicKey);
         s.Hook("ToggleStateUpdated", &Gate::ToggleStateUpdated);
-        s.Hook("Completed", &Gate::Completed);
-        s.Hook("RequestPermissionRationaleButton", &Gate::RequestPermissionRationaleButton);
-        s.Hook("OpenNativeSettings", &Gate::OpenNativeSettings);
-        s.Hook("RestartButton", &Gate::RequestPermissionDialog);
-        s.LeadsOn();  // once the player has agreed
+        // Each leads on once the platform allows it; with the player's consent stored, it goes by itself.
+        s.Hook("Completed", &Gate::Completed).LeadsOn();
+        s.Hook("RequestPermissionRationaleButton", &Gate::RequestPermissionRationaleButton).LeadsOn();
+        s.Hook("OpenNativeSettings", &Gate::OpenNativeSettings).LeadsOn();
+        s.Hook("RestartButton", &Gate::RequestPermissionDialog).LeadsOn();
     }
 
     void ToggleStateUpdated() { Confirm->interactable = toggle->IsOn(); }

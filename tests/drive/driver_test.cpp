@@ -218,7 +218,8 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         {{{"art/torn.svg", "<svg width=\"10\" height=\"10\">\n<path d=\"M0 0\">"}}, "art/torn.svg:2: "},
         {{{"scenes/first.yaml",
            "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, "
-           "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: active = true}, Veil: veil}}}"},
+           "Menu: {Canvas: , children: {Go: {Widget: {size: 200}, Button: /Exit/PublicNextLevel.NextLevel}, "
+           "Veil: veil}}}"},
           {"prefabs/veil.yaml", "Widget: {anchor: fill}\nImage: {color: clear, touchTarget: true}"}},
          "veil.yaml:2: 'Menu/Veil' takes every touch and answers none"},
         {{{"scenes/first.yaml",
@@ -230,6 +231,18 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
          "first.yaml:1: expected a layout"},
         {{{"art/vague.svg", R"(<svg width="10" height="nan" viewBox="0 0 10 10"><circle r="5"/></svg>)"}},
          "art/vague.svg:1: expected an <svg> with"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: }, Menu: {Canvas: , children: {Panel: {children: {Go: "
+           "go}}}}}"},
+          {"prefabs/go.yaml",
+           "Widget: {size: 200,\n  at: [0, -2147483649]}\nButton: {click: /Exit/PublicNextLevel.NextLevel}"}},
+         "prefabs/go.yaml:2: 'Menu/Panel/Go' leads on but lies off a 1080x1920 screen, as does every other "
+         "way"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: }, Menu: {Canvas: , children: {Go: {\n"
+           "  Widget: {anchor: [0.5, 2, 0.5, 2], at: [0, -1900], size: 200}, "
+           "Button: /Exit/PublicNextLevel.NextLevel}}}}"}},
+         "scenes/first.yaml:2: 'Menu/Go' leads on but lies off a 1080x2400 screen"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());

@@ -160,6 +160,10 @@ bool IsCut(const Rect& area) {
 
 }  // namespace
 
+Rect ScreenArea(const Widget& widget) {
+    return ScreenRect(*widget.Self().GetInParents<Canvas>(), widget.Self(), widget.Area());
+}
+
 std::vector<std::string> LayoutFaults() {
     std::vector<const Canvas*> canvases;
     Shared<Roster<Canvas>>().ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });

@@ -17,7 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace drive {
+
+// Where a widget on a canvas stands on the screen, in logical pixels from the bottom left.
+engine::Rect ScreenArea(const engine::Widget& widget);
 
 // One line for each fault on the screen as it stands, naming what lies where.
 std::vector<std::string> LayoutFaults();

@@ -10,13 +10,16 @@
 #include "core/hub/challenges.h"
 #include "core/localisation/localize_text.h"
 #include "core/scene_name.h"
+#include "drive/layout.h"
 #include "drive/texts.h"
 #include "engine/base/log_switch.h"
+#include "engine/base/on_exit.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/physics/layer_table.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "hand/failure.h"
 #include "services/addresses.h"
 
@@ -31,6 +34,10 @@ constexpr std::pair<std::string_view, std::string_view> kFilesWithText[] = {
 
 // Enough for every component to have started and looked round for what it needs.
 constexpr int kFirstFrames = 5;
+
+// Besides the run's own: the narrowest and the widest screens that the game is made for. A way on must lie
+// on each of them.
+constexpr Resolution kOtherShapes[] = {{1080, 2400}, {2520, 1080}};
 
 // Where touches are tried on a settled scene: enough to find a button of the smallest size.
 constexpr int kProbeColumns = 12, kProbeRows = 20;
@@ -73,25 +80,91 @@ void CheckListedScene(const SceneLoader::Scene& scene, TextSurvey& texts) {
             .Fail("nothing in the scene {} leads on to another", scene.name);
 }
 
-// Where the data describes an object of the open scene: the part of it that draws, or the object, or the
-// scene itself for an object that code made.
-Node WhereDescribed(const SceneLoader::Scene& scene, const Object& object) {
+// The blueprint of an object of the open scene, or none for an object that code made.
+const Blueprint* BlueprintOf(const Blueprint& whole, const Object& object) {
     std::vector<const Object*> lineage;
     for (const Object* step = &object; step; step = step->Parent()) lineage.push_back(step);
-    const Blueprint whole = Blueprint::Read(scene.description);
     const Blueprint* at = &whole;
     for (const Object* step : lineage | std::views::reverse) {
         const auto named = std::ranges::find_if(at->children, [&](const Blueprint& child) {
             return child.key == step->Name() || child.key.starts_with(step->Name() + "#");
         });
-        if (named == at->children.end()) return Blueprint::Document(scene.description);
+        if (named == at->children.end()) return nullptr;
         at = &*named;
     }
+    return at;
+}
+
+// Where the data describes an object of the open scene: the part of it that draws, or the object, or the
+// scene itself for an object that code made.
+Node WhereDescribed(const SceneLoader::Scene& scene, const Object& object) {
+    const Blueprint whole = Blueprint::Read(scene.description);
+    const Blueprint* at = BlueprintOf(whole, object);
+    if (!at) return Blueprint::Document(scene.description);
     const Graphic* graphic = object.Get<Graphic>();
     for (const Blueprint::Part& part : at->parts) {
         if (graphic && *part.type->type == typeid(*graphic)) return part.key;
     }
     return at->source;
+}
+
+// Where the data places a widget: the first of its placing fields that is written, or its description.
+Node WherePlaced(const SceneLoader::Scene& scene, const Widget& widget) {
+    const Blueprint whole = Blueprint::Read(scene.description);
+    const Blueprint* at = BlueprintOf(whole, widget.Self());
+    if (!at) return Blueprint::Document(scene.description);
+    for (const Blueprint::Part& part : at->parts) {
+        if (*part.type->type != typeid(Widget)) continue;
+        for (const std::string_view field : {"at", "margin", "anchor", "pivot", "size"}) {
+            if (const Node placing = part.fields[field]) return placing;
+        }
+        return part.key;
+    }
+    return at->source;
+}
+
+bool OnScreen(const Widget& widget) {
+    const Rect area = ScreenArea(widget);
+    const Vec2 screen = Screen::Size();
+    return area.max.x > 0 && area.min.x < screen.x && area.max.y > 0 && area.min.y < screen.y;
+}
+
+// The outermost widget that takes this one off the screen with it.
+const Widget& OutermostOff(const Widget& widget) {
+    const Widget* off = &widget;
+    for (const Object* above = off->Self().Parent(); above; above = above->Parent()) {
+        const Widget* outer = above->Get<Widget>();
+        if (!outer) continue;
+        if (OnScreen(*outer)) break;
+        off = outer;
+    }
+    return *off;
+}
+
+// A way on that a touch must reach is none if it lies off the screen: a button placed far away leaves the
+// player nowhere to go, though touches still reach the scene. What goes by itself counts wherever it is.
+void RefuseWaysOnOffScreen(const SceneLoader::Scene& scene, Object& root) {
+    const Widget* off = nullptr;
+    bool reachable = false;
+    root.Walk(
+        [&](Object& each) {
+            for (const auto& component : each.Components()) {
+                if (reachable || !component->LeadsOn()) continue;
+                const Widget* widget = each.GetInParents<Widget>();
+                if (!dynamic_cast<const PointerHandler*>(component.get()) || !widget ||
+                    !each.GetInParents<Canvas>() || OnScreen(*widget))
+                    reachable = true;
+                else if (!off)
+                    off = widget;
+            }
+        },
+        /*includeInactive=*/true);
+    if (reachable || !off) return;
+    const Widget& placed = OutermostOff(*off);
+    const Node where = WherePlaced(scene, placed);
+    where.Fail("'{}' leads on but lies off a {}x{} screen, as does every other way on{}", off->Self().Path(),
+               Screen::Width(), Screen::Height(),
+               MadeBy(placed.Self().Name(), placed.Self().MadeBy(), where));
 }
 
 // A settled scene lets a touch reach something: a button or a handler, or the world behind the interface. A
@@ -115,9 +188,21 @@ void RunFirstFrames(Session& session, const SceneLoader::Scene& scene) {
         Shared<SceneLoader>().Open(scene);
         session.Frames(kFirstFrames);
         RefuseCoverOverAll(scene);
+        RefuseWaysOnOffScreen(scene, Shared<World>().Top());
     } catch (const DataError& error) {
         if (error.located) throw;
         Blueprint::Document(scene.description).Fail("in its first frames: {}", error.what());
+    }
+}
+
+// The run's own screen first, then the others, and the run's own again after.
+void RunFirstFramesAtEveryShape(Session& session, const SceneLoader::Scene& scene) {
+    const Resolution own{Screen::Width(), Screen::Height()};
+    const auto restore = OnExit([&] { Screen::SetLogicalSize(own.width, own.height); });
+    RunFirstFrames(session, scene);
+    for (const Resolution& shape : kOtherShapes) {
+        Screen::SetLogicalSize(shape.width, shape.height);
+        RunFirstFrames(session, scene);
     }
 }
 
@@ -155,7 +240,7 @@ void CheckData(Session& session, std::ostream& out) {
         if (!scene.description) continue;
         ++scenes;
         Collect(problems, [&] { CheckListedScene(scene, texts); });
-        Collect(problems, [&] { RunFirstFrames(session, scene); });
+        Collect(problems, [&] { RunFirstFramesAtEveryShape(session, scene); });
     }
     Collect(problems, [&] { texts.CheckFit(*CheckScene({.description = Node::Parse(kLooseScreens, "")})); });
     // What the game reads only when it first needs them.
