@@ -314,6 +314,9 @@ TEST_F(Driver, CheckNamesTheFileThatCausedARefusal) {
          "Lesson: {base: lesson}",
          "prefabs/lesson.yaml:1: an Animator needs a 'machine' or 'states' ('Lesson' is made by "
          "scenes/first.yaml:3)"},
+        {{{"prefabs/knob.yaml", "# All that is left\n"}},
+         "Knob: {base: knob, Button: {key: enter}}",
+         "scenes/first.yaml:3: Button needs 'click' ('Knob' is made by prefabs/knob.yaml:1)"},
     };
     for (const auto& [files, scene, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());

@@ -79,8 +79,14 @@ void Builder::Check(const Pending& pending) const {
             Reject("{} needs a {} on its object", description.name, TypeName(*need.type));
     }
     if (standalone_) return;
-    description.CheckRequired(pending.component, pending.part->key, pending.part->fields,
-                              pending.blueprint->place);
+    try {
+        description.CheckRequired(pending.component, pending.part->key, pending.part->fields,
+                                  pending.blueprint->place);
+    } catch (const DataError& error) {
+        // A field is often missing because a base file that gave it lost lines: name what made the object.
+        const Object& object = pending.component->Self();
+        throw DataError(error.what() + MadeBy(object.Key(), object.MadeBy(), pending.part->key));
+    }
     CheckWaysOn(description, *pending.component);
     pending.component->Validate();
 }
