@@ -96,7 +96,7 @@ public:
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // a grey page's rows are a byte a pixel, not whole words
-        Shared<Atlas>().Clear();  // what it holds may have gone to an earlier renderer
+        Shared<Atlas>().Clear();                // what it holds may have gone to an earlier renderer
         GLint depthBits = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
