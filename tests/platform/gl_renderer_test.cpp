@@ -166,6 +166,19 @@ TEST_F(Rendering, AFaintGlowLeavesOutOnlyWhatWouldNotShow) {
     EXPECT_EQ(apart, 0);
 }
 
+// Under a mask the picture is drawn whole, so the two differ only in what they leave out.
+TEST_F(Rendering, APictureWithClearMarginsIsKeptAndDrawnOnlyWhereItHasInk) {
+    const auto shoot = [&](std::string_view more) {
+        const Bitmap picture = Shoot(format("A: {{scale: 4, Sprite: {{picture: speck}}{}}}", more));
+        return std::pair(picture, renderer.Overdraw());
+    };
+    const auto [whole, wholeShaded] = shoot(", SpriteMask: {cutoff: 0.00001}");
+    const auto [trimmed, trimmedShaded] = shoot("");
+    EXPECT_TRUE(whole.pixels == trimmed.pixels);
+    EXPECT_GT(std::ranges::count_if(trimmed.pixels, [](Pixel pixel) { return pixel.r > 128; }), 100);
+    EXPECT_LT(trimmedShaded, 0.5 * wholeShaded);
+}
+
 TEST_F(Rendering, TheGallerySurvivesAClearedAtlasAndAnswersToEachEffect) {
     Shared<SceneLoader>().Open({-1, "Gallery", Shared<DataFiles>().Document("graphics/gallery")});
     stage.Wait(0.5f);

@@ -97,16 +97,16 @@ bool DrawList::WorthTrimming(const Rect& area) const {
     return pixels.x * pixels.y >= kSmallestTrimmedArea;
 }
 
-const Picture::Raster& DrawList::RasterFor(const Picture& picture, Vec2 drawnSize) const {
+const Picture::Raster& DrawList::RasterFor(const Picture& picture, Vec2 drawnSize, bool trimmed) const {
     const Vec2 pixels = glm::abs(drawnSize) * Vec2(glm::length(right_), glm::length(up_)) * renderScale_;
     const Vec2 magnification = pixels / picture.Size();
-    return picture.RasterFor(std::max(magnification.x, magnification.y));
+    return picture.RasterFor(std::max(magnification.x, magnification.y), trimmed);
 }
 
 void DrawList::Quad(const Picture& picture, const Rect& area, Paint paint, const Rect& part) {
     const Vec2 partSize = part.Size();
     if (paint.color.a <= 0 || partSize.x == 0 || partSize.y == 0) return;
-    const Picture::Raster& raster = RasterFor(picture, area.Size() / partSize);
+    const Picture::Raster& raster = RasterFor(picture, area.Size() / partSize, true);
     const Vec4 color = paint.Premultiplied();
     if (partSize != Vec2(1) || !WorthTrimming(area)) return Patch(raster.region, area, part, color);
 
@@ -115,10 +115,15 @@ void DrawList::Quad(const Picture& picture, const Rect& area, Paint paint, const
     });
 }
 
+// Only what the atlas holds of the part; the rest is clear.
 void DrawList::Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color) {
+    const Rect held = Overlap(part, region.held);
+    if (held.max.x <= held.min.x || held.max.y <= held.min.y) return;
+    const Rect shown{Within(area, (held.min - part.min) / part.Size()),
+                     Within(area, (held.max - part.min) / part.Size())};
     auto vertex = Strip(region.page, 2).begin();
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
-        *vertex++ = {ToScreen(Within(area, corner)), region.At(Within(part, corner)), color};
+        *vertex++ = {ToScreen(Within(shown, corner)), region.At(Within(held, corner)), color};
 }
 
 void DrawList::Sector(const Picture& picture, const Rect& area, Paint paint, float from, float sweep) {

@@ -136,7 +136,7 @@ public:
     std::span<const MeshInstance> Instances() const { return instances_; }
 
 private:
-    const Picture::Raster& RasterFor(const Picture& picture, Vec2 drawnSize) const;
+    const Picture::Raster& RasterFor(const Picture& picture, Vec2 drawnSize, bool trimmed = false) const;
     bool WorthTrimming(const Rect& area) const;
     void Patch(const AtlasRegion& region, const Rect& area, const Rect& part, Vec4 color);
     void CountTriangles(int page, int count);

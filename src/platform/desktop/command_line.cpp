@@ -1,5 +1,7 @@
 #include "platform/desktop/command_line.h"
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
+
+// Blocks of this size or more are mapped apart from the heap.
+constexpr int kLeastMappedBytes = 128 * 1024;
 
 constexpr int kShortestSide = 160;
 constexpr int kLongestSide = 8192;
@@ -61,6 +66,9 @@ SceneLoader::Scene FindScene(const std::string& name) {
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
+    // Large blocks, such as a picture as it is rasterised, go straight back to the system when freed,
+    // where by default each would raise the threshold and leave later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     app.set_version_flag("--version", format("{} {}", app.get_name(), Version()));
     try {
         app.parse(argc, argv);

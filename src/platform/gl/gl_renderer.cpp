@@ -1,5 +1,7 @@
 #include "platform/gl/gl_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -25,6 +27,9 @@ constexpr int kInstanceLayout[] = {4, 4, 4, 4, 4, 4, 4, 3, 3};
 
 // About two seconds of frames.
 constexpr int kFramesToKeepAnIdleTarget = 120;
+
+// About a second of frames.
+constexpr int kFramesBetweenTrims = 60;
 
 // By Filtering::Anisotropy.
 constexpr float kAnisotropySamples[] = {1, 4, 16};
@@ -102,6 +107,8 @@ public:
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                               &depthBits);
         windowHasDepth_ = depthBits > 0;
+        // Every program is made by now; the compiler's own tables would stay in memory for nothing.
+        glReleaseShaderCompiler();
     }
 
     // Into the render target, or straight into the window's framebuffer at `window`.
@@ -115,6 +122,7 @@ public:
             framesSinceTarget_ = 0;
         }
         FitLayer();
+        TrimHeap();
         UploadAtlas();
         FilterAtlas();
         glBindVertexArray(flatArray_);
@@ -158,6 +166,14 @@ private:
         if (++framesSinceTarget_ > kFramesToKeepAnIdleTarget) target_.reset();
     }
 
+    // The driver's buffers for a frame come and go in the heap, in sizes that vary with the picture, and
+    // leave free memory that the system would count as ours; it is given back now and then.
+    void TrimHeap() {
+        if (++framesSinceTrim_ < kFramesBetweenTrims) return;
+        framesSinceTrim_ = 0;
+        malloc_trim(0);
+    }
+
     void BindPicture() const {
         if (!window_) return target_->BindForDrawing();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -180,18 +196,10 @@ private:
         while (int(pages_.size()) < atlas.PageCount())
             pages_.emplace_back(size(int(pages_.size())), atlas.IsGrey(int(pages_.size())));
 
-        std::vector<std::uint8_t> opacity;
-        for (const auto& [page, x, y, bitmap] : atlas.TakeUploads()) {
+        for (const auto& [page, x, y, width, height, bytes] : atlas.TakeUploads()) {
             glBindTexture(GL_TEXTURE_2D, pages_[page]);
-            if (!atlas.IsGrey(page)) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA,
-                                GL_UNSIGNED_BYTE, bitmap.pixels.data());
-                continue;
-            }
-            opacity.resize(bitmap.pixels.size());
-            std::ranges::transform(bitmap.pixels, opacity.begin(), &Pixel::a);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                            opacity.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, atlas.IsGrey(page) ? GL_RED : GL_RGBA,
+                            GL_UNSIGNED_BYTE, bytes.data());
         }
     }
 
@@ -309,6 +317,7 @@ private:
     std::optional<gl::Target> layer_;                      // for cameras drawn apart, made when first needed
     std::optional<Frame> window_;  // where the last picture went in the window, if straight there
     int framesSinceTarget_ = 0;
+    int framesSinceTrim_ = 0;
     bool windowHasDepth_ = false;          // which meshes need there
     const gl::Target* drawing_ = nullptr;  // none for the window
     bool depthIsStale_ = true;             // cleared only if a camera turns out to see a mesh

@@ -16,8 +16,8 @@ Rect InkBounds() {
 }
 
 bool Overlap(const Atlas::Upload& a, const Atlas::Upload& b) {
-    return a.page == b.page && a.x < b.x + b.bitmap.width && b.x < a.x + a.bitmap.width &&
-           a.y < b.y + b.bitmap.height && b.y < a.y + a.bitmap.height;
+    return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 TEST(Camera, ConvertsBetweenWorldAndScreen) {
@@ -221,7 +221,8 @@ TEST(Picture, EveryPieceOfArtRasterisesToSomethingVisible) {
     for (const std::string& file : files) {
         Asset<Picture>::Named(file.substr(file.find('/') + 1))->RasterFor(0.125f);
         const auto uploads = Shared<Atlas>().TakeUploads();
-        EXPECT_TRUE(std::ranges::any_of(uploads.at(0).bitmap.pixels, &Pixel::a)) << file;
+        EXPECT_TRUE(std::ranges::any_of(uploads.at(0).bytes, [](std::uint8_t byte) { return byte > 0; }))
+            << file;
     }
 }
 
@@ -232,7 +233,7 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
 
     const auto uploads = atlas.TakeUploads();
     for (const auto& a : uploads) {
-        EXPECT_LE(std::max(a.x + a.bitmap.width, a.y + a.bitmap.height), atlas.PageSide(a.page));
+        EXPECT_LE(std::max(a.x + a.width, a.y + a.height), atlas.PageSide(a.page));
         EXPECT_EQ(std::ranges::count_if(uploads, [&](const Atlas::Upload& b) { return Overlap(a, b); }), 1);
     }
 }
@@ -278,6 +279,55 @@ TEST(Atlas, KeepsWhiteBitmapsApartOnGreyPagesNoLargerThanNeeded) {
     }
     EXPECT_EQ(glow.page, clear.page);
     EXPECT_EQ(atlas.PageCount(), 3);
+    // Queued in their pages' own format, framed: a grey page takes a byte a pixel.
+    const auto uploads = atlas.TakeUploads();
+    EXPECT_EQ(uploads[0].bytes, std::vector<std::uint8_t>(102 * 102, 128));
+    EXPECT_EQ(uploads[1].bytes.size(), 12 * 12 * sizeof(Pixel));
+    EXPECT_EQ(uploads[1].bytes[(6 * 12 + 6) * sizeof(Pixel)], 255);  // the red pixel, moved by the frame
+}
+
+TEST(Atlas, KeepsOnlyTheInkOfATrimmedBitmapWithAClearMargin) {
+    const auto inked = [](int left, int top, int right, int bottom) {
+        Bitmap bitmap(100, 50);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) bitmap.At(x, y) = {200, 0, 0, 255};
+        }
+        return bitmap;
+    };
+    const struct {
+        const char* what;
+        Bitmap bitmap;
+        bool trimmed;
+        int width, height;  // kept, framed
+        Rect held;
+    } cases[] = {
+        {"ink in a corner", inked(10, 20, 30, 30), true, 26, 16, {{0.08f, 0.36f}, {0.32f, 0.64f}}},
+        {"ink at an edge", inked(0, 0, 20, 50), true, 24, 52, {{0, 0}, {0.22f, 1}}},
+        {"not trimmed", inked(10, 20, 30, 30), false, 102, 52, {{0, 0}, {1, 1}}},
+        {"nearly all ink", inked(2, 2, 98, 48), true, 102, 52, {{0, 0}, {1, 1}}},
+        {"no ink", Bitmap(100, 50), true, 3, 3, {{0, 0.98f}, {0.01f, 1}}},
+    };
+    for (const auto& c : cases) {
+        Atlas atlas;
+        const AtlasRegion region = atlas.Add(c.bitmap, nullptr, c.trimmed);
+        const Atlas::Upload upload = atlas.TakeUploads().at(0);
+        EXPECT_EQ(glm::ivec2(upload.width, upload.height), glm::ivec2(c.width, c.height)) << c.what;
+        EXPECT_LT(Distance(region.held.min, c.held.min) + Distance(region.held.max, c.held.max), 1e-5f)
+            << c.what;
+        // The corners of what is held fall on the corners of the upload, inside its frame.
+        const Vec2 corner = region.At({region.held.min.x, region.held.max.y}) * float(atlas.PageSide(0));
+        EXPECT_LT(Distance(corner, Vec2(upload.x, upload.y) + float(Atlas::kFrame)), 1e-3f) << c.what;
+    }
+}
+
+TEST(Picture, ARasterDrawnWholeAfterATrimmedOneServesBoth) {
+    Stage stage;
+    const Picture& speck = *Asset<Picture>::Named("speck");
+    EXPECT_LT(speck.RasterFor(1, true).region.held.max.x, 1);
+    EXPECT_EQ(speck.RasterFor(1).region.held.max, Vec2(1));
+    Shared<Atlas>().TakeUploads();
+    EXPECT_EQ(speck.RasterFor(1, true).region.held.max, Vec2(1));
+    EXPECT_TRUE(Shared<Atlas>().TakeUploads().empty());
 }
 
 TEST(Atlas, GivesBackASizeThatItsPictureNoLongerDrawsRatherThanStartAPage) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -16,44 +17,83 @@ constexpr long kIdleFrames = 60;
 // scene might need another page.
 constexpr long kCrowdedArea = long(Atlas::kPageSide) * Atlas::kPageSide * 4 / 5;
 
+// Clear pixels kept around a trimmed bitmap's ink, so that filtering finds them there as it would have.
+constexpr int kClearMargin = 2;
+// A bitmap that is nearly all ink is kept whole, so that one raster serves every kind of draw.
+constexpr double kMostInkedShareToTrim = 0.8;
+
 // Premultiplied, so white is as bright as it is opaque.
 bool IsWhite(const Pixel& pixel) { return pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a; }
 
-Bitmap Framed(const Bitmap& bitmap) {
-    Bitmap framed(bitmap.width + 2 * Atlas::kFrame, bitmap.height + 2 * Atlas::kFrame);
+// The part of the bitmap in its page's format, framed by a copy of the part's border.
+std::vector<std::uint8_t> Framed(const Bitmap& bitmap, int left, int top, int width, int height, bool grey) {
+    const int size = grey ? 1 : int(sizeof(Pixel));
+    std::vector<std::uint8_t> framed(std::size_t(width + 2 * Atlas::kFrame) * (height + 2 * Atlas::kFrame) *
+                                     size);
     if (bitmap.pixels.empty()) return framed;
-    for (int y = 0; y < framed.height; ++y) {
-        const int row = std::clamp(y - Atlas::kFrame, 0, bitmap.height - 1);
-        for (int x = 0; x < framed.width; ++x)
-            framed.At(x, y) = bitmap.At(std::clamp(x - Atlas::kFrame, 0, bitmap.width - 1), row);
+    std::uint8_t* out = framed.data();
+    for (int y = -Atlas::kFrame; y < height + Atlas::kFrame; ++y) {
+        const int row = top + std::clamp(y, 0, height - 1);
+        for (int x = -Atlas::kFrame; x < width + Atlas::kFrame; ++x, out += size) {
+            const Pixel& pixel = bitmap.At(left + std::clamp(x, 0, width - 1), row);
+            if (grey) {
+                *out = pixel.a;
+            } else {
+                std::memcpy(out, &pixel, sizeof pixel);
+            }
+        }
     }
     return framed;
 }
 
 }  // namespace
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner) {
+AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner, bool trimmed) {
     if (std::max(bitmap.width, bitmap.height) > kLargestSide)
         throw std::length_error("a bitmap is larger than an atlas page");
 
-    Bitmap framed = Framed(bitmap);
+    const Box kept = trimmed ? Box::Inked(bitmap) : Box{0, 0, bitmap.width, bitmap.height};
+    const int width = kept.width + 2 * kFrame, height = kept.height + 2 * kFrame;
     const bool grey = std::ranges::all_of(bitmap.pixels, IsWhite);
-    auto spot = Reserve(framed.width, framed.height, grey);
-    if (!spot && GiveBackSpares()) spot = Reserve(framed.width, framed.height, grey);
+    auto spot = Reserve(width, height, grey);
+    if (!spot && GiveBackSpares()) spot = Reserve(width, height, grey);
     if (!spot) {
-        const int longer = std::max(framed.width, framed.height);
+        const int longer = std::max(width, height);
         pages_.emplace_back(std::max(kPageSide, int(std::bit_ceil(unsigned(longer)))), grey);
-        spot = {PageCount() - 1, *Reserve(pages_.back(), framed.width, framed.height)};
+        spot = {PageCount() - 1, *Reserve(pages_.back(), width, height)};
     }
     const auto [page, box] = *spot;
     places_.push_back({owner, page, box, frame_});
-    uploads_.push_back({page, box.x, box.y, std::move(framed)});
+    uploads_.push_back(
+        {page, box.x, box.y, width, height, Framed(bitmap, kept.x, kept.y, kept.width, kept.height, grey)});
     const float side = float(PageSide(page));
+    const Vec2 size = glm::max(Vec2(bitmap.width, bitmap.height), Vec2(1));
     return {.page = page,
             .generation = generation_,
             .place = int(places_.size()) - 1,
-            .origin = Vec2(box.x + kFrame, box.y + kFrame + bitmap.height) / side,
-            .span = Vec2(bitmap.width, -bitmap.height) / side};
+            .origin = Vec2(box.x + kFrame - kept.x, box.y + kFrame - kept.y + bitmap.height) / side,
+            .span = Vec2(bitmap.width, -bitmap.height) / side,
+            .held = {Vec2(kept.x, bitmap.height - kept.Bottom()) / size,
+                     Vec2(kept.Right(), bitmap.height - kept.y) / size}};
+}
+
+// The pixels with ink and a clear margin, or one pixel if none has any, or all if nearly all have.
+Atlas::Box Atlas::Box::Inked(const Bitmap& bitmap) {
+    int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right == 0) return {0, 0, std::min(bitmap.width, 1), std::min(bitmap.height, 1)};
+    left = std::max(left - kClearMargin, 0), top = std::max(top - kClearMargin, 0);
+    right = std::min(right + kClearMargin, bitmap.width),
+    bottom = std::min(bottom + kClearMargin, bitmap.height);
+    const Box inked{left, top, right - left, bottom - top};
+    const double share = double(inked.width) * inked.height / (double(bitmap.width) * bitmap.height);
+    return share > kMostInkedShareToTrim ? Box{0, 0, bitmap.width, bitmap.height} : inked;
 }
 
 bool Atlas::Use(const AtlasRegion& region) {

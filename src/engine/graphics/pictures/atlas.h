@@ -2,9 +2,11 @@
 // A page costs its whole area in the device's memory, however little it holds, so pages are small
 // and made as needed. Most pictures are white, tinted when drawn (glows, lettering, the backdrop's
 // lines): those go to grey pages of one channel, a quarter of the size, which sample as the same
-// white. The atlas keeps no pixels: it queues them until the device takes them.
+// white. A bitmap drawn only as a plain quad may be trimmed to where it has ink. The atlas keeps no
+// pixels: it queues them, in their page's own format, until the device takes them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@ struct AtlasRegion {
     int place = 0;
     Vec2 origin{0};  // texture coordinates of the bottom-left corner
     Vec2 span{0};
+    Rect held{Vec2(0), Vec2(1)};  // the part of the bitmap that the atlas keeps; the rest is clear
 
     // (0, 0) is the bitmap's bottom left and (1, 1) its top right.
     Vec2 At(Vec2 fraction) const { return origin + span * fraction; }
@@ -35,13 +38,15 @@ public:
     static constexpr int kFrame = 1;
     static constexpr int kLargestSide = kLargestPageSide - 2 * kFrame;
 
+    // A grey page's pixels are a byte each, their opacity; a coloured page's are four, as in a bitmap.
     struct Upload {
-        int page, x, y;
-        Bitmap bitmap;
+        int page, x, y, width, height;
+        std::vector<std::uint8_t> bytes;
     };
 
-    // `owner` is the picture of which the bitmap is one size, if any.
-    AtlasRegion Add(const Bitmap& bitmap, const void* owner = nullptr);
+    // `owner` is the picture of which the bitmap is one size, if any. A `trimmed` bitmap is kept only
+    // where it has ink, for a draw that leaves out the rest.
+    AtlasRegion Add(const Bitmap& bitmap, const void* owner = nullptr, bool trimmed = false);
     // Whether the region still holds its bitmap; if so, it counts as drawn this frame.
     bool Use(const AtlasRegion& region);
     void NextFrame() { ++frame_; }
@@ -63,6 +68,8 @@ private:
     // Pixels of a page, from its top left.
     struct Box {
         int x, y, width, height;
+
+        static Box Inked(const Bitmap& bitmap);
 
         int Right() const { return x + width; }
         int Bottom() const { return y + height; }

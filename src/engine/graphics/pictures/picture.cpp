@@ -130,15 +130,16 @@ int Picture::LevelFor(float magnification) const {
     return std::max(level, kSmallestLevel);
 }
 
-const Picture::Raster& Picture::RasterFor(float magnification) const {
+const Picture::Raster& Picture::RasterFor(float magnification, bool trimmed) const {
     const int level = LevelFor(magnification);
     Raster& raster = rasters_[level - kSmallestLevel];
     Atlas& atlas = Shared<Atlas>();
-    if (atlas.Use(raster.region)) return raster;
+    const bool whole = raster.region.held.min == Vec2(0) && raster.region.held.max == Vec2(1);
+    if ((trimmed || whole) && atlas.Use(raster.region)) return raster;
 
     const glm::ivec2 pixels(glm::ceil(size_ * std::ldexp(1.0f, level)));
     const Bitmap bitmap = painter_(pixels.x, pixels.y);
-    return raster = {atlas.Add(bitmap, this), Ink(bitmap)};
+    return raster = {atlas.Add(bitmap, this, trimmed), Ink(bitmap)};
 }
 
 }  // namespace engine

@@ -62,8 +62,9 @@ public:
     // Roughly, at a point given in fractions from the bottom left. Slow: meant for a touch, not a frame.
     float OpacityAt(Vec2 point) const;
 
-    // The rasterisation that suits drawing the picture `magnification` times its size.
-    const Raster& RasterFor(float magnification) const;
+    // The rasterisation that suits drawing the picture `magnification` times its size. A `trimmed` one
+    // may keep only the part with ink, for a draw that leaves out what its region does not hold.
+    const Raster& RasterFor(float magnification, bool trimmed = false) const;
 
 private:
     // Rasterisations are a power of two apart.
