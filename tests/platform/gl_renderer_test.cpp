@@ -169,7 +169,7 @@ TEST_F(Rendering, AFaintGlowLeavesOutOnlyWhatWouldNotShow) {
 // Under a mask the picture is drawn whole, so the two differ only in what they leave out.
 TEST_F(Rendering, APictureWithClearMarginsIsKeptAndDrawnOnlyWhereItHasInk) {
     const auto shoot = [&](std::string_view more) {
-        const Bitmap picture = Shoot(format("A: {{scale: 4, Sprite: {{picture: speck}}{}}}", more));
+        const Bitmap picture = Shoot(format("A: {{scale: 4, Sprite: {{picture: islands}}{}}}", more));
         return std::pair(picture, renderer.Overdraw());
     };
     const auto [whole, wholeShaded] = shoot(", SpriteMask: {cutoff: 0.00001}");

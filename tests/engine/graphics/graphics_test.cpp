@@ -322,11 +322,11 @@ TEST(Atlas, KeepsOnlyTheInkOfATrimmedBitmapWithAClearMargin) {
 
 TEST(Picture, ARasterDrawnWholeAfterATrimmedOneServesBoth) {
     Stage stage;
-    const Picture& speck = *Asset<Picture>::Named("speck");
-    EXPECT_LT(speck.RasterFor(1, true).region.held.max.x, 1);
-    EXPECT_EQ(speck.RasterFor(1).region.held.max, Vec2(1));
+    const Picture& islands = *Asset<Picture>::Named("islands");
+    EXPECT_LT(islands.RasterFor(1, true).region.held.max.x, 1);
+    EXPECT_EQ(islands.RasterFor(1).region.held.max, Vec2(1));
     Shared<Atlas>().TakeUploads();
-    EXPECT_EQ(speck.RasterFor(1, true).region.held.max, Vec2(1));
+    EXPECT_EQ(islands.RasterFor(1, true).region.held.max, Vec2(1));
     EXPECT_TRUE(Shared<Atlas>().TakeUploads().empty());
 }
 
