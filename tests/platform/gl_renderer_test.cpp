@@ -210,6 +210,18 @@ TEST_F(Rendering, APageRefilledWithAnotherKindOfPictureShowsIt) {
     EXPECT_LT(Distance(At(sheet, {0.3f, -0.3f}).Channels(), kRed.Channels()), 0.02f);
 }
 
+TEST_F(Rendering, APictureStaysWhereItWasAsItsPageGrows) {
+    const Bitmap before = Shoot("A: {Sprite: {picture: quarters, size: 1}}");
+    Atlas& atlas = Shared<Atlas>();
+    const int page = atlas.IsGrey(0) ? 1 : 0;
+    const glm::ivec2 small = atlas.PageSize(page);
+    Bitmap red(Atlas::kSmallestPageSide / 2, Atlas::kSmallestPageSide / 2);
+    std::ranges::fill(red.pixels, Pixel{255, 0, 0, 255});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(atlas.Add(red).page, page);
+    EXPECT_GT(atlas.PageSize(page).x * atlas.PageSize(page).y, small.x * small.y);
+    EXPECT_TRUE(Shoot().pixels == before.pixels);
+}
+
 TEST_F(Rendering, ACameraDrawnApartIsOutlinedAloneAndLetsTheRestThrough) {
     const Bitmap plain = Shoot(Highlighted(""));
     const Bitmap outlined = Shoot(Highlighted(kOutlinedApart));

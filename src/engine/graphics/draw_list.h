@@ -32,7 +32,7 @@ struct Paint {
 
 struct FlatVertex {
     Vec2 position;
-    Vec2 uv;
+    Vec2 uv;     // in pixels of the atlas page
     Vec4 color;  // premultiplied
 };
 
@@ -41,7 +41,7 @@ struct MeshInstance {
     Vec4 face;         // premultiplied, as are the two that follow
     Vec4 edge;
     Vec4 mark;
-    Vec4 markRegion;  // origin and span in the atlas
+    Vec4 markRegion;  // origin and span in pixels of the atlas page
     Vec3 emission;
     float edgeWidth;  // in rendered pixels
     float shading;    // 0 for evenly lit faces, 1 for the full contrast

@@ -47,6 +47,16 @@ Texture::Texture(engine::Resolution size, bool grey) : size_(size), grey_(grey) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Texture Texture::Grown(engine::Resolution size) const {
+    Texture grown(size, grey_);
+    const Framebuffer from;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *this, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.width, size_.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return grown;
+}
+
 void Texture::SetAnisotropy(float samples) const {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions.find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos) return;

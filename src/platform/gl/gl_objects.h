@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <span>
+#include <utility>
 
 #include "engine/graphics/screen.h"
 
@@ -18,6 +19,11 @@ public:
     ~Name() { Delete(1, &name_); }
     Name(const Name&) = delete;
     Name& operator=(const Name&) = delete;
+    Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(name_, other.name_);
+        return *this;
+    }
 
     operator GLuint() const { return name_; }
 
@@ -43,6 +49,9 @@ public:
     explicit Texture(engine::Resolution size, bool grey = false);
 
     bool Is(engine::Resolution size, bool grey) const { return size == size_ && grey == grey_; }
+    bool IsGrey() const { return grey_; }
+    // A larger texture of the same kind, with these pixels at its top left.
+    Texture Grown(engine::Resolution size) const;
 
     // As many samples along a slant as the driver allows, up to these. Not every driver can.
     void SetAnisotropy(float samples) const;

@@ -185,16 +185,21 @@ private:
 
     void UploadAtlas() {
         Atlas& atlas = Shared<Atlas>();
-        const auto size = [&](int page) { return Resolution{atlas.PageSide(page), atlas.PageSide(page)}; };
-        // Once the atlas has been cleared, its pages may come in other sizes and kinds.
-        int kept = 0;
-        while (kept < std::min(int(pages_.size()), atlas.PageCount()) &&
-               pages_[kept].Is(size(kept), atlas.IsGrey(kept)))
-            ++kept;
-        if (kept < int(pages_.size())) filtered_ = {};
-        while (int(pages_.size()) > kept) pages_.pop_back();
-        while (int(pages_.size()) < atlas.PageCount())
-            pages_.emplace_back(size(int(pages_.size())), atlas.IsGrey(int(pages_.size())));
+        // A page that grew keeps what it held; once the atlas has been cleared, pages may come anew in other
+        // sizes and kinds.
+        const bool sameAtlas = std::exchange(atlasGeneration_, atlas.Generation()) == atlas.Generation();
+        while (int(pages_.size()) > atlas.PageCount()) pages_.pop_back();
+        for (int page = 0; page < atlas.PageCount(); ++page) {
+            const Resolution size{atlas.PageSize(page).x, atlas.PageSize(page).y};
+            const bool grey = atlas.IsGrey(page);
+            if (page == int(pages_.size())) {
+                pages_.emplace_back(size, grey);
+            } else if (!pages_[page].Is(size, grey)) {
+                const bool grew = sameAtlas && pages_[page].IsGrey() == grey;
+                pages_[page] = grew ? pages_[page].Grown(size) : gl::Texture(size, grey);
+                filtered_ = {};
+            }
+        }
 
         for (const auto& [page, x, y, width, height, bytes] : atlas.TakeUploads()) {
             glBindTexture(GL_TEXTURE_2D, pages_[page]);
@@ -312,6 +317,7 @@ private:
     gl::VertexArray flatArray_, meshArray_, emptyArray_;
     gl::Buffer flatVertices_, flatIndices_, meshVertices_, meshIndices_, instances_;
     std::deque<gl::Texture> pages_;
+    int atlasGeneration_ = -1;
     std::pair<Filtering::Anisotropy, size_t> filtered_{};  // how, and how many pages
     std::optional<gl::Target> target_;                     // made when first needed
     std::optional<gl::Target> layer_;                      // for cameras drawn apart, made when first needed

@@ -7,13 +7,14 @@ namespace platform::shaders {
 
 inline constexpr char kFlatVertex[] = R"(
 uniform vec2 screenSize;
+uniform sampler2D atlas;  // places in it come in pixels, as its pages grow
 layout(location = 0) in vec4 positionAndUv;
 layout(location = 1) in vec4 color;
 out vec2 uv;
 out vec4 tint;
 
 void main() {
-    uv = positionAndUv.zw;
+    uv = positionAndUv.zw / vec2(textureSize(atlas, 0));
     tint = color;
     gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
@@ -32,6 +33,7 @@ void main() {
 
 inline constexpr char kMeshVertex[] = R"(
 uniform vec2 screenSize;
+uniform sampler2D atlas;
 uniform vec2 depthRange;
 uniform float smoothCosine;
 
@@ -78,7 +80,7 @@ void main() {
     faceColor = vec4(face.rgb * light + emission, face.a);
     edgeColor = vec4(edge.rgb + emission, edge.a);
     markColor = mark;
-    region = markRegion;
+    region = markRegion / vec2(textureSize(atlas, 0)).xyxy;
     edgeDistance = toEdges;
     markUv = vec2(position.w, normal.w);
 

@@ -233,9 +233,33 @@ TEST(Atlas, SpillsOntoNewPagesWithoutOverlap) {
 
     const auto uploads = atlas.TakeUploads();
     for (const auto& a : uploads) {
-        EXPECT_LE(std::max(a.x + a.width, a.y + a.height), atlas.PageSide(a.page));
+        EXPECT_TRUE(
+            glm::all(glm::lessThanEqual(glm::ivec2(a.x + a.width, a.y + a.height), atlas.PageSize(a.page))));
         EXPECT_EQ(std::ranges::count_if(uploads, [&](const Atlas::Upload& b) { return Overlap(a, b); }), 1);
     }
+}
+
+// Each bitmap takes a quarter of the smallest page, framed.
+TEST(Atlas, AFullPageDoublesInWidthThenHeightAndKeepsItsBitmapsWhereTheyWere) {
+    constexpr int kQuarter = Atlas::kSmallestPageSide / 2 - 2 * Atlas::kFrame;
+    Atlas atlas;
+    const AtlasRegion first = atlas.Add(Bitmap(kQuarter, kQuarter));
+    const struct {
+        int bitmaps, pages;
+        glm::ivec2 size;  // of the first page
+    } steps[] = {
+        {4, 1, glm::ivec2(256, 256)},   {8, 1, glm::ivec2(512, 256)},    {16, 1, glm::ivec2(512, 512)},
+        {32, 1, glm::ivec2(1024, 512)}, {64, 1, glm::ivec2(1024, 1024)}, {65, 2, glm::ivec2(1024, 1024)},
+    };
+    int added = 1;
+    for (const auto& step : steps) {
+        for (; added < step.bitmaps; ++added) atlas.Add(Bitmap(kQuarter, kQuarter));
+        EXPECT_EQ(atlas.PageCount(), step.pages) << step.bitmaps;
+        EXPECT_EQ(atlas.PageSize(0), step.size) << step.bitmaps;
+    }
+    EXPECT_EQ(atlas.PageSize(1), glm::ivec2(Atlas::kSmallestPageSide));
+    EXPECT_EQ(first.At(Vec2(0, 1)), Vec2(Atlas::kFrame));
+    EXPECT_EQ(atlas.TakeUploads().at(0).x, 0);
 }
 
 TEST(Atlas, FillsBesideATallBitmapBeforeStartingAPage) {
@@ -268,14 +292,14 @@ TEST(Atlas, KeepsWhiteBitmapsApartOnGreyPagesNoLargerThanNeeded) {
         bool grey;
         int side;
     } cases[] = {
-        {"a glow", glow, true, Atlas::kPageSide},
-        {"a coloured sheet", sheet, false, Atlas::kPageSide},
-        {"nothing at all", clear, true, Atlas::kPageSide},
-        {"a backdrop too large for a small page", backdrop, true, Atlas::kLargestPageSide},
+        {"a glow", glow, true, Atlas::kSmallestPageSide},
+        {"a coloured sheet", sheet, false, Atlas::kSmallestPageSide},
+        {"nothing at all", clear, true, Atlas::kSmallestPageSide},
+        {"a backdrop too large for a full page", backdrop, true, Atlas::kLargestPageSide},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(atlas.IsGrey(c.region.page), c.grey) << c.what;
-        EXPECT_EQ(atlas.PageSide(c.region.page), c.side) << c.what;
+        EXPECT_EQ(atlas.PageSize(c.region.page), glm::ivec2(c.side)) << c.what;
     }
     EXPECT_EQ(glow.page, clear.page);
     EXPECT_EQ(atlas.PageCount(), 3);
@@ -315,7 +339,7 @@ TEST(Atlas, KeepsOnlyTheInkOfATrimmedBitmapWithAClearMargin) {
         EXPECT_LT(Distance(region.held.min, c.held.min) + Distance(region.held.max, c.held.max), 1e-5f)
             << c.what;
         // The corners of what is held fall on the corners of the upload, inside its frame.
-        const Vec2 corner = region.At({region.held.min.x, region.held.max.y}) * float(atlas.PageSide(0));
+        const Vec2 corner = region.At({region.held.min.x, region.held.max.y});
         EXPECT_LT(Distance(corner, Vec2(upload.x, upload.y) + float(Atlas::kFrame)), 1e-3f) << c.what;
     }
 }

@@ -57,22 +57,25 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner, bool trimmed) {
     const bool grey = std::ranges::all_of(bitmap.pixels, IsWhite);
     auto spot = Reserve(width, height, grey);
     if (!spot && GiveBackSpares()) spot = Reserve(width, height, grey);
+    if (!spot) spot = Grow(width, height, grey);
     if (!spot) {
-        const int longer = std::max(width, height);
-        pages_.emplace_back(std::max(kPageSide, int(std::bit_ceil(unsigned(longer)))), grey);
+        // Sides stay powers of two: a software renderer samples a page of another size with code of its own.
+        const auto side = [](int pixels) {
+            return std::max(kSmallestPageSide, int(std::bit_ceil(unsigned(pixels))));
+        };
+        pages_.emplace_back(glm::ivec2(side(width), side(height)), grey);
         spot = {PageCount() - 1, *Reserve(pages_.back(), width, height)};
     }
     const auto [page, box] = *spot;
     places_.push_back({owner, page, box, frame_});
     uploads_.push_back(
         {page, box.x, box.y, width, height, Framed(bitmap, kept.x, kept.y, kept.width, kept.height, grey)});
-    const float side = float(PageSide(page));
     const Vec2 size = glm::max(Vec2(bitmap.width, bitmap.height), Vec2(1));
     return {.page = page,
             .generation = generation_,
             .place = int(places_.size()) - 1,
-            .origin = Vec2(box.x + kFrame - kept.x, box.y + kFrame - kept.y + bitmap.height) / side,
-            .span = Vec2(bitmap.width, -bitmap.height) / side,
+            .origin = Vec2(box.x + kFrame - kept.x, box.y + kFrame - kept.y + bitmap.height),
+            .span = Vec2(bitmap.width, -bitmap.height),
             .held = {Vec2(kept.x, bitmap.height - kept.Bottom()) / size,
                      Vec2(kept.Right(), bitmap.height - kept.y) / size}};
 }
@@ -128,13 +131,32 @@ bool Atlas::GiveBackSpares() {
         changed[place.page] = true;
     }
     for (int page = 0; page < PageCount(); ++page) {
-        if (!changed[page]) continue;
-        pages_[page].empty = {{0, 0, PageSide(page), PageSide(page)}};
-        for (const Place& place : places_) {
-            if (place.held && place.page == page) Carve(pages_[page], place.box);
-        }
+        if (changed[page]) FindEmpty(page);
     }
     return std::ranges::find(changed, true) != changed.end();
+}
+
+// Only one page of each kind can be below the full size: another is made only once it has grown.
+std::optional<std::pair<int, Atlas::Box>> Atlas::Grow(int width, int height, bool grey) {
+    if (std::max(width, height) > kPageSide) return std::nullopt;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (IsGrey(page) != grey) continue;
+        glm::ivec2& size = pages_[page].size;
+        while (std::min(size.x, size.y) < kPageSide) {
+            (size.x <= size.y ? size.x : size.y) *= 2;
+            FindEmpty(page);
+            if (const auto box = Reserve(pages_[page], width, height)) return std::pair(page, *box);
+        }
+    }
+    return std::nullopt;
+}
+
+// Anew, from what the page holds.
+void Atlas::FindEmpty(int page) {
+    pages_[page].empty = {{0, 0, PageSize(page).x, PageSize(page).y}};
+    for (const Place& place : places_) {
+        if (place.held && place.page == page) Carve(pages_[page], place.box);
+    }
 }
 
 bool Atlas::Box::Overlaps(const Box& other) const {

@@ -1,9 +1,10 @@
 // Packs every picture and glyph in use into a few pages, so that most of a frame shares one texture.
-// A page costs its whole area in the device's memory, however little it holds, so pages are small
-// and made as needed. Most pictures are white, tinted when drawn (glows, lettering, the backdrop's
-// lines): those go to grey pages of one channel, a quarter of the size, which sample as the same
-// white. A bitmap drawn only as a plain quad may be trimmed to where it has ink. The atlas keeps no
-// pixels: it queues them, in their page's own format, until the device takes them.
+// A page costs its whole area in the device's memory, however little it holds, so a page starts small
+// and, when full, doubles in width and then in height up to a limit; only then is another made. Most pictures
+// are white, tinted when drawn (glows, lettering, the backdrop's lines): those go to grey pages of one
+// channel, a quarter of the size, which sample as the same white. A bitmap drawn only as a plain quad may be
+// trimmed to where it has ink. The atlas keeps no pixels: it queues them, in their page's own format, until
+// the device takes them.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ struct AtlasRegion {
     int page = 0;
     int generation = -1;
     int place = 0;
-    Vec2 origin{0};  // texture coordinates of the bottom-left corner
+    // In pixels of the page from its top left, so that they hold as the page grows.
+    Vec2 origin{0};  // of the bitmap's bottom-left corner
     Vec2 span{0};
     Rect held{Vec2(0), Vec2(1)};  // the part of the bitmap that the atlas keeps; the rest is clear
 
@@ -31,7 +33,8 @@ struct AtlasRegion {
 
 class Atlas {
 public:
-    // The side of a page, unless a bitmap needs a larger one.
+    // The side a page starts at and the side it grows to, unless a bitmap needs more.
+    static constexpr int kSmallestPageSide = 256;
     static constexpr int kPageSide = 1024;
     static constexpr int kLargestPageSide = 2048;
     // Each bitmap is framed by a copy of its border, so filtering never picks up a neighbour.
@@ -51,8 +54,9 @@ public:
     bool Use(const AtlasRegion& region);
     void NextFrame() { ++frame_; }
     int PageCount() const { return int(pages_.size()); }
-    // Pages are square.
-    int PageSide(int page) const { return pages_[page].side; }
+    // Within a generation a page only grows, and keeps its pixels where they were.
+    glm::ivec2 PageSize(int page) const { return pages_[page].size; }
+    int Generation() const { return generation_; }
     // A grey page keeps only opacity: each of its pixels is white of that opacity.
     bool IsGrey(int page) const { return pages_[page].grey; }
 
@@ -86,9 +90,9 @@ private:
         bool held = true;
     };
     struct Page {
-        Page(int side, bool grey) : side(side), grey(grey), empty{{0, 0, side, side}} {}
+        Page(glm::ivec2 size, bool grey) : size(size), grey(grey), empty{{0, 0, size.x, size.y}} {}
 
-        int side;
+        glm::ivec2 size;
         bool grey;
         // The largest empty boxes; they overlap one another.
         std::vector<Box> empty;
@@ -99,6 +103,8 @@ private:
     static std::optional<Box> Reserve(Page& page, int width, int height);
     static void Carve(Page& page, const Box& taken);
     bool GiveBackSpares();
+    std::optional<std::pair<int, Box>> Grow(int width, int height, bool grey);
+    void FindEmpty(int page);
 
     std::vector<Page> pages_;
     std::vector<Place> places_;
