@@ -78,7 +78,8 @@ Target::Target(engine::Resolution size, int samples) : size_(size), samples_(sam
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
     Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, std::min(samples, mostSamples));
-    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, std::min(samples, mostSamples));
+    // Sixteen bits place the meshes, a few units deep, to a small fraction of a pixel, at half the memory.
+    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT16, size, std::min(samples, mostSamples));
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("OpenGL ES 3 could not make a render target");
 }
