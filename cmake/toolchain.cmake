@@ -28,7 +28,10 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# Relative relocations packed into a bitmap: a program starts by touching a few kilobytes of them
+# instead of most of a megabyte, which then stays counted as its own.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -Wl,-z,pack-relative-relocs PACKS_RELOCATIONS)
+if(PACKS_RELOCATIONS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
 endif()

@@ -28,8 +28,8 @@ constexpr int kInstanceLayout[] = {4, 4, 4, 4, 4, 4, 4, 3, 3};
 // About two seconds of frames.
 constexpr int kFramesToKeepAnIdleTarget = 120;
 
-// About a second of frames.
-constexpr int kFramesBetweenTrims = 60;
+// A tenth of a second: the free memory that a heavy frame leaves goes back before the next ones add to it.
+constexpr int kFramesBetweenTrims = 6;
 
 // By Filtering::Anisotropy.
 constexpr float kAnisotropySamples[] = {1, 4, 16};
