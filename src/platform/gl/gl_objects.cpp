@@ -43,6 +43,7 @@ Texture::Texture(engine::Resolution size, bool grey) : size_(size), grey_(grey) 
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The atlas frames no bitmap along a page's edge, counting on this.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }

@@ -285,7 +285,7 @@ TEST(Atlas, KeepsWhiteBitmapsApartOnGreyPagesNoLargerThanNeeded) {
     const AtlasRegion glow = atlas.Add(white(100, 128));
     const AtlasRegion sheet = atlas.Add(red);
     const AtlasRegion clear = atlas.Add(white(20, 0));
-    const AtlasRegion backdrop = atlas.Add(white(Atlas::kPageSide, 255));
+    const AtlasRegion backdrop = atlas.Add(white(Atlas::kPageSide + 10, 255));
     const struct {
         const char* what;
         AtlasRegion region;
@@ -308,6 +308,27 @@ TEST(Atlas, KeepsWhiteBitmapsApartOnGreyPagesNoLargerThanNeeded) {
     EXPECT_EQ(uploads[0].bytes, std::vector<std::uint8_t>(102 * 102, 128));
     EXPECT_EQ(uploads[1].bytes.size(), 12 * 12 * sizeof(Pixel));
     EXPECT_EQ(uploads[1].bytes[(6 * 12 + 6) * sizeof(Pixel)], 255);  // the red pixel, moved by the frame
+}
+
+// A side of a power of two would need a page of twice that side for its frame alone.
+TEST(Atlas, LaysALargeSideOfAPowerOfTwoAgainstTheEdgesOfAPageOfThatSideWhichThenNeverGrows) {
+    Atlas atlas;
+    atlas.Add(Bitmap(1000, 1000));
+    const AtlasRegion wide = atlas.Add(Bitmap(512, 300));
+    const AtlasRegion beneath = atlas.Add(Bitmap(200, 150));
+    const AtlasRegion next = atlas.Add(Bitmap(400, 250));
+    const AtlasRegion backdrop = atlas.Add(Bitmap(Atlas::kPageSide, Atlas::kPageSide));
+
+    EXPECT_EQ(atlas.PageSize(wide.page), glm::ivec2(512));
+    EXPECT_EQ(wide.At(Vec2(0, 1)), Vec2(0, Atlas::kFrame));  // its top left: against the edge, framed above
+    EXPECT_EQ(beneath.page, wide.page);
+    EXPECT_NE(next.page, wide.page);
+    EXPECT_EQ(atlas.PageSize(backdrop.page), glm::ivec2(Atlas::kPageSide));
+    EXPECT_EQ(backdrop.At(Vec2(0, 1)), Vec2(0));
+    const auto uploads = atlas.TakeUploads();
+    EXPECT_EQ(uploads.at(1).width, 512);
+    EXPECT_EQ(uploads.at(1).height, 300 + 2 * Atlas::kFrame);
+    EXPECT_EQ(uploads.at(1).bytes.size(), 512u * (300 + 2 * Atlas::kFrame));
 }
 
 TEST(Atlas, KeepsOnlyTheInkOfATrimmedBitmapWithAClearMargin) {

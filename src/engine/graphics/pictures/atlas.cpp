@@ -25,16 +25,16 @@ constexpr double kMostInkedShareToTrim = 0.8;
 // Premultiplied, so white is as bright as it is opaque.
 bool IsWhite(const Pixel& pixel) { return pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a; }
 
-// The part of the bitmap in its page's format, framed by a copy of the part's border.
-std::vector<std::uint8_t> Framed(const Bitmap& bitmap, int left, int top, int width, int height, bool grey) {
+// The kept part of the bitmap in its page's format, framed by a copy of the part's border.
+std::vector<std::uint8_t> Framed(const Bitmap& bitmap, int left, int top, int width, int height,
+                                 glm::ivec2 frame, bool grey) {
     const int size = grey ? 1 : int(sizeof(Pixel));
-    std::vector<std::uint8_t> framed(std::size_t(width + 2 * Atlas::kFrame) * (height + 2 * Atlas::kFrame) *
-                                     size);
+    std::vector<std::uint8_t> framed(std::size_t(width + 2 * frame.x) * (height + 2 * frame.y) * size);
     if (bitmap.pixels.empty()) return framed;
     std::uint8_t* out = framed.data();
-    for (int y = -Atlas::kFrame; y < height + Atlas::kFrame; ++y) {
+    for (int y = -frame.y; y < height + frame.y; ++y) {
         const int row = top + std::clamp(y, 0, height - 1);
-        for (int x = -Atlas::kFrame; x < width + Atlas::kFrame; ++x, out += size) {
+        for (int x = -frame.x; x < width + frame.x; ++x, out += size) {
             const Pixel& pixel = bitmap.At(left + std::clamp(x, 0, width - 1), row);
             if (grey) {
                 *out = pixel.a;
@@ -53,31 +53,45 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner, bool trimmed) {
         throw std::length_error("a bitmap is larger than an atlas page");
 
     const Box kept = trimmed ? Box::Inked(bitmap) : Box{0, 0, bitmap.width, bitmap.height};
-    const int width = kept.width + 2 * kFrame, height = kept.height + 2 * kFrame;
     const bool grey = std::ranges::all_of(bitmap.pixels, IsWhite);
-    auto spot = Reserve(width, height, grey);
-    if (!spot && GiveBackSpares()) spot = Reserve(width, height, grey);
-    if (!spot) spot = Grow(width, height, grey);
+    glm::ivec2 frame(kFrame);
+    glm::ivec2 framed = glm::ivec2(kept.width, kept.height) + 2 * frame;
+    auto spot = Reserve(framed.x, framed.y, grey);
+    if (!spot && GiveBackSpares()) spot = Reserve(framed.x, framed.y, grey);
+    if (!spot) spot = Grow(framed.x, framed.y, grey);
     if (!spot) {
+        frame = FrameOnAPageOfItsOwn(kept);
+        framed = glm::ivec2(kept.width, kept.height) + 2 * frame;
         // Sides stay powers of two: a software renderer samples a page of another size with code of its own.
         const auto side = [](int pixels) {
             return std::max(kSmallestPageSide, int(std::bit_ceil(unsigned(pixels))));
         };
-        pages_.emplace_back(glm::ivec2(side(width), side(height)), grey);
-        spot = {PageCount() - 1, *Reserve(pages_.back(), width, height)};
+        pages_.emplace_back(glm::ivec2(side(framed.x), side(framed.y)), grey);
+        pages_.back().grows = frame == glm::ivec2(kFrame);
+        spot = {PageCount() - 1, *Reserve(pages_.back(), framed.x, framed.y)};
     }
     const auto [page, box] = *spot;
     places_.push_back({owner, page, box, frame_});
-    uploads_.push_back(
-        {page, box.x, box.y, width, height, Framed(bitmap, kept.x, kept.y, kept.width, kept.height, grey)});
+    uploads_.push_back({page, box.x, box.y, framed.x, framed.y,
+                        Framed(bitmap, kept.x, kept.y, kept.width, kept.height, frame, grey)});
     const Vec2 size = glm::max(Vec2(bitmap.width, bitmap.height), Vec2(1));
     return {.page = page,
             .generation = generation_,
             .place = int(places_.size()) - 1,
-            .origin = Vec2(box.x + kFrame - kept.x, box.y + kFrame - kept.y + bitmap.height),
+            .origin = Vec2(box.x + frame.x - kept.x, box.y + frame.y - kept.y + bitmap.height),
             .span = Vec2(bitmap.width, -bitmap.height),
             .held = {Vec2(kept.x, bitmap.height - kept.Bottom()) / size,
                      Vec2(kept.Right(), bitmap.height - kept.y) / size}};
+}
+
+// A side of half a full page or more that is a power of two would need a page of twice that side for its
+// frame alone. Laid against both edges of a page of its own side instead, it needs no frame that way: the
+// device clamps to its border just as the frame would have repeated it.
+glm::ivec2 Atlas::FrameOnAPageOfItsOwn(const Box& kept) {
+    const auto frame = [](int side) {
+        return side >= kPageSide / 2 && std::has_single_bit(unsigned(side)) ? 0 : kFrame;
+    };
+    return {frame(kept.width), frame(kept.height)};
 }
 
 // The pixels with ink and a clear margin, or one pixel if none has any, or all if nearly all have.
@@ -136,11 +150,12 @@ bool Atlas::GiveBackSpares() {
     return std::ranges::find(changed, true) != changed.end();
 }
 
-// Only one page of each kind can be below the full size: another is made only once it has grown.
+// Only one page of each kind can be below the full size, besides those that hold a bitmap without its
+// frame: another is made only once it has grown.
 std::optional<std::pair<int, Atlas::Box>> Atlas::Grow(int width, int height, bool grey) {
     if (std::max(width, height) > kPageSide) return std::nullopt;
     for (int page = 0; page < PageCount(); ++page) {
-        if (IsGrey(page) != grey) continue;
+        if (IsGrey(page) != grey || !pages_[page].grows) continue;
         glm::ivec2& size = pages_[page].size;
         while (std::min(size.x, size.y) < kPageSide) {
             (size.x <= size.y ? size.x : size.y) *= 2;

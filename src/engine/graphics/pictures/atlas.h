@@ -37,7 +37,8 @@ public:
     static constexpr int kSmallestPageSide = 256;
     static constexpr int kPageSide = 1024;
     static constexpr int kLargestPageSide = 2048;
-    // Each bitmap is framed by a copy of its border, so filtering never picks up a neighbour.
+    // Each bitmap is framed by a copy of its border, so filtering never picks up a neighbour, except where
+    // it lies against the edges of a page of its own, which the device clamps to.
     static constexpr int kFrame = 1;
     static constexpr int kLargestSide = kLargestPageSide - 2 * kFrame;
 
@@ -94,11 +95,14 @@ private:
 
         glm::ivec2 size;
         bool grey;
+        // Not once it holds a bitmap laid against its edges without a frame, which a neighbour would touch.
+        bool grows = true;
         // The largest empty boxes; they overlap one another.
         std::vector<Box> empty;
         long filled = 0;
     };
 
+    static glm::ivec2 FrameOnAPageOfItsOwn(const Box& kept);
     std::optional<std::pair<int, Box>> Reserve(int width, int height, bool grey);
     static std::optional<Box> Reserve(Page& page, int width, int height);
     static void Carve(Page& page, const Box& taken);
