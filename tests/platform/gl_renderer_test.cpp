@@ -139,6 +139,30 @@ TEST_F(Rendering, EachPointHasTheColourItShould) {
     }
 }
 
+// The light of a ring, a square and a dashed ring, across each line where it lies 3 from the middle.
+TEST_F(Rendering, AGlowFadesAlikeEitherSideOfItsLineAndEndsAtItsReach) {
+    const struct {
+        const char* what;
+        const char* shape;
+        Vec2 towards;
+    } cases[] = {
+        {"a ring", "scale: 6, Shape: {width: 0.02, glow: 0.5}", {0, 1}},
+        {"a square", "scale: 8.4853, Shape: {sides: 4, width: 0.02, glow: 0.5}", Normalized(Vec2(1))},
+        {"a dash", "scale: 6, Shape: {width: 0.02, glow: 0.5, dashes: 4, gap: 0.5}", {0.38268f, 0.92388f}},
+    };
+    for (const auto& c : cases) {
+        const Bitmap picture = Shoot(format("A: {{{}}}", c.shape));
+        const auto light = [&](float away) { return At(picture, c.towards * away).r; };
+        EXPECT_GT(light(2.85f), 0.1f) << c.what;
+        // As near as the pixels that the points fall in allow.
+        EXPECT_NEAR(light(2.85f), light(3.15f), 0.04f) << c.what;
+        EXPECT_NEAR(light(2.7f), light(3.3f), 0.02f) << c.what;
+        EXPECT_GT(light(3.15f), light(3.3f) + 0.05f) << c.what;
+        EXPECT_LT(light(3.55f), 0.01f) << c.what;
+        EXPECT_LT(light(2.45f), 0.01f) << c.what;
+    }
+}
+
 TEST_F(Rendering, TrimmingABackdropLosesNoInk) {
     const auto ink = [](const Bitmap& picture) {
         return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 8; });

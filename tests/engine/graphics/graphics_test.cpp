@@ -401,6 +401,24 @@ TEST(Atlas, GivesBackASizeThatItsPictureNoLongerDrawsRatherThanStartAPage) {
     }
 }
 
+// A large power of two that its picture leaves and comes back to, on an atlas whose other pages are full.
+TEST(Atlas, TakesBackTheEmptyPageOfItsOwnThatALargePowerOfTwoLeft) {
+    Atlas atlas;
+    const int picture = 0;
+    atlas.Add(Bitmap(1000, 1000));
+    const AtlasRegion large = atlas.Add(Bitmap(512, 512), &picture);
+    const AtlasRegion other = atlas.Add(Bitmap(900, 900), &picture);
+    for (int frame = 0; frame < 100; ++frame) {
+        atlas.NextFrame();
+        atlas.Use(other);
+    }
+    const AtlasRegion again = atlas.Add(Bitmap(512, 512), &picture);
+    EXPECT_EQ(again.page, large.page);
+    EXPECT_EQ(again.At(Vec2(0, 1)), Vec2(0));
+    EXPECT_EQ(atlas.PageCount(), 3);
+    EXPECT_EQ(atlas.PageSize(again.page), glm::ivec2(512));
+}
+
 // Pictures that keep changing size, drawn at their latest, on a crowded atlas.
 TEST(Atlas, ReusesWhatIsGivenBackWithoutOverlap) {
     Atlas atlas;

@@ -62,13 +62,7 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap, const void* owner, bool trimmed) {
     if (!spot) {
         frame = FrameOnAPageOfItsOwn(kept);
         framed = glm::ivec2(kept.width, kept.height) + 2 * frame;
-        // Sides stay powers of two: a software renderer samples a page of another size with code of its own.
-        const auto side = [](int pixels) {
-            return std::max(kSmallestPageSide, int(std::bit_ceil(unsigned(pixels))));
-        };
-        pages_.emplace_back(glm::ivec2(side(framed.x), side(framed.y)), grey);
-        pages_.back().grows = frame == glm::ivec2(kFrame);
-        spot = {PageCount() - 1, *Reserve(pages_.back(), framed.x, framed.y)};
+        spot = OnAPageOfItsOwn(framed, frame == glm::ivec2(kFrame), grey);
     }
     const auto [page, box] = *spot;
     places_.push_back({owner, page, box, frame_});
@@ -92,6 +86,22 @@ glm::ivec2 Atlas::FrameOnAPageOfItsOwn(const Box& kept) {
         return side >= kPageSide / 2 && std::has_single_bit(unsigned(side)) ? 0 : kFrame;
     };
     return {frame(kept.width), frame(kept.height)};
+}
+
+// Sides stay powers of two: a software renderer samples a page of another size with code of its own. A
+// page that holds nothing any more, as one left by a large bitmap whose picture moved to another size,
+// is taken again before another is made.
+std::pair<int, Atlas::Box> Atlas::OnAPageOfItsOwn(glm::ivec2 framed, bool grows, bool grey) {
+    const auto side = [](int pixels) {
+        return std::max(kSmallestPageSide, int(std::bit_ceil(unsigned(pixels))));
+    };
+    const glm::ivec2 size(side(framed.x), side(framed.y));
+    const auto empty = std::ranges::find_if(
+        pages_, [&](const Page& page) { return page.filled == 0 && page.grey == grey && page.size == size; });
+    const int page = int(empty - pages_.begin());
+    if (empty == pages_.end()) pages_.emplace_back(size, grey);
+    pages_[page].grows = grows;
+    return {page, *Reserve(pages_[page], framed.x, framed.y)};
 }
 
 // The pixels with ink and a clear margin, or one pixel if none has any, or all if nearly all have.

@@ -103,6 +103,7 @@ private:
     };
 
     static glm::ivec2 FrameOnAPageOfItsOwn(const Box& kept);
+    std::pair<int, Box> OnAPageOfItsOwn(glm::ivec2 framed, bool grows, bool grey);
     std::optional<std::pair<int, Box>> Reserve(int width, int height, bool grey);
     static std::optional<Box> Reserve(Page& page, int width, int height);
     static void Carve(Page& page, const Box& taken);

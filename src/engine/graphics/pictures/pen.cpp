@@ -57,6 +57,14 @@ float Pen::Inradius() const {
     return nearest;
 }
 
+// Whether every corner is gentle enough to look round as it is.
+bool Pen::TurnsGently() const {
+    for (int i = 0; i < int(points_.size()); ++i) {
+        if (glm::dot(Heading(i - 1), Heading(i)) < kRoundedBelowCosine) return false;
+    }
+    return true;
+}
+
 // 1 if the left side of a convex path is its outside, else -1.
 float Pen::LeftIsOutside() const { return Cross(Heading(0), Heading(1)) < 0 ? 1.0f : -1.0f; }
 
@@ -141,6 +149,26 @@ void Pen::Glow(DrawList& list, float reach, float inwardLimit) {
     if (!HasSegments() || reach <= 0) return;
     const AtlasRegion& glow = Picture::Glow().RasterFor(1).region;
     const float widest = std::ranges::max(points_, {}, &Point::width).width;
+    const auto fullReach = [&](const Point& point) {
+        return point.width / 2 + reach * (widest > 0 ? point.width / widest : 1);
+    };
+    const auto color = [](const Point& point) {
+        return Paint(point.color, true).Premultiplied() * kGlowStrength;
+    };
+
+    // The glow's picture is the same either side of its middle, so light that reaches as far inward as
+    // outward, around no corner that needs rounding, is one strip across the path rather than one a side.
+    if (closed_ && TurnsGently() &&
+        std::ranges::all_of(points_, [&](const Point& point) { return fullReach(point) <= inwardLimit; })) {
+        BuildRibs(1, false);
+        Band(list, glow.page, [&](const Rib& rib) {
+            const Vec2 across = rib.across * fullReach(*rib.point);
+            const Vec4 light = color(*rib.point);
+            return std::pair(FlatVertex{rib.point->at - across, glow.At({0, 0.5f}), light},
+                             FlatVertex{rib.point->at + across, glow.At({1, 0.5f}), light});
+        });
+        return;
+    }
 
     for (const float side : {1.0f, -1.0f}) {
         const bool inward = closed_ && side != LeftIsOutside();
@@ -148,12 +176,11 @@ void Pen::Glow(DrawList& list, float reach, float inwardLimit) {
         BuildRibs(side, true);
         Band(list, glow.page, [&](const Rib& rib) {
             const Point& point = *rib.point;
-            const float full = point.width / 2 + reach * (widest > 0 ? point.width / widest : 1);
+            const float full = fullReach(point);
             const float share = inward && full > inwardLimit ? inwardLimit / full : 1;
-            const Vec4 color = Paint(point.color, true).Premultiplied() * kGlowStrength;
-            return std::pair(
-                FlatVertex{point.at, glow.At(Vec2(0.5f)), color},
-                FlatVertex{point.at + rib.across * full * share, glow.At({0.5f + share / 2, 0.5f}), color});
+            return std::pair(FlatVertex{point.at, glow.At(Vec2(0.5f)), color(point)},
+                             FlatVertex{point.at + rib.across * full * share,
+                                        glow.At({0.5f + share / 2, 0.5f}), color(point)});
         });
     }
 }

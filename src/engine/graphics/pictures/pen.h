@@ -45,6 +45,7 @@ private:
     bool HasSegments() const { return points_.size() >= 2; }
     Vec2 Heading(int segment) const;
     float LeftIsOutside() const;
+    bool TurnsGently() const;
     void BuildRibs(float side, bool rounded);
     template <class Across>
     void Band(DrawList& list, int page, Across across) const;
