@@ -30,6 +30,10 @@ constexpr int kFramesToKeepAnIdleTarget = 120;
 
 // A tenth of a second: the free memory that a heavy frame leaves goes back before the next ones add to it.
 constexpr int kFramesBetweenTrims = 6;
+// A frame of more flat triangles than this goes to the driver on a heap given back first, so that what it
+// holds of them until the frame is drawn does not come on top of what the frames before left free. A few
+// frames in a hundred of the busiest level have as many; its heaviest has 10,800.
+constexpr std::size_t kHeavyFrameTriangles = 8000;
 
 // By Filtering::Anisotropy.
 constexpr float kAnisotropySamples[] = {1, 4, 16};
@@ -122,7 +126,7 @@ public:
             framesSinceTarget_ = 0;
         }
         FitLayer();
-        TrimHeap();
+        TrimHeap(list);
         UploadAtlas();
         FilterAtlas();
         glBindVertexArray(flatArray_);
@@ -168,8 +172,9 @@ private:
 
     // The driver's buffers for a frame come and go in the heap, in sizes that vary with the picture, and
     // leave free memory that the system would count as ours; it is given back now and then.
-    void TrimHeap() {
-        if (++framesSinceTrim_ < kFramesBetweenTrims) return;
+    void TrimHeap(const DrawList& list) {
+        const bool heavy = list.Indices().size() > 3 * kHeavyFrameTriangles;
+        if (++framesSinceTrim_ < kFramesBetweenTrims && !heavy) return;
         framesSinceTrim_ = 0;
         malloc_trim(0);
     }
