@@ -134,6 +134,25 @@ TEST_F(AbilityMenu, ClosingTheOverviewReturnsToTheTimeItFound) {
     }
 }
 
+TEST_F(AbilityMenu, TheOverviewHiddenWithTheInterfaceStillPauses) {
+    Begin(14, {});
+    stage.hand.Press(Key::A);
+    stage.Await("Overview");
+    stage["Interface"].SetActive(false);
+    stage.Frames();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.02f);
+}
+
+TEST_F(AbilityMenu, TheOverviewLeftOpenDoesNotSlowTheNextScene) {
+    Begin(14, {});
+    stage.hand.Press(Key::A);
+    stage.Await("Overview");
+    Time::SetScale(1);
+    stage.Load("MapLoader");
+    stage.Frames(3);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AbilityMenu, ADeathClosesItAndTheNextAttemptRunsAtFullSpeed) {
     Begin(14, {});
     stage.OpenMenu();

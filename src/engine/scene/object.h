@@ -58,6 +58,8 @@ public:
     // Shown itself, and so are all its ancestors.
     bool IsActive() const { return active_; }
     bool IsOwnActive() const { return ownActive_; }
+    // Being destroyed: its components are being disabled for the last time.
+    bool IsDying() const { return dying_; }
     // Calls OnEnable or OnDisable throughout the subtree before it returns.
     void SetActive(bool active);
     // Off, then on: starts the object's animations and effects afresh.

@@ -109,9 +109,9 @@ void AbilitiesPanel::OnEnable() {
     AbilitiesPanelOpenedEvent.Raise();
 }
 
-// Back to the ability menu's crawl; but a panel that goes with its scene must not slow the next one.
+// Back to the ability menu's crawl; but a hub that goes with its scene must not slow the next one.
 void AbilitiesPanel::OnDisable() {
-    if (!Self().IsOwnActive() && GameManager::Instance) GameManager::Instance->Pause(true);
+    if (GameManager::Instance && !GameManager::Instance->Self().IsDying()) GameManager::Instance->Pause(true);
 }
 
 }  // namespace game
