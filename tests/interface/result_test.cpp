@@ -72,6 +72,15 @@ TEST_F(Result, KeysAlreadyHeldEarnNothing) {
     EXPECT_TRUE(stage.Part<Animator>("Result/Page/Power/Key").GetBool("Unloced"));
 }
 
+TEST_F(Result, TheKeysHeldAreThoseOfThePanelsStart) {
+    Play(0);
+    stage.Await("Result");
+    for (const std::string_view key : Keys::kDiscoverie) LoadSave::SaveInt(key, 1);
+    AwaitButtons();
+    EXPECT_THAT(Events("Get_Key"), SizeIs(2));
+    EXPECT_EQ(ExpManager::GetCurExp(), kTwoKeysExp);
+}
+
 TEST_F(Result, WaitsAtEachLevelUpForOneUpgrade) {
     ExpManager::SetCurEXP(650);
     Play(900);

@@ -14,7 +14,6 @@ namespace {
 constexpr float kFirstLevelExp = 700;
 constexpr float kExpGrowth = 1.2f;
 constexpr float kBeatSeconds = 0.5f;
-constexpr int kPointsPerTick = 4;
 constexpr std::string_view kLevelNumberColor = "FDC533";
 
 constexpr std::array<std::pair<int, std::string_view>, 3> kLevelAchievements{
@@ -49,7 +48,6 @@ void FinalPanel::Describe(Schema<FinalPanel>& s) {
     s.Field("CoreFilesLineAnimator", &P::CoreFilesLineAnimator).Required();
     s.Field("RevardedVideoButtonContainer", &P::RevardedVideoButtonContainer);
     s.Field("DoubleExpParticlesContainer", &P::DoubleExpParticlesContainer);
-    s.Field("CountSound", &P::CountSound);
     s.Field("ColoredImages", &P::ColoredImages);
     s.Field("CurrentColor", &P::CurrentColor);
     s.Field("OracleColor", &P::OracleColor);
@@ -141,7 +139,6 @@ Routine FinalPanel::CountUp() {
     while (totalExp < CurEXP + RecEXP) {
         if (++totalExp >= GetExp(LVL)) co_await LevelUp();
         DrawUserLVL();
-        if (CountSound && totalExp % kPointsPerTick == 0) CountSound->Play();
         co_await FrameEnd();
     }
 }

@@ -70,8 +70,6 @@ private:
     Ref<Object> CoreFilesLine, UserLVLLine;
     Ref<Object> RevardedVideoButtonContainer, DoubleExpParticlesContainer;
     std::vector<Ref<Image>> ColoredImages;
-    // Ticks as the count runs.
-    Ref<AudioSource> CountSound;
 
     Color CurrentColor;
     Color OracleColor, GuardianColor, GhostColor, JokerColor, WariorColor, PrincessColor, MotherColor;
@@ -82,6 +80,8 @@ private:
         UnlockAchievementWarriorNum = kDefaultKeyTarget, UnlockAchievementPrincessNum = kDefaultKeyTarget,
         UnlockAchievementMotherNum = kDefaultKeyTarget;
 
+    // The keys of this level held when it was entered.
+    std::array<bool, 3> StartDiscoverie{};
     // None in a scene outside the chapters.
     std::optional<int> CurPart;
     int iDiscoverieNum = 0;

@@ -35,6 +35,8 @@ const std::array<P::ChapterRules, 9> P::kChapterRules{{
 }};
 
 void FinalPanel::SetUpChapter() {
+    for (size_t key = 0; key < StartDiscoverie.size(); ++key)
+        StartDiscoverie[key] = LoadSave::LoadInt(Keys::kDiscoverie[key]) == 1;
     CurPart = ChapterOf(Scenes::ActiveName());
     if (CurPart) CurrentColor = this->*kChapterRules[*CurPart].color;
     for (Image* image : ColoredImages) image->color = CurrentColor.WithAlpha(image->color.a);
@@ -53,7 +55,7 @@ void FinalPanel::DecideGuardianPopup() {
 
 Routine FinalPanel::RevealKey(int key, Ref<Animator> icon) {
     const bool held = GameManager::GetLevelStats().Discoverie[key];
-    const bool isNew = held && LoadSave::LoadInt(Keys::kDiscoverie[key]) != 1;
+    const bool isNew = held && !StartDiscoverie[key];
     icon->Self().SetActive(true);
     icon->SetBool("Unloced", held && !isNew);
     icon->SetBool("Light", isNew);
