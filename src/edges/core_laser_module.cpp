@@ -78,7 +78,7 @@ public:
     void PlayHighlighted() { Play(HighlightedClip, HighlightedVolume); }
 
 private:
-    // The voice stands outside the module, or it would fall silent with it.
+    // The voice stands apart from the module, or it would fall silent with it.
     void OnCreate() override { voice = Object::Create("FragileVoice").Add<AudioSource>(); }
     void OnDestroy() override {
         if (voice) voice->Self().Destroy();
@@ -91,6 +91,7 @@ private:
 
     void Play(Asset<SoundClip> clip, float volume) {
         if (!voice) return;
+        voice->Self().SetPosition(Self().Position());
         voice->volume = volume;
         voice->PlayClip(clip);
     }
@@ -193,11 +194,11 @@ void CoreLaserModule::RestOn(Object* target) {
     HoldCore(target && target->Layer() == Layers::kCore);
 }
 
-// The mark wraps the target's own mesh, so something that has none goes unmarked.
+// A target whose name gives no shape keeps the last shape the mark had.
 void CoreLaserModule::Mark(Object* target) {
     if (!MeshBurn || !BurnMeshFilter) return;
     MeshBurn->SetActive(false);
-    if (!target || !target->Get<MeshRenderer>()) return;
+    if (!target) return;
 
     const std::string& name = target->Name();
     if (Contains(name, "Box") || Contains(name, "Cube")) {

@@ -29,6 +29,20 @@ TEST(CoreLaser, ItsBeamTreatsEachKindOfModuleInItsOwnWay) {
     }
 }
 
+TEST(CoreLaser, ItsBurnLiesOnWhatItRestsOnAndAFragileBreaksWhereItStood) {
+    Range range(format("{}, M: {{base: modules/fragile, position: [3, 0]}}", kEmitter),
+                "Core: lasers/caged_core");
+    const Vec3 fragileAt = range.Part("M").Position();
+    range.Part("E").Get<CoreLaserModule>()->Activate = true;
+    range.Frames(3);
+    const Object* voice = Object::FindByName("FragileVoice");
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->Get<AudioSource>()->IsPlaying());
+    EXPECT_NEAR(Distance(voice->Position(), fragileAt), 0, 1e-4f);
+    // The core is drawn by its children alone.
+    EXPECT_TRUE(range["Core/Burn"].IsActive());
+}
+
 TEST(CoreLaser, TouchesToggleItBeamsLightItAndALossResetsIt) {
     Range range(format("{}, Feed: {{base: lasers/core_emitter, position: [5, 4], rotation: 90}}", kEmitter),
                 "Core: lasers/caged_core");
