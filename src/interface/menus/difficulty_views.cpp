@@ -137,8 +137,6 @@ public:
 private:
     void OnEnable() override {
         Listen(StartZone::GlitchStartLounchEvent, [this] { DifficultyInfo->SetTrigger("Hide"); });
-        // A launch already under way when the choice came has no pad to give back.
-        Listen(StartZone::GlitchLounchedEvent, [this] { needActiveStartZone = false; });
         if (Startzone) Startzone->SetActive(false);
         needActiveStartZone = true;
     }
