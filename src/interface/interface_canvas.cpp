@@ -198,7 +198,6 @@ void InterfaceCanvas::OfferAbilitiesTutorial() {
 }
 
 void InterfaceCanvas::NextLevel() {
-    if (NextLevelPanel->IsActive()) return;
     NextLevelEvent.Raise();
     NextLevelPanel->SetActive(true);
 }

@@ -217,6 +217,16 @@ TEST_F(Result, ATutorialHasItsOwnWayOn) {
 }
 
 // Next comes in where the player may still be tapping the in-centre button, so it must not take those taps.
+TEST_F(Result, EachCallOfNextAnnouncesIt) {
+    Play(0);
+    AwaitButtons();
+    const Tally next(InterfaceCanvas::NextLevelEvent);
+    stage.Call("Interface/InterfaceCanvas.NextLevel");
+    stage.Call("Interface/InterfaceCanvas.NextLevel");
+    EXPECT_EQ(next.count, 2);
+    EXPECT_TRUE(stage.Shown("NextLevelPanel"));
+}
+
 TEST_F(Result, NextTakesNoTapBeforeItHasComeIn) {
     struct Case {
         std::string scene, panel, next;
