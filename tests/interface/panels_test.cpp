@@ -100,6 +100,17 @@ TEST(Challenges, FollowTheAttemptAndSayWhatTheyAskFor) {
     EXPECT_TRUE(stage.WaitUntil([&] { return !stage.Shown("KeyPopup"); }));
 }
 
+TEST(Challenges, AnotherKeyAskedForKeepsThePopupsTime) {
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.Tap("Challenges/Destroyed");
+    stage.Wait(2);
+    stage.Tap("Challenges/Deaths");
+    EXPECT_THAT(stage.TextOf("KeyPopup/Description"),
+                ::testing::HasSubstr(format(" {} ", stage.Hub().GetCurChalange().MaxDeaths)));
+    EXPECT_TRUE(stage.WaitUntil([&] { return !stage.Shown("KeyPopup"); }, 2));
+}
+
 TEST(ZoomPanel, AlwaysEndsWhatItStarted) {
     LevelStage stage;
     stage.OpenLevel(kOracleLevel, "set: {Camera/MainCamera.enabled: false}");

@@ -117,7 +117,7 @@ private:
         Title->text = words("Title", key);
         Description->text = format("{} {} {}", words("Description", key + "Part1"), goal,
                                    words("Description", key + "Part2"));
-        Self().Reshow();
+        Self().SetActive(true);
     }
 };
 
