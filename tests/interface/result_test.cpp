@@ -133,6 +133,18 @@ TEST_F(Result, OffersEveryUpgradeInTurnWithItsTexts) {
     EXPECT_FALSE(UpgradeManager::GetUpgradeFlag(Upgrades::Null));
 }
 
+TEST_F(Result, EveryConfirmOfAnUpgradeIsReportedAndTheTitleKeepsItsColour) {
+    stage.OpenLevel();
+    stage["Interface/Result"].SetActive(true);
+    stage.Wait(1.5f);
+    const Color title = stage.Part<Text>("Result/Upgrade/Page/LeftCard/Title").color;
+    stage.Call("Interface/Result/Page/Experience/ActivateUpgradePopup.ShowUpgradePopup");
+    stage.Wait(0.4f);
+    EXPECT_EQ(stage.Part<Text>("Result/Upgrade/Page/LeftCard/Title").color, title);
+    for (int press = 0; press < 2; ++press) stage.Call("Interface/Result/Upgrade/UpgradePopup.ButtonPressed");
+    EXPECT_THAT(Events("Player_Level_Up"), SizeIs(2));
+}
+
 TEST_F(Result, OpensTheGuardiansFileOnTheVeryWinThatCompletesIt) {
     HoldAllKeysOf({2, 3, 4, 5});
     LoadSave::SaveInt("LVL_6_Discoverie", 1);

@@ -57,6 +57,7 @@ public:
         }
     };
 
+    // The icons are drawn in one colour, and take their group's.
     struct GroupLook {
         Asset<Picture> Icon;
         Color Tint;
@@ -113,7 +114,7 @@ private:
         const std::string name = NameOf(upgrade);
         const GroupLook& look = Groups[static_cast<int>(upgrade) / kUpgradesPerGroup];
         card.Icon->picture = look.Icon;
-        card.Icon->color = card.Title->color = look.Tint;
+        card.Icon->color = look.Tint;
         card.Title->text = Words(format("Title_{}", Split(name, '_').first));
         card.Description->text = Words("Description_" + name);
     }
@@ -126,7 +127,6 @@ private:
     }
 
     void ButtonPressed() {
-        if (animator->GetBool("Hide")) return;
         if (ChosedUpgrade != Upgrades::Null) UpgradeManager::SetUpgradesVector(ChosedUpgrade, true);
         if (std::ranges::all_of(AllAbilities(), UpgradeManager::GetUpgradeFlag,
                                 &AbilityRules::availableOnStart))
