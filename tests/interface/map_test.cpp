@@ -153,6 +153,17 @@ TEST(Map, StopsAtTheTipAndAtTheLastSlot) {
     EXPECT_EQ(stage.TextOf("Version"), "V . 0 . 1") << "a table that is too short gives its last slot";
 }
 
+TEST(Map, ACreditsSlotIsLabelledByItsVersionAndShowsItsKeys) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    auto& strip = stage.Get<Strip>("Track/Strip");
+    strip.LVLss.at(1) = {Strip::Guard::Credits, Strip::Level::_0_2};
+    strip.SetStartPosition(-Strip::kSlotWidth);
+    strip.SetVersion(true);
+    EXPECT_EQ(stage.TextOf("Version"), "V . 0 . 2");
+    EXPECT_TRUE(stage.Get<Animator>("Map/Keys/Power").GetBool("Show"));
+}
+
 // A touch that does not move lets the strip settle on the nearest slot, halves away from the first.
 TEST(Map, AStillTouchSettlesOnTheNearestSlot) {
     MapStage stage;

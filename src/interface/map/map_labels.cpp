@@ -41,8 +41,7 @@ constexpr std::array kChapterOfGuard{0, 1, 2, 0, 3, 6, 5, 7, 4, 9, 8, 10};
 int VersionIndex(Level level) { return static_cast<int>(level) - static_cast<int>(Level::_0_1); }
 
 bool HasKeys(Strip::LVL slot) {
-    const bool counted =
-        slot.guard != Guard::OracleReborn && slot.guard != Guard::Cage && slot.guard != Guard::Credits;
+    const bool counted = slot.guard != Guard::OracleReborn && slot.guard != Guard::Cage;
     return counted && slot.level >= Level::_0_1 && slot.level <= Level::_1_0;
 }
 
@@ -110,7 +109,8 @@ void ConteinerLevelButtons::WriteLabel(bool inPlayersLanguage) {
     Version->color = IsPastTheEnd() ? LocedColor : NormColor;
     Version->text = [&]() -> std::string {
         if (IsPastTheEnd()) return MenuText("ComingSoon");
-        if (iGuardianNum == kNoChapter) return "";
+        // A new chapter of no name empties the label; only a new version writes one there.
+        if (iGuardianNum == kNoChapter && !inPlayersLanguage) return "";
         if (CurLVL.level == Level::Dialogue) return MenuText("FirstDialog");
         if (CurLVL.level == Level::BossFight) return MenuText("BossFight");
         const int version = VersionIndex(CurLVL.level);
@@ -130,6 +130,7 @@ void ConteinerLevelButtons::UpdateAchievements() {
     for (size_t key = 0; key < held.size(); ++key) animators[key]->SetBool("Loced", !held[key]);
 
     const bool fileIsOpen =
+        iGuardianNum < std::ssize(kLooks) &&
         SaveLoadStats::GetPartStat(iGuardianNum).DiscoverieNum >= kLooks[iGuardianNum].keysForTheFile;
     for (Animator* animator : animators) animator->SetBool("Yellow", fileIsOpen);
 }
