@@ -164,6 +164,17 @@ TEST(Map, ACreditsSlotIsLabelledByItsVersionAndShowsItsKeys) {
     EXPECT_TRUE(stage.Get<Animator>("Map/Keys/Power").GetBool("Show"));
 }
 
+TEST(Map, ARingThatIsFadingOutFinishesBeforeItComesBack) {
+    MapStage stage;
+    stage.OpenMap(60, 42);
+    Animator& ring = stage.Get<Animator>("Track/Strip/Scene42/Selected");
+    ASSERT_TRUE(ring.Self().IsActive());
+    ring.SetBool("Fade", true);
+    ConteinerLevelButtons::EndMoweEvent.Raise();
+    stage.Frames(2);
+    EXPECT_TRUE(ring.GetBool("Fade"));
+}
+
 // A touch that does not move lets the strip settle on the nearest slot, halves away from the first.
 TEST(Map, AStillTouchSettlesOnTheNearestSlot) {
     MapStage stage;

@@ -134,14 +134,20 @@ void MapLevelButton::ShowPoint(bool shown) {
     Unloced->SetActive(shown);
 }
 
-void MapLevelButton::CheckCenter() {
+// A ring that is fading out finishes doing so, and comes back at the next look.
+void MapLevelButton::CheckCenter(bool fadeIfAway) {
     IsSelect = Distance(Self().Position(), Ancor->Position()) < DistanceToAncor;
-    if (IsSelect) Selected->SetActive(true);
-    if (auto* ring = Selected->Get<Animator>()) ring->SetBool("Fade", !IsSelect);
+    auto* ring = Selected->Get<Animator>();
+    if (IsSelect && !Selected->IsOwnActive()) {
+        if (ring) ring->SetBool("Fade", false);
+        Selected->SetActive(true);
+    } else if (!IsSelect && fadeIfAway && ring && Selected->IsOwnActive()) {
+        ring->SetBool("Fade", true);
+    }
 }
 
 Routine MapLevelButton::FollowTheSnap() {
-    for (;; co_await FrameEnd()) CheckCenter();
+    for (;; co_await FrameEnd()) CheckCenter(true);
 }
 
 void MapLine::Describe(Schema<MapLine>& s) {

@@ -31,12 +31,12 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnFirstFrame() override { CheckCenter(); }
+    void OnFirstFrame() override { CheckCenter(false); }
     void OnTriggerEnter(Collider&) override { ShowPoint(true); }
     void OnTriggerExit(Collider&) override { ShowPoint(false); }
 
     void ShowPoint(bool shown);
-    void CheckCenter();
+    void CheckCenter(bool fadeIfAway);
     Routine FollowTheSnap();
 
     bool Locked = false, IsSelect = false;
