@@ -164,6 +164,14 @@ TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
     EXPECT_EQ(Screen::AntiAliasing(), 4);
 }
 
+TEST(Settings, TheFinenessSliderStartsWhereTheSceneSetsIt) {
+    Stage stage;
+    Screen::SetResolution(540, 960);
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings", "OpenGraphics"});
+    EXPECT_EQ(Object::FindByName("Fineness")->Get<Slider>()->value, 1);
+}
+
 TEST(Title, LeadsANewPlayerToTheStoryAndAReturningOneToTheirChapter) {
     using enum SaveLoadStats::Parts;
     const std::tuple<int, SaveLoadStats::Parts, std::string> cases[] = {

@@ -174,7 +174,6 @@ private:
         resolutions = Screen::SupportedResolutions();
         const Resolution current = Screen::CurrentResolution();
         Res->text = format("{}X{}", current.width, current.height);
-        slider->value = static_cast<float>(current.height) / Screen::Size().y;
         WriteQuality();
     }
 
