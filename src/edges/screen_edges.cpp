@@ -91,13 +91,14 @@ void ScreenEdges::OnFirstFrame() {
     border = Border(Self().Position());
     wallPieces.prefab = Asset<Prefab>::Named("Prefabs/Edge");
     gapPieces.prefab = GapMark;
-    Trim();
+    // Measured as the data gives them: a fraction past its side counts in that side's shares.
     for (Edge& wall : Edges) {
         const float left = border.ShareAt(wall.Left());
         wall.Lenght = Repeat(border.ShareAt(wall.Right()) - left, 1);
         wall.Center = left + wall.Lenght / 2;
     }
     InstanciateElements();
+    Trim();
     Draw();
 }
 

@@ -141,6 +141,15 @@ TEST(Walls, ATurnSlidesTheMovableOnesByALimitedStep) {
     EXPECT_FLOAT_EQ(walls[1].LeftEdgeOffset, 0.1f);
 }
 
+// A fraction past its side counts in shares of that side for the wall's length, and only then moves over.
+TEST(Walls, AFractionPastItsSideMeasuresTheWallBeforeItIsTrimmed) {
+    Range range("", Walls(Wall("BL", 1.5f, "TR", 0.5f)));
+    const auto& wall = range.Get<ScreenEdges>("Edges").Edges[0];
+    EXPECT_NEAR(wall.Lenght, 0.18f + 0.32f + 0.09f - 1.5f * 0.18f, 1e-4f);
+    EXPECT_EQ(wall.LeftEdgePoint, ScreenEdges::ScreenPoint::BR);
+    EXPECT_NEAR(wall.LeftEdgeOffset, 0.5f, 1e-5f);
+}
+
 TEST(Walls, OnlyTheOpenPartOfTheBorderIsMarkedRed) {
     const struct {
         std::string walls;
