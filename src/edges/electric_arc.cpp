@@ -10,13 +10,9 @@ class ElectricArc final : public Component {
 public:
     struct Bolt {
         Ref<Line> lineRenderer;
-        int Kinks = 0;
-        float Sway = 0;  // how far a kink strays, in world units
 
         static void Describe(Schema<Bolt>& s) {
             s.Field("lineRenderer", &Bolt::lineRenderer).Required();
-            s.Field("Kinks", &Bolt::Kinks);
-            s.Field("Sway", &Bolt::Sway);
             s.Shorthand("lineRenderer");
         }
     };
@@ -49,15 +45,12 @@ public:
     }
 
 private:
-    static constexpr float kFlickersPerSecond = 24;
-
     void OnEnable() override { Listen(GameManager::LoseEvent, &ElectricArc::OffLine); }
 
     void OnLateFrame() override {
         const Vec3 first = FirstButton->Position(), second = SecondButton->Position();
-        RandomStream flicker(static_cast<uint64_t>(Time::Now() * kFlickersPerSecond));
         for (const Bolt& bolt : Lines) {
-            if (bolt.lineRenderer->Self().IsActive()) Crackle(bolt, first, second, flicker);
+            if (bolt.lineRenderer->Self().IsActive()) bolt.lineRenderer->SetEnds(first, second);
         }
 
         Object& holder = KillCollider->Self();
@@ -65,17 +58,6 @@ private:
         if (!holder.IsActive() || scale <= 0) return;
         PlaceBetween(holder, first, second);
         KillCollider->SetHeight(Distance(first, second) / scale);
-    }
-
-    static void Crackle(const Bolt& bolt, Vec3 from, Vec3 to, RandomStream& flicker) {
-        std::vector<Vec3>& points = bolt.lineRenderer->points;
-        const Vec3 across = Normalized(Cross(to - from, kForward)) * bolt.Sway;
-        points.assign({from});
-        for (int kink = 1; kink <= bolt.Kinks; ++kink) {
-            const float along = static_cast<float>(kink) / static_cast<float>(bolt.Kinks + 1);
-            points.push_back(Lerp(from, to, along) + across * flicker.Range(-1.0f, 1.0f));
-        }
-        points.push_back(to);
     }
 
     Routine Activated() {

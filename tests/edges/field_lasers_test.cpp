@@ -217,6 +217,18 @@ TEST(Beams, ACapsuleFitsItsBeamAtAnyScaleOfTheForm) {
     EXPECT_NEAR(range.Part("L/First/Beam").Get<Collider>()->WorldBounds().Size().x, 1.3f, 0.02f);
 }
 
+TEST(Beams, AnArcsLinesRunStraightFromButtonToButton) {
+    Range range(kArc);
+    range.Frames(2);
+    for (const char* line : {"Bolt", "Fork"}) {
+        SCOPED_TRACE(line);
+        const std::vector<Vec3>& points = range.Part(format("L/First/Arc/{}", line)).Get<Line>()->points;
+        ASSERT_EQ(points.size(), 2U);
+        EXPECT_NEAR(Distance(points[0], range.Part("L/First").Position()), 0, 1e-4f);
+        EXPECT_NEAR(Distance(points[1], range.Part("L/Second").Position()), 0, 1e-4f);
+    }
+}
+
 TEST(Beams, ALossRestoresSwitchesAndArcs) {
     Range range(format("{}, A: {{base: lasers/arc, position: [0, -5]}}", kSwitched));
     range.Launch();
