@@ -87,6 +87,8 @@ TEST_F(Result, WaitsAtEachLevelUpForOneUpgrade) {
     for (const int level : {1, 2}) {
         stage.Await("Result/Upgrade");
         stage.Wait(2);
+        EXPECT_LT(stage["Interface/Result/Page/Experience/Fill"].LocalScale().x, 1)
+            << "the bar waits short of full";
         EXPECT_EQ(ExpManager::GetCurLVL(), level);
         EXPECT_FALSE(stage.Shown("Result/Upgrade/Page/RightCard")) << "only the core strike can be improved";
         EXPECT_EQ(stage.Part<Widget>("Result/Upgrade/Page/LeftCard").At().x, 0);

@@ -146,7 +146,6 @@ Routine FinalPanel::CountUp() {
 Routine FinalPanel::LevelUp() {
     const int needed = GetExp(LVL);
     totalExp = needed;
-    DrawUserLVL();
     addedExp += needed - CurEXP;
     RecEXP += CurEXP - needed;
     CurEXP = totalExp = 0;
