@@ -38,6 +38,13 @@ TEST(Layout, FindsWhatLiesOverTheFormThePadAnotherElementOrTheEdge) {
          {"Board/Card over Interface/StartCard/Emblem/Body"}},
         {"{Card: {Widget: {anchor: left, at: [0, 600], size: [200, 100]}, Image: {}}}",
          {"Board/Card cut by the edge"}},
+        // A notice is in the way however faint it is as it comes and goes.
+        {"{Card: {Widget: {anchor: bottom, at: [0, 310], size: [200, 100], opacity: 0.02}, Notice: , Image: "
+         "{}}}",
+         {"Board/Card over Pad/Canvas/Zone/Disc"}},
+        {"{Card: {Widget: {anchor: bottom, at: [0, 310], size: [200, 100], opacity: 0}, Notice: , Image: "
+         "{}}}",
+         {"Board/Card over Pad/Canvas/Zone/Disc"}},
         // Letters count where they stand, not where their box does.
         {"{Card: {Widget: {size: [1000, 100]}, Text: {text: Hi, align: left}}}", {}},
         // Too faint to see, a gesture that points at the form, or under a curtain.
@@ -126,6 +133,39 @@ TEST(Layout, NoticesKeepClearOfTheCoresLivesOnEveryShapeOfScreen) {
             stage[notice].SetActive(true);
             stage.Wait(0.5f);
             for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(notice)));
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// A store that may only be read, from the start.
+class ReadOnlyStore final : public Preferences {
+public:
+    ReadOnlyStore() {
+        readOnly_ = true;
+        SetKeeping(false, "read-only");
+    }
+};
+
+// A game started at the title, a chapter's menu or the map says so there, clear of all the rest; in a level
+// it says so at the first launch.
+TEST(Layout, TheReadOnlyNoticeKeepsClearOfTheRestOnEveryShapeOfScreen) {
+    for (const char* scene : {"2_Title", "PART_1_Menu", "188_Map", "12_OracleV.0.2."}) {
+        for (const auto& [width, height] : kScreenShapes) {
+            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
+            Screen::SetLogicalSize(width, height);
+            LevelStage stage;
+            Preferences::Provide<ReadOnlyStore>();
+            LoadSave::ContinueAt(Scenes::IndexOf(scene));
+            stage.Load(scene);
+            stage.Wait(1.5f);
+            if (GameManager::Instance) {
+                stage.Launch();
+                stage.Wait(0.5f);
+            }
+            ASSERT_TRUE(stage["UnsavedProgress/ReadOnlyNotice"].IsActive());
+            for (const std::string& fault : drive::LayoutFaults())
+                EXPECT_THAT(fault, Not(HasSubstr("UnsavedProgress")));
         }
     }
     Screen::SetLogicalSize(1080, 1920);
