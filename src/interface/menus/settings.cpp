@@ -46,10 +46,17 @@ private:
 
 class MenuSoundButton final : public SettingSwitch {
 public:
+    // The speaker, drawn with its waves or struck through as the label says.
+    Ref<Image> Icon;
+    Asset<Picture> OnIcon, OffIcon;
+
     MenuSoundButton() : SettingSwitch(Setting::SoundOff) {}
 
     static void Describe(Schema<MenuSoundButton>& s) {
         s.Inherit<SettingSwitch>();
+        s.Field("Icon", &MenuSoundButton::Icon);
+        s.Field("OnIcon", &MenuSoundButton::OnIcon);
+        s.Field("OffIcon", &MenuSoundButton::OffIcon);
         s.Hook("SwitchSound", &MenuSoundButton::SwitchSound);
         s.Hook("RephreshButton", &MenuSoundButton::RephreshButton);
     }
@@ -61,6 +68,7 @@ public:
 
     void RephreshButton() {
         WriteLabel();
+        if (Icon) Icon->picture = IsOn() ? OnIcon : OffIcon;
         Restart(IESetMixerVol, SetMixerVol(IsOn() ? 0 : Mixer::kSilentLevel));
         IsOn() ? EnableSoundsEvent::SoundOn() : EnableSoundsEvent::SoundOff();
     }
