@@ -1,4 +1,5 @@
 #include "drive/layout.h"
+#include "core/view.h"
 #include "interface/level_stage.h"
 
 namespace test {
@@ -94,6 +95,24 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
             for (const std::string& fault : drive::LayoutFaults())
                 EXPECT_THAT(fault, Not(HasSubstr("FirstCoreHit")));
         }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// From 16:9 on a lesson's card stands beside the field, which is no element: it keeps off the field's rim.
+TEST(Layout, ALessonsCardBesideTheFieldKeepsOffItsRim) {
+    for (const auto& [width, height] : kScreenShapes) {
+        if (float(width) / float(height) < 1.7f) continue;
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+        stage.Load("12_OracleV.0.2.");
+        const Widget& card = stage.Get<Widget>("Tutorial/Hints/Gaps");
+        ASSERT_TRUE(stage.WaitUntil([&] { return card.opacity == 1; }, 1));
+        const float rim = (float(width) - float(height) * kWidestField) / 2;
+        EXPECT_LE(ScreenArea(card).max.x, rim);
+        EXPECT_GE(ScreenArea(card).min.x, 0);
     }
     Screen::SetLogicalSize(1080, 1920);
 }
