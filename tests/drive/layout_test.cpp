@@ -99,6 +99,15 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
+// The second level's first lesson, once its card has come in.
+const Widget& OpenTheGapsLesson(LevelStage& stage) {
+    LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+    stage.Load("12_OracleV.0.2.");
+    const Widget& card = stage.Get<Widget>("Tutorial/Hints/Gaps");
+    if (!stage.WaitUntil([&] { return card.opacity == 1; }, 1)) ADD_FAILURE() << "the card did not come in";
+    return card;
+}
+
 // From 16:9 on a lesson's card stands beside the field, which is no element: it keeps off the field's rim.
 TEST(Layout, ALessonsCardBesideTheFieldKeepsOffItsRim) {
     for (const auto& [width, height] : kScreenShapes) {
@@ -106,13 +115,34 @@ TEST(Layout, ALessonsCardBesideTheFieldKeepsOffItsRim) {
         SCOPED_TRACE(format("{}x{}", width, height));
         Screen::SetLogicalSize(width, height);
         LevelStage stage;
-        LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
-        stage.Load("12_OracleV.0.2.");
-        const Widget& card = stage.Get<Widget>("Tutorial/Hints/Gaps");
-        ASSERT_TRUE(stage.WaitUntil([&] { return card.opacity == 1; }, 1));
+        const Widget& card = OpenTheGapsLesson(stage);
         const float rim = (float(width) - float(height) * kWidestField) / 2;
         EXPECT_LE(ScreenArea(card).max.x, rim);
         EXPECT_GE(ScreenArea(card).min.x, 0);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// The pad's finger acts out a drag, which a gesture may lie over; but not over the words of a lesson's card
+// in the narrow band between the form and the pad.
+TEST(Layout, ThePadsFingerLeavesALessonsWordsClearOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kScreenShapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        OpenTheGapsLesson(stage);
+        const Widget& words = stage.Get<Widget>("Tutorial/Hints/Gaps/Words");
+        const Widget& finger = stage.Get<Widget>("Pad/Canvas/Zone/Hint/Finger");
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            stage.Frames();
+            const Rect a = ScreenArea(finger), b = ScreenArea(words);
+            const bool apart =
+                a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            if (finger.opacity > 0.05f && !apart) {
+                ADD_FAILURE() << "the finger lies over the words at frame " << frame;
+                break;
+            }
+        }
     }
     Screen::SetLogicalSize(1080, 1920);
 }
