@@ -195,7 +195,7 @@ TEST(UnsavedProgressAtTheStart, IsToldInThePlayersLanguageAndInTheStoresOwnWords
         disk.readOnly = readOnly;
         Preferences::SetString("Language", "German");
         start.Open(kScene);
-        start.Frames();
+        start.Wait(1.2f);
         EXPECT_THAT(start.Get<Text>(format("UnsavedProgress/{}/Card/Words", notice)).text,
                     ::testing::StartsWith(words));
         EXPECT_TRUE(start[format("UnsavedProgress/{}", notice)].IsActive());
@@ -203,25 +203,71 @@ TEST(UnsavedProgressAtTheStart, IsToldInThePlayersLanguageAndInTheStoresOwnWords
     }
 }
 
-// Told once at the start is soon forgotten: it is told again where the loss is felt.
-TEST(UnsavedProgressInPlay, IsToldAgainAsTheFirstLevelStartsAndAtEachResult) {
+// Told once at the start is soon forgotten: it is told again where the loss is felt. In a level that is at
+// the first launch, which takes the level's card and the pad away.
+TEST(UnsavedProgressInPlay, IsToldAgainAtTheRunsFirstLaunchAndAtEachResult) {
     LevelStage stage;
     Preferences::Provide<StoreOnADisk>().readOnly = true;
     LevelStage::Grant(Upgrades::NormalMod);
     stage.Open(kScene);
-    stage.Frames();
-    EXPECT_EQ(NoticesShown(kReadOnlyWords), 1) << "at the start";
+    ASSERT_TRUE(stage.WaitUntil([] { return NoticesShown(kReadOnlyWords) == 1; }, 1.5f)) << "at the start";
     EXPECT_EQ(NoticesShown(kWords), 0);
     ASSERT_TRUE(stage.WaitUntil([] { return NoticesShown(kReadOnlyWords) == 0; }));
 
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "the first level" : "a later level");
         stage.OpenLevel();
-        EXPECT_EQ(NoticesShown(kReadOnlyWords), first ? 1 : 0) << "as the level starts";
+        stage.Wait(1);
+        EXPECT_EQ(NoticesShown(kReadOnlyWords), 0) << "as the level starts";
+        stage.Launch();
+        stage.Frames();
+        EXPECT_EQ(NoticesShown(kReadOnlyWords), first ? 1 : 0) << "at the first launch";
         ASSERT_TRUE(stage.WaitUntil([] { return NoticesShown(kReadOnlyWords) == 0; }));
+        stage.OpenLevel();
         stage.Win(10);
         stage.Frames();
         EXPECT_EQ(NoticesShown(kReadOnlyWords), 1) << "at the result";
+    }
+}
+
+// A store that was found damaged and set aside as the run began.
+class StoreSetAside final : public Preferences {
+public:
+    StoreSetAside() { keptAside_ = "preferences.db.unreadable-2"; }
+};
+
+constexpr std::string_view kPassing = "children: {Dark: }";
+
+// Once, in the player's language, naming the file kept; a scene that passes by itself, like a gate with
+// nothing to ask, or one without a notice of its own, leaves the word for the next that has one.
+TEST(StoreSetAsideAtTheStart, IsToldOnceWhereThePlayerStays) {
+    const struct {
+        const char* language;
+        const char* words;
+    } kCases[] = {
+        {"English",
+         "The saved game was damaged, and play starts afresh.\nIt is kept as preferences.db.unreadable-2"},
+        {"German",
+         "Spielstand beschädigt, das Spiel beginnt neu.\nAufbewahrt als preferences.db.unreadable-2"},
+    };
+    for (const auto& [language, words] : kCases) {
+        SCOPED_TRACE(language);
+        Stage start;
+        Preferences::Provide<StoreSetAside>();
+        Preferences::SetString("Language", language);
+        start.Open(kScene);
+        start.Wait(0.5f);
+        start.Open(kPassing);
+        start.Wait(2);
+        EXPECT_EQ(NoticesShown(words), 0) << "in passing";
+        start.Open(kScene);
+        start.Wait(1.2f);
+        EXPECT_EQ(NoticesShown(words), 1);
+        ASSERT_TRUE(start.WaitUntil([&] { return NoticesShown(words) == 0; }, 12));
+        start.Open(kScene);
+        start.Wait(2);
+        EXPECT_EQ(NoticesShown(words), 0) << "once";
+        EXPECT_EQ(NoticesShown(kWords) + NoticesShown(kReadOnlyWords), 0) << "progress is being kept";
     }
 }
 

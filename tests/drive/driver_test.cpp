@@ -6,6 +6,7 @@
 
 #include "drive/script.h"
 #include "drive/survey.h"
+#include "engine/graphics/filtering.h"
 #include "hand/failure.h"
 #include "support/folders.h"
 #include "support/stage.h"
@@ -408,22 +409,45 @@ TEST_F(Driver, AJournalThatCannotBeWrittenFailsTheRunButStopsNothing) {
     EXPECT_EQ(Preferences::GetInt("Level"), 4);
 }
 
-TEST_F(Driver, TheResolutionChosenInTheSettingsHoldsInTheNextRun) {
+// All three of the graphics page's choices, and its lines read as they were left.
+TEST_F(Driver, TheGraphicsChosenInTheSettingsHoldInTheNextRun) {
     options.dataFolders = DataFolders();
     options.saveFolder = folder.Path();
     options.scene = "PART_1_Menu";
+    const std::string kOpenGraphics =
+        "wait 1\ntap Begin\nwait 1\ntap OpenSettings\nwait 1\ntap OpenGraphics\nwait 1\n";
+    const std::string kLines =
+        "print field Smoothing/Value Text.text\nprint field Filtering/Value Text.text\n";
     {
         drive::Session session(options);
         session.Start();
-        EXPECT_EQ(Play(session,
-                       "wait 1\ntap Begin\nwait 1\ntap OpenSettings\nwait 1\ntap OpenGraphics\nwait 1\n"
-                       "tap Fineness\nwait 1"),
-                  "");
+        EXPECT_EQ(
+            Play(session,
+                 kOpenGraphics + "tap Fineness\nwait 1\ntap More\nwait 1\ntap Filtering\nwait 1\n" + kLines),
+            "AA:2\nEnable\n");
         ASSERT_EQ(Screen::CurrentResolution(), (Resolution{675, 1200}));
     }
     drive::Session next(options);
     EXPECT_EQ(Screen::CurrentResolution(), (Resolution{675, 1200}));
     EXPECT_EQ(Screen::RenderSize(), (Resolution{675, 1200}));
+    EXPECT_EQ(Screen::AntiAliasing(), 2);
+    EXPECT_EQ(Shared<Filtering>().anisotropy, Filtering::Anisotropy::Enable);
+    next.Start();
+    EXPECT_EQ(Play(next, kOpenGraphics + kLines), "AA:2\nEnable\n");
+}
+
+// A window of half the logical screen draws half as many pixels each way as the resolution asks for.
+TEST_F(Driver, TheResolutionLineTellsThePixelsDrawn) {
+    options.dataFolders = DataFolders();
+    options.scene = "PART_1_Menu";
+    drive::Session session(options);
+    Screen::SetDisplaySize(540, 960);
+    session.Start();
+    EXPECT_EQ(Play(session,
+                   "wait 1\ntap Begin\nwait 1\ntap OpenSettings\nwait 1\ntap OpenGraphics\nwait 1\n"
+                   "print field Resolution/Value Text.text\ntap Fineness\nwait 1\n"
+                   "print field Resolution/Value Text.text"),
+              "540X960\n0.625 - 338X600 / 675X1200\n");
 }
 
 TEST_F(Driver, ComponentsCountsScenesNotObjects) {

@@ -1,4 +1,5 @@
 #include "drive/layout.h"
+#include "core/view.h"
 #include "interface/level_stage.h"
 
 namespace test {
@@ -38,6 +39,13 @@ TEST(Layout, FindsWhatLiesOverTheFormThePadAnotherElementOrTheEdge) {
          {"Board/Card over Interface/StartCard/Emblem/Body"}},
         {"{Card: {Widget: {anchor: left, at: [0, 600], size: [200, 100]}, Image: {}}}",
          {"Board/Card cut by the edge"}},
+        // A notice is in the way however faint it is as it comes and goes.
+        {"{Card: {Widget: {anchor: bottom, at: [0, 310], size: [200, 100], opacity: 0.02}, Notice: , Image: "
+         "{}}}",
+         {"Board/Card over Pad/Canvas/Zone/Disc"}},
+        {"{Card: {Widget: {anchor: bottom, at: [0, 310], size: [200, 100], opacity: 0}, Notice: , Image: "
+         "{}}}",
+         {"Board/Card over Pad/Canvas/Zone/Disc"}},
         // Letters count where they stand, not where their box does.
         {"{Card: {Widget: {size: [1000, 100]}, Text: {text: Hi, align: left}}}", {}},
         // Too faint to see, a gesture that points at the form, or under a curtain.
@@ -91,6 +99,54 @@ TEST(Layout, LessonHintsKeepClearOfTheFormAndTheRestOnEveryShapeOfScreen) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
+// The second level's first lesson, once its card has come in.
+const Widget& OpenTheGapsLesson(LevelStage& stage) {
+    LoadSave::ContinueAt(Scenes::IndexOf("12_OracleV.0.2."));
+    stage.Load("12_OracleV.0.2.");
+    const Widget& card = stage.Get<Widget>("Tutorial/Hints/Gaps");
+    if (!stage.WaitUntil([&] { return card.opacity == 1; }, 1)) ADD_FAILURE() << "the card did not come in";
+    return card;
+}
+
+// From 16:9 on a lesson's card stands beside the field, which is no element: it keeps off the field's rim.
+TEST(Layout, ALessonsCardBesideTheFieldKeepsOffItsRim) {
+    for (const auto& [width, height] : kScreenShapes) {
+        if (float(width) / float(height) < 1.7f) continue;
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        const Widget& card = OpenTheGapsLesson(stage);
+        const float rim = (float(width) - float(height) * kWidestField) / 2;
+        EXPECT_LE(ScreenArea(card).max.x, rim);
+        EXPECT_GE(ScreenArea(card).min.x, 0);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// The pad's finger acts out a drag, which a gesture may lie over; but not over the words of a lesson's card
+// in the narrow band between the form and the pad.
+TEST(Layout, ThePadsFingerLeavesALessonsWordsClearOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : kScreenShapes) {
+        SCOPED_TRACE(format("{}x{}", width, height));
+        Screen::SetLogicalSize(width, height);
+        LevelStage stage;
+        OpenTheGapsLesson(stage);
+        const Widget& words = stage.Get<Widget>("Tutorial/Hints/Gaps/Words");
+        const Widget& finger = stage.Get<Widget>("Pad/Canvas/Zone/Hint/Finger");
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            stage.Frames();
+            const Rect a = ScreenArea(finger), b = ScreenArea(words);
+            const bool apart =
+                a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            if (finger.opacity > 0.05f && !apart) {
+                ADD_FAILURE() << "the finger lies over the words at frame " << frame;
+                break;
+            }
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 // The first level offers a difficulty before the first launch. A choice made brings the pad back, and the
 // offer stays up until the launch: neither may lie over the form or the other.
 TEST(Layout, TheOfferOfADifficultyKeepsClearOfTheFormAndThePadOnEveryShapeOfScreen) {
@@ -126,6 +182,39 @@ TEST(Layout, NoticesKeepClearOfTheCoresLivesOnEveryShapeOfScreen) {
             stage[notice].SetActive(true);
             stage.Wait(0.5f);
             for (const std::string& fault : drive::LayoutFaults()) EXPECT_THAT(fault, Not(HasSubstr(notice)));
+        }
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// A store that may only be read, from the start.
+class ReadOnlyStore final : public Preferences {
+public:
+    ReadOnlyStore() {
+        readOnly_ = true;
+        SetKeeping(false, "read-only");
+    }
+};
+
+// A game started at the title, a chapter's menu or the map says so there, clear of all the rest; in a level
+// it says so at the first launch.
+TEST(Layout, TheReadOnlyNoticeKeepsClearOfTheRestOnEveryShapeOfScreen) {
+    for (const char* scene : {"2_Title", "PART_1_Menu", "188_Map", "12_OracleV.0.2."}) {
+        for (const auto& [width, height] : kScreenShapes) {
+            SCOPED_TRACE(format("{} at {}x{}", scene, width, height));
+            Screen::SetLogicalSize(width, height);
+            LevelStage stage;
+            Preferences::Provide<ReadOnlyStore>();
+            LoadSave::ContinueAt(Scenes::IndexOf(scene));
+            stage.Load(scene);
+            stage.Wait(1.5f);
+            if (GameManager::Instance) {
+                stage.Launch();
+                stage.Wait(0.5f);
+            }
+            ASSERT_TRUE(stage["UnsavedProgress/ReadOnlyNotice"].IsActive());
+            for (const std::string& fault : drive::LayoutFaults())
+                EXPECT_THAT(fault, Not(HasSubstr("UnsavedProgress")));
         }
     }
     Screen::SetLogicalSize(1080, 1920);

@@ -139,6 +139,28 @@ TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     EXPECT_TRUE(Reminders::Get().Pending());
 }
 
+// The title's sound button and the settings' switch both show the speaker as the sound is.
+TEST(Settings, TheSpeakerLosesItsWavesWithTheSound) {
+    const struct {
+        const char* scene;
+        const char* icon;
+    } kButtons[] = {{"2_Title", "Title/Page/Choices/Sound/Icon"},
+                    {"PART_1_Menu", "Menu/Settings/Page/Sound/Icon"}};
+    for (const auto& [scene, icon] : kButtons) {
+        SCOPED_TRACE(scene);
+        Stage stage;
+        stage.Load(scene);
+        stage.Wait(1.5f);
+        if (std::string_view(scene) != "2_Title") TapThrough(stage, {"Begin", "OpenSettings"});
+        const Image& speaker = stage.Get<Image>(icon);
+        EXPECT_EQ(speaker.picture.Name(), "icons/sound_on");
+        TapThrough(stage, {"Sound"});
+        EXPECT_EQ(speaker.picture.Name(), "icons/sound_off");
+        TapThrough(stage, {"Sound"});
+        EXPECT_EQ(speaker.picture.Name(), "icons/sound_on");
+    }
+}
+
 TEST(Settings, TheAccountLineSignsInAndOutAndSaysWhatAPressWouldDo) {
     Stage stage;
     EnterMenu(stage, "PART_1_Menu");

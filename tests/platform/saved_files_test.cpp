@@ -146,8 +146,11 @@ protected:
         EXPECT_THAT(trouble,
                     HasSubstr(format("is unreadable; it is kept as preferences.db.unreadable-{}", number)));
         EXPECT_EQ(Preferences::All().size(), 0);
+        EXPECT_EQ(Preferences::KeptAside(), format("preferences.db.unreadable-{}", number))
+            << "for the player";
         Preferences::SetInt("UnlokcedLevel", 3);
         StartGame();
+        EXPECT_EQ(Preferences::KeptAside(), "");
         EXPECT_TRUE(TextOf(format("{}.unreadable-{}", store.string(), number)) == damaged) << "never written";
         EXPECT_EQ(Preferences::All(), (Preferences::Table{{"UnlokcedLevel", 3}}));
     }

@@ -237,3 +237,25 @@ children:
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The widest screen the game is made for, 21:9, as its logical size.
+constexpr int kWidest = 4551;
+
+// The tracks run from edge to edge. The title's, the menus' and the levels' backdrops all draw them.
+TEST(Backdrop, TheTracksReachBothEdgesOfTheWidestScreen) {
+    Screen::SetLogicalSize(kWidest, 1920);
+    Stage stage(
+        "children: {Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {size: 5}}, Backdrop: {base: "
+        "level/backdrop_still, set: {Glow: remove, Motes: remove}}}");
+    stage.Frames(2);
+    const Rect drawn = InkBounds();
+    EXPECT_LE(drawn.min.x, 0);
+    EXPECT_GE(drawn.max.x, kWidest);
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+}  // namespace
+}  // namespace test

@@ -46,3 +46,19 @@ start_game --scene tests/data/scenes/switchboard.yaml --fullscreen
 await_pixel 10 100 ff0000 "the lamp's left end on a full screen"
 await_pixel 1090 100 ff0000 "the lamp's right end on a full screen"
 stop_game
+
+# A closed terminal hangs up on the game: it quits as it does at an interrupt or a kill, through its quit
+# routine, which notes when play stopped.
+for signal in TERM INT HUP; do
+    rm -rf "$work/saves"
+    # As from a terminal: a script's background job would ignore interrupts, and maybe hang-ups, from the start.
+    env --default-signal=INT,HUP "$build/calvorinth" --save-dir "$work/saves" --scene 1_Logo &
+    game=$!
+    timeout 30 xdotool search --sync --onlyvisible --name '^Calvorinth$' >/dev/null || fail "no window opened"
+    sleep 1
+    kill -"$signal" "$game"
+    wait "$game" || fail "SIG$signal did not end the game cleanly"
+    quit=$("$build/calvorinth-drive" script - --scene tests/data/scenes/switchboard.yaml --save-dir "$work/saves" \
+        <<<'print pref QuitTime' 2>&1)
+    [[ $quit != unset ]] || fail "SIG$signal ended the game without its quit routine"
+done

@@ -66,23 +66,37 @@ class FullStore final : public Preferences {
     void Commit(std::string_view /*key*/, const Value& /*value*/) override { SetKeeping(false, "full"); }
 };
 
-TEST(Gate, ItsWordThatNothingIsSavedLeavesTheConsentCardClearOnEveryShapeOfScreen) {
-    for (const auto& [width, height] : kScreenShapes) {
-        SCOPED_TRACE(format("{}x{}", width, height));
-        Screen::SetLogicalSize(width, height);
-        Stage stage;
-        Preferences::Provide<FullStore>();
-        LoadSave::SaveInt("Tried", 1);
-        stage.Load("0_Gate");
-        stage.Wait(1);
-        ASSERT_TRUE(stage["UnsavedProgress/Notice"].IsActive() && stage["Gate/Consent"].IsActive());
-        const Rect notice = ScreenArea(stage.Get<Widget>("UnsavedProgress/Notice/Card"));
-        const Rect card = ScreenArea(stage.Get<Widget>("Gate/Consent"));
-        EXPECT_TRUE(notice.max.y < card.min.y || notice.min.y > card.max.y)
-            << "the notice spans " << notice.min.y << " to " << notice.max.y << ", the card " << card.min.y
-            << " to " << card.max.y;
-        EXPECT_TRUE(notice.min.x >= 0 && notice.min.y >= 0 && notice.max.x <= width && notice.max.y <= height)
-            << "on the screen";
+// A store found damaged, and set aside, as the run began.
+class StoreSetAside final : public Preferences {
+public:
+    StoreSetAside() { keptAside_ = "preferences.db.unreadable-1"; }
+};
+
+// The word that nothing is saved, or that a damaged store was set aside, once the gate has stayed a moment.
+TEST(Gate, ItsWordOnTheStoreLeavesTheConsentCardClearOnEveryShapeOfScreen) {
+    for (const bool setAside : {false, true}) {
+        const std::string notice = setAside ? "UnsavedProgress/SetAsideNotice" : "UnsavedProgress/Notice";
+        for (const auto& [width, height] : kScreenShapes) {
+            SCOPED_TRACE(format("{} at {}x{}", notice, width, height));
+            Screen::SetLogicalSize(width, height);
+            Stage stage;
+            if (setAside) {
+                Preferences::Provide<StoreSetAside>();
+            } else {
+                Preferences::Provide<FullStore>();
+                LoadSave::SaveInt("Tried", 1);
+            }
+            stage.Load("0_Gate");
+            stage.Wait(1.5f);
+            ASSERT_TRUE(stage[notice].IsActive() && stage["Gate/Consent"].IsActive());
+            const Rect words = ScreenArea(stage.Get<Widget>(notice + "/Card"));
+            const Rect card = ScreenArea(stage.Get<Widget>("Gate/Consent"));
+            EXPECT_TRUE(words.max.y < card.min.y || words.min.y > card.max.y)
+                << "the notice spans " << words.min.y << " to " << words.max.y << ", the card " << card.min.y
+                << " to " << card.max.y;
+            EXPECT_TRUE(words.min.x >= 0 && words.min.y >= 0 && words.max.x <= width && words.max.y <= height)
+                << "on the screen";
+        }
     }
     Screen::SetLogicalSize(1080, 1920);
 }

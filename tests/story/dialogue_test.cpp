@@ -84,6 +84,18 @@ TEST(Dialogue, ChangesLanguageFromItsMenuAndCanBeSkipped) {
     EXPECT_EQ(NextSceneAskedFor(stage), "6_Tutorial_Launch");
 }
 
+// Its line is as large as the menu's buttons: under the menu it would read across them.
+TEST(Dialogue, ItsLineStepsAsideForThePauseMenuAndComesBackAsItWas) {
+    Theatre stage;
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    ASSERT_EQ(stage.Line(), English("Prologue", "Line1"));
+    stage.Press("OpenMenu", 1);
+    EXPECT_FALSE(stage.Phrase().Self().IsActive());
+    stage.Press("Resume", 1);
+    EXPECT_EQ(stage.Line(), English("Prologue", "Line1"));
+}
+
 TEST(Dialogue, ACueHoldsItsPhraseAndASkipUntilItIsResumed) {
     for (const bool skip : {false, true}) {
         Theatre stage;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/data/files.h"
+#include "engine/graphics/compositor.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "support/folders.h"
@@ -65,6 +66,13 @@ Object& Stage::operator[](std::string_view path) const {
 }
 
 void Stage::Call(const std::string& action) { Action::FromData(Node().WithText(action), {&Object::Top()})(); }
+
+Rect InkBounds() {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const FlatVertex& vertex : Shared<Compositor>().Compose().Vertices())
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
 
 Rect ScreenArea(const Widget& widget) {
     const Canvas& canvas = *widget.Self().GetInParents<Canvas>();

@@ -71,6 +71,9 @@ inline constexpr std::pair<int, int> kScreenShapes[] = {{1080, 2400}, {1080, 192
                                                         {1080, 1080}, {1920, 1200}, {1920, 1080},
                                                         {2520, 1080}, {540, 960},   {960, 540}};
 
+// What the scene draws as it stands, in pixels from the bottom left.
+Rect InkBounds();
+
 // Where a widget stands on the screen, in pixels from the bottom left.
 Rect ScreenArea(const Widget& widget);
 

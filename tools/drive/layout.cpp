@@ -5,6 +5,7 @@
 #include "engine/base/roster.h"
 #include "engine/engine.h"
 #include "form/center_form.h"
+#include "story/tutorials/notice.h"
 
 namespace drive {
 
@@ -97,7 +98,8 @@ private:
     void Walk(const Canvas& canvas, const Object& object, const Object* element, float alpha, Rect clip) {
         const Object* own = element ? element : &object;
         if (const Widget* widget = object.Get<Widget>()) {
-            alpha *= Clamp01(widget->opacity);
+            // A notice fades in and out by itself, and is in the way all the while it is up.
+            alpha = object.Get<game::Notice>() ? 1 : alpha * Clamp01(widget->opacity);
             if (alpha <= 0) return;
             if (widget->mask) clip = Intersection(clip, ScreenRect(canvas, object, widget->Area()));
             for (const auto& component : object.Components()) {

@@ -1,5 +1,5 @@
-// Tells the player on whatever screen is up that progress is not being saved, since a store that
-// cannot write keeps the game going with no other sign of it.
+// Tells the player on the screen that is up that progress is not being saved, or that a damaged store was
+// set aside, since the game goes on either way with no other sign of it.
 
 #include "core/game.h"
 #include "core/game_manager.h"
@@ -7,32 +7,51 @@
 namespace game {
 namespace {
 
-// Shows its notice while progress is not being kept. The lasting one, the gate's, stays for the whole run
-// and speaks at the start, as each later spell of failing writes begins, and as the run's first level
-// starts; lasting ones of scenes loaded later remove themselves. Another belongs to a screen where what is
-// lost is felt, such as a won level's result, and speaks as that screen shows.
+// Shows its notice while progress is not being kept. The lasting one stays for the whole run and speaks as
+// each spell of failing writes begins. At the start it speaks in the first scene that holds one of its own
+// and stays up a moment, which a gate or a studio's logo that passes by itself does not; in a level it waits
+// for the first launch, which takes the level's card and the pad away, and it speaks again at the run's
+// first level. Each scene's lasting one takes over from the one before, since it is placed
+// for its scene. Another belongs to a screen where what is lost is felt, such as a won level's result, and
+// speaks as that screen shows.
 class UnsavedProgressNotice final : public Component {
 public:
     Ref<Object> notice;
     // Said instead where the store may only be read, which the player can mend.
     Ref<Object> readOnlyNotice;
+    // Said once, at the start, of a store that was damaged; its words name the file it was kept as.
+    Ref<Object> setAsideNotice;
+    Ref<Text> setAsideWords;
     bool lasting = true;
 
     static void Describe(Schema<UnsavedProgressNotice>& s) {
         s.Field("notice", &UnsavedProgressNotice::notice).Required();
         s.Field("readOnlyNotice", &UnsavedProgressNotice::readOnlyNotice).Required();
+        s.Field("setAsideNotice", &UnsavedProgressNotice::setAsideNotice).Required();
+        s.Field("setAsideWords", &UnsavedProgressNotice::setAsideWords).Required();
         s.Field("lasting", &UnsavedProgressNotice::lasting);
     }
 
 private:
+    // Real seconds that a scene stays up before the start's word is spent on it.
+    static constexpr float kSettle = 1;
+    static constexpr std::string_view kFileMark = "{file}";
+
+    struct Told {
+        bool atTheStart = false;
+        bool inALevel = false;
+    };
+
     static inline Ref<UnsavedProgressNotice> instance;
 
     void OnCreate() override {
         if (!lasting) return;
-        if (instance) return Self().Destroy();
+        const bool showing = instance && instance->Showing();
+        if (instance) instance->Self().Destroy();
         instance = this;
         Self().Persist();
-        ListenUntilDestroyed(Preferences::Get().StoppedKeeping, &UnsavedProgressNotice::Show);
+        ListenUntilDestroyed(Preferences::Get().StoppedKeeping, &UnsavedProgressNotice::ShowLoss);
+        if (showing) ShowIfLosing();
     }
 
     void OnEnable() override {
@@ -41,26 +60,68 @@ private:
 
     void OnFirstFrame() override {
         if (instance != this) return;
-        ShowIfLosing();
-        toldInALevel = InALevel();
+        if (InALevel()) return AwaitTheLaunch();
+        if (!Shared<Told>().atTheStart) Restart(IESpeak, SpeakOnceSettled());
     }
 
+    // A scene without a notice of its own keeps the last one, which waits for a scene that has.
     void OnSceneLoaded() override {
-        if (InALevel() && !std::exchange(toldInALevel, true)) ShowIfLosing();
+        if (instance != this) return;
+        Stop(IESpeak);
+        StopListening(GameManager::RunEvent);
+        if (InALevel()) AwaitTheLaunch();
+    }
+
+    void OnLateFrame() override {
+        if (setAsideNotice->IsActive()) NameTheFile();
     }
 
     static bool InALevel() { return GameManager::Instance; }
 
-    void ShowIfLosing() {
-        if (!Preferences::Keeping()) Show();
+    Routine SpeakOnceSettled() {
+        co_await RealSeconds(kSettle);
+        SpeakAtTheStart();
     }
 
-    void Show() {
+    void AwaitTheLaunch() {
+        if (!Shared<Told>().inALevel) Listen(GameManager::RunEvent, &UnsavedProgressNotice::SpeakInALevel);
+    }
+
+    void SpeakInALevel() {
+        StopListening(GameManager::RunEvent);
+        if (std::exchange(Shared<Told>().inALevel, true)) return;
+        if (!Shared<Told>().atTheStart) return SpeakAtTheStart();
+        ShowIfLosing();
+    }
+
+    void SpeakAtTheStart() {
+        if (std::exchange(Shared<Told>().atTheStart, true)) return;
+        if (Preferences::KeptAside().empty()) return ShowIfLosing();
+        setAsideNotice->SetActive(true);
+        NameTheFile();
+    }
+
+    // The words come in the player's language, again at each change of it, with a mark for the name.
+    void NameTheFile() {
+        std::string& words = setAsideWords->text;
+        if (const size_t at = words.find(kFileMark); at != std::string::npos)
+            words.replace(at, kFileMark.size(), Preferences::KeptAside());
+    }
+
+    bool Showing() const {
+        return notice->IsActive() || readOnlyNotice->IsActive() || setAsideNotice->IsActive();
+    }
+
+    void ShowIfLosing() {
+        if (!Preferences::Keeping()) ShowLoss();
+    }
+
+    void ShowLoss() {
         notice->SetActive(!Preferences::ReadOnly());
         readOnlyNotice->SetActive(Preferences::ReadOnly());
     }
 
-    bool toldInALevel = false;
+    RoutineHandle IESpeak;
 };
 
 const Registered<UnsavedProgressNotice> types;

@@ -1,4 +1,5 @@
-// How pictures that are seen at a slant are sampled. The choice outlives a scene: `Shared<Filtering>()`.
+// How pictures that are seen at a slant are sampled. The choice outlives a scene: `Shared<Filtering>()`,
+// and the run too when it is made through `Screen::SetAnisotropy`.
 #pragma once
 
 namespace engine {

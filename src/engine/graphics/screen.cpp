@@ -14,6 +14,9 @@ constexpr float kCoarsest = 0.25f;
 // The resolution asked for last, as a display would keep it between runs.
 constexpr std::string_view kStoredWidth = "ResolutionWidth";
 constexpr std::string_view kStoredHeight = "ResolutionHeight";
+constexpr std::string_view kStoredSamples = "AntiAliasing";
+constexpr std::string_view kStoredAnisotropy = "Anisotropy";
+constexpr int kAnisotropyModes = 3;
 constexpr int kMostSamples = 8;
 
 struct Settings {
@@ -37,6 +40,17 @@ float Fit(Resolution size) {
 }
 
 void Refine(Resolution asked) { Current().fineness = std::clamp(Fit(asked), kCoarsest, 1.0f); }
+
+int Samples(int asked) { return asked < 2 ? 0 : std::min(asked, kMostSamples); }
+
+// Stored numbers are never trusted: an unknown mode leaves the one there is.
+void RestoreChoices() {
+    if (Preferences::Has(kStoredWidth) && Preferences::Has(kStoredHeight))
+        Refine({Preferences::GetInt(kStoredWidth), Preferences::GetInt(kStoredHeight)});
+    if (Preferences::Has(kStoredSamples)) Current().samples = Samples(Preferences::GetInt(kStoredSamples));
+    const int mode = Preferences::GetInt(kStoredAnisotropy, -1);
+    if (mode >= 0 && mode < kAnisotropyModes) Shared<Filtering>().anisotropy = Filtering::Anisotropy(mode);
+}
 
 }  // namespace
 
@@ -62,13 +76,17 @@ void Screen::SetQuality(int level) { Current().quality = std::clamp(level, kLowQ
 
 int Screen::AntiAliasing() { return Current().samples; }
 void Screen::SetAntiAliasing(int samples) {
-    Current().samples = samples < 2 ? 0 : std::min(samples, kMostSamples);
+    Current().samples = Samples(samples);
+    Preferences::SetInt(kStoredSamples, Current().samples);
+}
+void Screen::SetAnisotropy(Filtering::Anisotropy mode) {
+    Shared<Filtering>().anisotropy = mode;
+    Preferences::SetInt(kStoredAnisotropy, static_cast<int>(mode));
 }
 
 void Screen::SetLogicalSize(int width, int height) {
     Current().logical = {width, height};
-    if (Preferences::Has(kStoredWidth) && Preferences::Has(kStoredHeight))
-        Refine({Preferences::GetInt(kStoredWidth), Preferences::GetInt(kStoredHeight)});
+    RestoreChoices();
 }
 void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/graphics/filtering.h"
 #include "engine/maths/maths.h"
 
 namespace engine {
@@ -36,12 +37,15 @@ public:
     static int Quality();
     static void SetQuality(int level);
 
-    // Samples per pixel; 0 for none. Edges are already smoothed without it.
+    // Samples per pixel; 0 for none. Edges are already smoothed without it. Kept for later runs too.
     static int AntiAliasing();
     static void SetAntiAliasing(int samples);
+    // Held in `Shared<Filtering>()`; kept for later runs too.
+    static void SetAnisotropy(Filtering::Anisotropy mode);
 
     // For the platform: the logical size, once at start, and the pixels the picture covers on the display.
-    // The store must be open by then: the resolution asked for in an earlier run applies again.
+    // The store must be open by then: the resolution, samples and filtering chosen in an earlier run
+    // apply again.
     static void SetLogicalSize(int width, int height);
     static void SetDisplaySize(int width, int height);
     // The pixels really rendered.

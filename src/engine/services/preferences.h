@@ -36,6 +36,8 @@ public:
     static bool Keeping() { return Get().keeping_; }
     // Whether the store refuses writes because it may only be read, rather than for want of room.
     static bool ReadOnly() { return Get().readOnly_; }
+    // The name that a damaged store was kept under as this one started afresh; empty if it was not.
+    static const std::string& KeptAside() { return Get().keptAside_; }
     // Raised as keeping stops, with the reason in words.
     Event<std::string> StoppedKeeping;
 
@@ -45,6 +47,7 @@ protected:
 
     Table values_;
     bool readOnly_ = false;
+    std::string keptAside_;
 
 private:
     bool keeping_ = true;

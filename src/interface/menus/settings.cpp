@@ -46,10 +46,17 @@ private:
 
 class MenuSoundButton final : public SettingSwitch {
 public:
+    // The speaker, drawn with its waves or struck through as the label says.
+    Ref<Image> Icon;
+    Asset<Picture> OnIcon, OffIcon;
+
     MenuSoundButton() : SettingSwitch(Setting::SoundOff) {}
 
     static void Describe(Schema<MenuSoundButton>& s) {
         s.Inherit<SettingSwitch>();
+        s.Field("Icon", &MenuSoundButton::Icon);
+        s.Field("OnIcon", &MenuSoundButton::OnIcon);
+        s.Field("OffIcon", &MenuSoundButton::OffIcon);
         s.Hook("SwitchSound", &MenuSoundButton::SwitchSound);
         s.Hook("RephreshButton", &MenuSoundButton::RephreshButton);
     }
@@ -61,6 +68,7 @@ public:
 
     void RephreshButton() {
         WriteLabel();
+        if (Icon) Icon->picture = IsOn() ? OnIcon : OffIcon;
         Restart(IESetMixerVol, SetMixerVol(IsOn() ? 0 : Mixer::kSilentLevel));
         IsOn() ? EnableSoundsEvent::SoundOn() : EnableSoundsEvent::SoundOff();
     }
@@ -120,7 +128,7 @@ public:
     }
 };
 
-// How finely the picture is drawn, for this run. The window and the logical screen stay as they are.
+// How finely the picture is drawn, kept for later runs. The window and the logical screen stay as they are.
 class ResolutionPanel final : public Component {
 public:
     Ref<Text> Res, Aniso, AA;
@@ -144,7 +152,8 @@ public:
         const int width = Scaled(resolutions.back().width, share);
         const int height = Scaled(resolutions.back().height, share);
         Screen::SetResolution(width, height);
-        Res->text = format("{:g} - {}X{} / {}X{}", share, Screen::Width(), Screen::Height(), width, height);
+        const Resolution drawn = Screen::RenderSize();
+        Res->text = format("{:g} - {}X{} / {}X{}", share, drawn.width, drawn.height, width, height);
     }
 
     // Multiplies the number of samples.
@@ -157,8 +166,8 @@ public:
     }
 
     void SwitchAniso() {
-        Filtering::Anisotropy& mode = Shared<Filtering>().anisotropy;
-        mode = static_cast<Filtering::Anisotropy>((static_cast<size_t>(mode) + 1) % kAnisotropyNames.size());
+        const auto mode = static_cast<size_t>(Shared<Filtering>().anisotropy);
+        Screen::SetAnisotropy(static_cast<Filtering::Anisotropy>((mode + 1) % kAnisotropyNames.size()));
         WriteQuality();
     }
 
@@ -172,8 +181,9 @@ private:
 
     void OnFirstFrame() override {
         resolutions = Screen::SupportedResolutions();
-        const Resolution current = Screen::CurrentResolution();
-        Res->text = format("{}X{}", current.width, current.height);
+        // The pixels really drawn: a window smaller than the logical screen draws fewer than asked for.
+        const Resolution drawn = Screen::RenderSize();
+        Res->text = format("{}X{}", drawn.width, drawn.height);
         WriteQuality();
     }
 

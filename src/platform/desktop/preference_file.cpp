@@ -173,6 +173,7 @@ void PreferenceFile::SetAside() {
     fs::rename(file_, aside, error);
     if (error) return;
     fs::rename(file_.string() + "-wal", aside.string() + "-wal", error);
+    keptAside_ = aside.filename().string();
     Report(fmt::format("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
                        aside.filename().string()));
 }

@@ -1,5 +1,6 @@
 #include "platform/window/game_loop.h"
 
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -18,6 +19,20 @@ namespace {
 // Some fades count frames, so a faster display must not mean a faster game.
 int PacedRate() { return std::clamp(Time::FrameRate(), 30, 60); }
 
+// A closed terminal hangs up on the game, which then quits as an interrupt makes it: through its quit
+// routine. A game started to outlive its terminal keeps ignoring the hang-up.
+volatile std::sig_atomic_t hungUp = 0;
+
+void HearHangUps() {
+    struct sigaction action {};
+    sigaction(SIGHUP, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) return;
+    action.sa_handler = [](int) { hungUp = 1; };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 GameLoop::GameLoop(Engine& engine, Window& window, const std::filesystem::path& screenshotFolder)
@@ -25,6 +40,7 @@ GameLoop::GameLoop(Engine& engine, Window& window, const std::filesystem::path& 
     ProvideDesktopServices(renderer_, screenshotFolder);
     Shared<Audio>().SetOutput(speakers_.get());
     engine_.draw = [this] { Draw(); };
+    HearHangUps();
 }
 
 GameLoop::~GameLoop() {
@@ -41,6 +57,7 @@ void GameLoop::Run() {
 
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
+        if (hungUp) Device::Get().Quit();
         if (inBackground_) continue;
 
         sensors_.Read(seconds);

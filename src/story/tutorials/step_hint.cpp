@@ -1,21 +1,11 @@
 #include "core/easing.h"
 #include "core/game_manager.h"
 #include "interface/menus/pause_menu.h"
+#include "story/tutorials/notice.h"
 #include "story/tutorials/tutorial.h"
 
 namespace game {
 namespace {
-
-// A line that comes and goes by itself where the lessons' hint cards stand. Its plate lets the field show
-// through as theirs do, so the cards give way while it shows.
-class Notice final : public Component {
-public:
-    // Each frame that it shows, before the cards look.
-    static inline Event<> ShowingEvent;
-
-private:
-    void OnFrame() override { ShowingEvent.Raise(); }
-};
 
 // Shows its widget during some of a tutorial's steps, so that the machine need only say when they pass.
 class StepHint final : public Component {
@@ -65,7 +55,31 @@ private:
     bool paused = false;   // behind the pause menu
 };
 
-const Registered<Notice, StepHint> types;
+// Stands aside while a notice shows in its place, on a screen with no other room for one.
+class GivesWayToNotices final : public Component {
+public:
+    std::vector<Ref<Object>> objects;
+
+    static void Describe(Schema<GivesWayToNotices>& s) {
+        s.Field("objects", &GivesWayToNotices::objects).Required();
+    }
+
+private:
+    void OnEnable() override {
+        Listen(Notice::ShowingEvent, [this] { covered = true; });
+    }
+
+    void OnLateFrame() override {
+        const bool shown = !std::exchange(covered, false);
+        for (const Ref<Object>& object : objects) {
+            if (object) object->SetActive(shown);
+        }
+    }
+
+    bool covered = false;  // by a notice, this frame
+};
+
+const Registered<Notice, StepHint, GivesWayToNotices> types;
 
 }  // namespace
 }  // namespace game

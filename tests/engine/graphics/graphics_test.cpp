@@ -8,13 +8,6 @@ namespace {
 
 using testing::HasSubstr;
 
-Rect InkBounds() {
-    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const FlatVertex& vertex : Shared<Compositor>().Compose().Vertices())
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-    return bounds;
-}
-
 bool Overlap(const Atlas::Upload& a, const Atlas::Upload& b) {
     return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
