@@ -175,8 +175,11 @@ void PreferenceFile::SetAside() {
     const fs::path aside = UnusedNameBeside(file_);
     std::error_code error;
     fs::rename(file_, aside, error);
-    if (error) return;
-    fs::rename(file_.string() + "-wal", aside.string() + "-wal", error);
+    if (error && error != std::errc::no_such_file_or_directory) return;
+    // A log without its store goes aside alone.
+    std::error_code logError;
+    fs::rename(file_.string() + "-wal", aside.string() + "-wal", logError);
+    if (error && logError) return;
     Report(fmt::format("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
                        aside.filename().string()));
 }
