@@ -253,9 +253,9 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
            "<g transform=\"matrix(0 20 20 0 0 0)\"><circle r=\"1\"/></g></g></svg>"}},
          "art/stacked.svg:2: 'transform' stretches the picture more than 100 times"},
         {{{"art/styled.svg",
-           "<svg width=\"10\" height=\"10\">\n<circle r=\"1\" style=\"fill: #1e9999; stroke-width: "
-           "5e3\"/></svg>"}},
-         "art/styled.svg:2: a stroke 5e3 wide"},
+           "<svg width=\"10\" height=\"10\" viewBox=\"0 0 5 5\">\n"
+           "<circle r=\"1\" style=\"fill: #1e9999;\n stroke-width: 2.5e3\"/></svg>"}},
+         "art/styled.svg:2: 'stroke-width' makes a stroke 5000 wide"},
         {{{"art/huge.svg", "<svg width=\"10\" height=\"10\"><!--" + std::string(2 << 20, ' ') + "--></svg>"}},
          "art/huge.svg: larger than 1048576 bytes"},
         {{{"prefabs/fast.yaml", "Animator: {states: {Blink: {\n  speed: 3e38, length: 1, loop: true}}}"}},

@@ -73,54 +73,78 @@ double Stretch(std::string_view transform) {
     return stretch;
 }
 
-std::optional<std::string> RefusedValue(std::string_view name, std::string_view value, double& stretch) {
-    for (const auto& [number, written] : NumbersIn(value)) {
+// What the rasteriser multiplies a shape by, and the width of its stroke there; both pass down to children.
+struct Reach {
+    double stretch = 1;
+    double stroke = 1;
+};
+
+// A viewBox smaller than the picture enlarges all of it.
+double Enlargement(pugi::xml_node svg, std::string_view viewBox) {
+    const auto box = NumbersIn(viewBox);
+    if (box.size() != 4 || box[2].first <= 0 || box[3].first <= 0) return 1;
+    return std::max(svg.attribute("width").as_double() / box[2].first,
+                    svg.attribute("height").as_double() / box[3].first);
+}
+
+std::optional<std::string> RefusedValue(pugi::xml_node node, std::string_view name, std::string_view value,
+                                        Reach& reach) {
+    const auto numbers = NumbersIn(value);
+    for (const auto& [number, written] : numbers) {
         if (!(std::abs(number) <= kLargestNumber))
             return format("'{}' holds {}, beyond the {} that a picture may use", name, written,
                           kLargestNumber);
-        if (name == "stroke-width" && number > kWidestStroke)
-            return format("a stroke {} wide; the widest is {}", written, kWidestStroke);
     }
-    if (name == "transform" || name == "gradientTransform") stretch *= Stretch(value);
-    if (!(stretch <= kLargestScale))
+    if (name == "transform" || name == "gradientTransform") reach.stretch *= Stretch(value);
+    if (name == "viewBox" && node.parent() == node.root()) reach.stretch *= Enlargement(node, value);
+    if (name == "stroke-width" && !numbers.empty()) reach.stroke = std::abs(numbers.front().first);
+    if (!(reach.stretch <= kLargestScale))
         return format("'{}' stretches the picture more than {} times", name, kLargestScale);
+    if (!(reach.stroke * reach.stretch <= kWidestStroke))
+        return format("'{}' makes a stroke {} wide; the widest is {}", name, reach.stroke * reach.stretch,
+                      kWidestStroke);
     return std::nullopt;
 }
 
-// Every attribute, a style's properties among them, and the stretch that the transforms above add up to.
+// Every attribute, a style's properties among them, and what the elements around it make of it.
 class NumberBounds final : public pugi::xml_tree_walker {
 public:
     std::optional<Refusal> refusal;
 
 private:
     bool for_each(pugi::xml_node& node) override {
-        stretches_.resize(static_cast<size_t>(depth()) + 1);
-        double stretch = depth() > 0 ? stretches_[static_cast<size_t>(depth()) - 1] : 1;
+        const auto depth = static_cast<size_t>(this->depth());
+        reaches_.resize(depth + 1);
+        Reach reach = depth > 0 ? reaches_[depth - 1] : Reach{};
         for (const pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (std::ranges::count(kUnread, name) > 0) continue;
-            auto refused = name == "style" ? RefusedStyle(attribute.value(), stretch)
-                                           : RefusedValue(name, attribute.value(), stretch);
+            auto refused = name == "style" ? RefusedStyle(node, attribute.value(), reach)
+                                           : RefusedValue(node, name, attribute.value(), reach);
             if (refused) {
                 refusal = Refusal{node, std::move(*refused)};
                 return false;
             }
         }
-        stretches_.back() = stretch;
+        reaches_.back() = reach;
         return true;
     }
 
-    static std::optional<std::string> RefusedStyle(std::string_view style, double& stretch) {
+    static std::optional<std::string> RefusedStyle(pugi::xml_node node, std::string_view style,
+                                                   Reach& reach) {
         while (!style.empty()) {
             const auto [declaration, rest] = Split(style, ';');
             const auto [property, value] = Split(declaration, ':');
-            if (auto refused = RefusedValue(Trim(property), value, stretch)) return refused;
+            const size_t start = std::min(property.size(), property.find_first_not_of(" \t\r\n"));
+            const std::string_view name =
+                property.substr(start, property.find_last_not_of(" \t\r\n") + 1 - start);
+            if (auto refused = RefusedValue(node, name, value, reach)) return refused;
             style = rest;
         }
         return std::nullopt;
     }
 
-    std::vector<double> stretches_;
+    std::vector<Reach> reaches_;
 };
 
 long LineAt(const std::string& svg, ptrdiff_t offset) {
