@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -244,6 +245,25 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
            "  Widget: {anchor: [0.5, 2, 0.5, 2], at: [0, -1900], size: 200}, "
            "Button: /Exit/PublicNextLevel.NextLevel}}}}"}},
          "scenes/first.yaml:2: 'Menu/Go' leads on but lies off a 1080x2400 screen"},
+        {{{"art/vast.svg",
+           "<svg width=\"10\" height=\"10\">\n<radialGradient id=\"g\" r=\"1e39\"/>\n"
+           "<circle r=\"5\" fill=\"url(#g)\"/></svg>"}},
+         "art/vast.svg:2: 'r' holds 1e39, beyond the 100000"},
+        {{{"art/stacked.svg",
+           "<svg width=\"10\" height=\"10\"><g transform=\"translate(5) scale(20)\">\n"
+           "<g transform=\"matrix(0 20 20 0 0 0)\"><circle r=\"1\"/></g></g></svg>"}},
+         "art/stacked.svg:2: 'transform' stretches the picture more than 100 times"},
+        {{{"art/styled.svg",
+           "<svg width=\"10\" height=\"10\" viewBox=\"0 0 5 5\">\n"
+           "<circle r=\"1\" style=\"fill: #1e9999;\n stroke-width: 2.5e3\"/></svg>"}},
+         "art/styled.svg:2: 'stroke-width' makes a stroke 5000 wide"},
+        {{{"art/huge.svg", "<svg width=\"10\" height=\"10\"><!--" + std::string(2 << 20, ' ') + "--></svg>"}},
+         "art/huge.svg: larger than 1048576 bytes"},
+        {{{"prefabs/fast.yaml", "Animator: {states: {Blink: {\n  speed: 3e38, length: 1, loop: true}}}"}},
+         "prefabs/fast.yaml:2: expected a number from 0 to 1000,"},
+        {{{"LocalizationFiles/Cut.xml", "<Text><group id=\"A\"><group id=\"B\">\n<string id=\"C\">" +
+                                            std::string(5000, 'x') + "</string></group></group></Text>"}},
+         "Cut.xml:2: a text longer than 4096 bytes"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());
@@ -251,6 +271,27 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         Write("scenes/first.yaml", "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}}");
         for (const auto& [name, text] : files) Write(name, text);
         EXPECT_THAT(Check(), HasSubstr(problem)) << files.front().first;
+    }
+}
+
+// A pipe would hold check for ever, a device would fill the memory, and so would a file far too large.
+TEST_F(Driver, CheckNamesAFileThatIsNoneToRead) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const std::pair<Make, std::string_view> kCases[] = {
+        {[](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {[](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {[](const auto& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
+         },
+         "larger than 1048576 bytes"},
+    };
+    const std::filesystem::path odd = folder.Path() / "prefabs/odd.yaml";
+    std::filesystem::create_directories(odd.parent_path());
+    for (const auto& [make, problem] : kCases) {
+        std::filesystem::remove(odd);
+        make(odd);
+        EXPECT_THAT(Check(), HasSubstr(format("prefabs/odd.yaml: {}", problem)));
     }
 }
 

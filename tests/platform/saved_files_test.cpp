@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -275,6 +276,34 @@ TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
         std::_Exit(Preferences::GetInt("level"));
     };
     EXPECT_EXIT(play(), ExitedWithCode(6), "progress will not be saved: [^\n]*preferences.db is read-only\n");
+}
+
+// A pipe or a device where a file should be would hold the game for ever at its start.
+TEST_F(SavedFiles, ASpecialFileInAStoresPlaceIsSetAsideWithoutWaiting) {
+    const std::function<void()> kSpecials[] = {
+        [&] { ASSERT_EQ(mkfifo(store.c_str(), 0644), 0); },
+        [&] { fs::create_symlink("/dev/zero", store); },
+        [&] { ASSERT_EQ(mkfifo((store.string() + "-wal").c_str(), 0644), 0); },
+    };
+    constexpr unsigned kPatience = 30;
+    alarm(kPatience);
+    int number = 0;
+    for (const auto& special : kSpecials) {
+        SCOPED_TRACE(++number);
+        stage.reset();
+        fs::remove(store);
+        special();
+        EXPECT_THAT(StartGame(), HasSubstr(format("is kept as preferences.db.unreadable-{}", number)));
+        Preferences::SetInt("level", 5);
+        StartGame();
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
+    }
+    stage.reset();
+    ASSERT_EQ(mkfifo((folder.Path() / "analytics.jsonl").c_str(), 0644), 0);
+    StartGame();
+    Analytics::Get().Start();
+    Analytics::Get().Send("Level_End");
+    alarm(0);
 }
 
 TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {

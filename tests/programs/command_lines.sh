@@ -27,6 +27,8 @@ expect 1 'OpenGL ES 3 is not available*' env SDL_VIDEODRIVER=dummy "$game" --sav
 expect 2 '*subcommand*' "$drive"
 expect 2 '*KEY=VALUE*' "$drive" script - --set Level
 expect 1 "there is no scene '9999'" "$drive" script - --scene 9999 </dev/null
+mkfifo "$work/pipe.yaml"
+expect 1 "$work/pipe.yaml: not a regular file" "$drive" script - --scene "$work/pipe.yaml" </dev/null
 expect 1 "cannot read $work/none" "$drive" script "$work/none"
 expect 1 "the game's data is not in*" "$drive" check --data "$work/none"
 expect 1 $'switchboard\n-:2: cannot tap*hidden' "$drive" --scene $scene script - <<<$'print scene\ntap Blue'

@@ -255,7 +255,7 @@ void CheckData(Session& session, std::ostream& out) {
     for (const std::string& prefab : prefabs) Collect(problems, [&] { CheckPrefab(prefab); });
     for (const auto& [folder, extension] : kFilesWithText) {
         for (auto& name : Shared<DataFiles>().List(folder, extension))
-            CheckGlyphs(name.append(extension), problems);
+            Collect(problems, [&] { CheckGlyphs(name.append(extension), problems); });
     }
 
     for (const std::string& problem : problems) out << problem << std::endl;

@@ -75,7 +75,8 @@ Text* BoxOf(const Component& writer, const Slot& slot) {
 
 TextSurvey::Document TextSurvey::Read(const std::string& file) {
     const std::string xml = Shared<DataFiles>().ReadText(file).value_or("");
-    XmlDocument::Parse(xml, file);  // refuses what the game would refuse, and says where
+    // Refuses what the game would refuse, and says where.
+    XmlDocument::Parse(xml, file).FindAll({{"Text"}, {"group"}, {"group"}, {"string"}});
     pugi::xml_document parsed;
     parsed.load_string(xml.c_str());
     Document texts;

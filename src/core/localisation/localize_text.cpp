@@ -50,8 +50,12 @@ std::string LocalizeTextAsset::GetTextIn(std::string_view language, std::string_
                                          std::string_view groupId, std::string_view stringId) {
     const auto& document = DocumentOf(IsAvailable(language) ? language : kFallbackLanguage);
     std::optional<std::string> text;
-    if (document)
-        text = document->Find({{"Text"}, {"group", classId}, {"group", groupId}, {"string", stringId}});
+    try {
+        if (document)
+            text = document->Find({{"Text"}, {"group", classId}, {"group", groupId}, {"string", stringId}});
+    } catch (const DataError& tooLong) {
+        LogLine(tooLong.what());
+    }
     return text.value_or(std::string(kMissingText));
 }
 

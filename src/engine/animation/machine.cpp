@@ -9,6 +9,10 @@ namespace engine::animation {
 namespace {
 
 constexpr float kShortestLoop = 0.001f;
+// Far beyond what any state needs. Play stays bounded past them as well, but data that asks for more is
+// a slip that `check` should name.
+constexpr float kLongestTime = 1e6f;
+constexpr float kFastest = 1000;
 constexpr std::string_view kSettings[] = {"length", "speed",   "loop",   "ease", "stagger", "fade",
                                           "clip",   "reverse", "events", "when", "then"};
 
@@ -18,9 +22,10 @@ bool IsBehaviour(const Node& key) {
 
 bool IsSetting(const Node& key) { return std::ranges::count(kSettings, key.Text()) > 0; }
 
-float Amount(const Node& node, float otherwise) {
+float Amount(const Node& node, float otherwise, float largest = kLongestTime) {
     if (!node) return otherwise;
-    if (node.Float() < 0 || std::isinf(node.Float())) node.Expected("a number, zero or more");
+    if (!(node.Float() >= 0 && node.Float() <= largest))
+        node.Expected(format("a number from 0 to {}", largest));
     return node.Float();
 }
 
@@ -66,7 +71,7 @@ private:
         const Node& node = entry.value;
         State state = ReadClip(node, 0);
         state.name = entry.key.Text();
-        state.speed = Amount(node["speed"], 1);
+        state.speed = Amount(node["speed"], 1, kFastest);
         for (const Node::Entry& part : node.Entries()) {
             if (IsBehaviour(part.key)) state.behaviours.push_back(part);
         }

@@ -7,6 +7,9 @@ namespace {
 
 // States that hand over to each other in a circle get this many turns before the frame goes on.
 constexpr int kMostTurnsAtOneMoment = 32;
+// A loop run this many times in one frame skips the rest of the frame's whole laps, events and all: a fast
+// speed on a short loop would otherwise hold the frame for ever.
+constexpr int kMostLapsAtOnce = 8;
 // Eighteen sixtieths should reach 0.3, however they round.
 constexpr double kTimeTolerance = 1e-6;
 
@@ -82,15 +85,19 @@ void Playhead::Advance(Player& player, Animator& animator, double seconds) {
     const unsigned interruptions = player.Interruptions();
     const auto interrupted = [&] { return player.Interruptions() != interruptions; };
     StartIfNeeded(player, animator);
-    for (int turns = 0; !interrupted(); ++turns) {
+    for (int turns = 0, laps = 0; !interrupted(); ++turns) {
         if (turns == kMostTurnsAtOneMoment) return ReportCircling(animator);
         // Taken first: an event still fires if the pose of its moment hides the object.
         const Action* event = TakeDueEvent();
         if (!posed_) Pose(player);
         if (event) (*event)();
-        if (event || interrupted() || TakeTransition(player, animator) || StartNextLap()) continue;
+        if (event || interrupted() || TakeTransition(player, animator)) continue;
 
         const double rate = double{animator.speed} * Current().state->speed;
+        if (StartNextLap()) {
+            if (++laps == kMostLapsAtOnce) seconds = SkipWholeLaps(seconds, rate);
+            continue;
+        }
         if (seconds * rate == 0 || !std::isfinite(seconds * rate)) return;
         seconds = MoveOn(seconds, rate);
         turns = 0;
@@ -143,6 +150,14 @@ bool Playhead::StartNextLap() {
     nextEvent_ = 0;
     posed_ = false;
     return true;
+}
+
+double Playhead::SkipWholeLaps(double seconds, double rate) {
+    const double ahead = seconds * rate;
+    const double length = Current().length;
+    if (!(ahead > length) || !std::isfinite(ahead)) return seconds;
+    laps_ += std::floor(ahead / length);
+    return std::fmod(ahead, length) / rate;
 }
 
 double Playhead::MoveOn(double seconds, double rate) {

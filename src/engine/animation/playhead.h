@@ -33,6 +33,8 @@ private:
     bool StartNextLap();
     // Returns what is left of `seconds` at the next moment that matters.
     double MoveOn(double seconds, double rate);
+    // What is left of `seconds` once the whole laps in it are counted as run.
+    double SkipWholeLaps(double seconds, double rate);
     void JumpTo(double elapsed);
     double Elapsed() const { return laps_ * Current().length + time_; }
 

@@ -1,8 +1,6 @@
 #include "engine/data/files.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/base/file_reading.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -16,6 +14,7 @@ void DataFiles::AddDocument(const std::string& name, std::string_view text) {
 std::optional<fs::path> DataFiles::Locate(std::string_view name) const {
     if (name.starts_with('/') || Contains(name, "../")) return std::nullopt;
     for (const fs::path& folder : folders_) {
+        if (IsSpecialFile(folder / name)) throw DataError(format("{}: not a regular file", name));
         std::error_code unreadable;
         if (!fs::is_regular_file(folder / name, unreadable)) continue;
         located_.emplace(name);
@@ -27,11 +26,11 @@ std::optional<fs::path> DataFiles::Locate(std::string_view name) const {
 std::optional<std::string> DataFiles::ReadText(std::string_view name) const {
     const auto path = Locate(name);
     if (!path) return std::nullopt;
-    const std::ifstream file(*path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    try {
+        return ReadWholeFile(*path, kLargestFile, std::string(name));
+    } catch (const UnreadableFile& unread) {
+        throw DataError(unread.what());
+    }
 }
 
 std::vector<std::string> DataFiles::List(std::string_view folder, std::string_view extension) const {

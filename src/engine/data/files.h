@@ -20,7 +20,11 @@ public:
     // A YAML document that exists only in memory.
     void AddDocument(const std::string& name, std::string_view text);
 
+    // As large as a document may be; what is larger is refused before it is read.
+    static constexpr size_t kLargestFile = Node::kLargestText;
+
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
+    // Nothing if there is no such file; a DataError if it cannot or may not be read.
     std::optional<std::string> ReadText(std::string_view name) const;
     // Names below a folder that have the extension, sorted and without it.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

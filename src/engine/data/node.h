@@ -34,7 +34,7 @@ public:
     struct Entry;
     enum class Kind : uint8_t { Empty, Scalar, List, Map };
 
-    // A document of data is far smaller; a larger one is refused before it is read.
+    // A document of data is far smaller; a larger file is refused before it is read.
     static constexpr size_t kLargestText = 1 << 20;
 
     Node() = default;

@@ -11,23 +11,41 @@
 namespace engine {
 namespace {
 
-// Without recursion, since a document may nest deeper than the stack allows.
-void AppendInnerText(pugi::xml_node node, std::string& text) {
-    node.find_node([&](pugi::xml_node inner) {
-        text += inner.value();
-        return false;
-    });
+long LineAt(std::string_view xml, ptrdiff_t offset) {
+    return 1 + std::ranges::count(xml.substr(0, static_cast<size_t>(std::max<ptrdiff_t>(offset, 0))), '\n');
 }
 
-void Collect(pugi::xml_node node, std::span<const XmlDocument::Step> path, std::vector<std::string>& texts) {
-    if (path.empty()) return AppendInnerText(node, texts.emplace_back());
-    const auto& [element, id] = path.front();
-    for (const pugi::xml_node child : node.children()) {
-        if (child.name() == element && (!id || child.attribute("id").value() == *id)) {
-            Collect(child, path.subspan(1), texts);
+}  // namespace
+
+struct XmlDocument::Parsed {
+    pugi::xml_document document;
+    std::string fileName;
+    std::string xml;  // for the line of a text that is refused
+
+    // Without recursion, since a document may nest deeper than the stack allows.
+    void AppendInnerText(pugi::xml_node node, std::string& text) const {
+        node.find_node([&](pugi::xml_node inner) {
+            text += inner.value();
+            return text.size() > kLongestText;
+        });
+        if (text.size() > kLongestText) {
+            throw DataError(format("{}:{}: a text longer than {} bytes", fileName,
+                                   LineAt(xml, node.offset_debug()), kLongestText));
         }
     }
-}
+
+    void Collect(pugi::xml_node node, std::span<const Step> path, std::vector<std::string>& texts) const {
+        if (path.empty()) return AppendInnerText(node, texts.emplace_back());
+        const auto& [element, id] = path.front();
+        for (const pugi::xml_node child : node.children()) {
+            if (child.name() == element && (!id || child.attribute("id").value() == *id)) {
+                Collect(child, path.subspan(1), texts);
+            }
+        }
+    }
+};
+
+namespace {
 
 bool IsXmlCharacter(char32_t code) {
     return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code < 0xD800) ||
@@ -123,15 +141,17 @@ std::optional<XmlDocument> XmlDocument::Load(std::string_view name) {
 
 XmlDocument XmlDocument::Parse(std::string_view xml, std::string_view fileName) {
     SpoiltTextFinder(fileName).Scan(xml);
-    auto parsed = std::make_shared<pugi::xml_document>();
+    auto parsed = std::make_shared<Parsed>();
     const auto result =
-        parsed->load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+        parsed->document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) {
-        const auto line = 1 + std::ranges::count(xml.substr(0, static_cast<size_t>(result.offset)), '\n');
-        throw DataError(format("{}:{}: expected well-formed XML ({})", fileName, line, result.description()));
+        throw DataError(format("{}:{}: expected well-formed XML ({})", fileName, LineAt(xml, result.offset),
+                               result.description()));
     }
+    parsed->fileName = fileName;
+    parsed->xml = xml;
     XmlDocument document;
-    document.document_ = std::move(parsed);
+    document.parsed_ = std::move(parsed);
     return document;
 }
 
@@ -143,7 +163,7 @@ std::optional<std::string> XmlDocument::Find(std::initializer_list<Step> path) c
 
 std::vector<std::string> XmlDocument::FindAll(std::initializer_list<Step> path) const {
     std::vector<std::string> texts;
-    if (document_) Collect(*document_, path, texts);
+    if (parsed_) parsed_->Collect(parsed_->document, path, texts);
     return texts;
 }
 

@@ -26,14 +26,20 @@ public:
     static std::optional<XmlDocument> Load(std::string_view name);
     static XmlDocument Parse(std::string_view xml, std::string_view fileName);
 
+    // Far beyond any text that a box shows. Laying one out costs in proportion to its length, at every size
+    // tried in every box, so a longer one is refused as it is found.
+    static constexpr size_t kLongestText = 4096;
+
     // All the text inside the first element, in document order, that lies on this path:
     //     Find({{"Text"}, {"group", "Menu"}, {"string", "Play"}})
+    // A text longer than kLongestText bytes is a DataError.
     std::optional<std::string> Find(std::initializer_list<Step> path) const;
     // The same for every element on the path.
     std::vector<std::string> FindAll(std::initializer_list<Step> path) const;
 
 private:
-    std::shared_ptr<const pugi::xml_document> document_;
+    struct Parsed;
+    std::shared_ptr<const Parsed> parsed_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/file_reading.h"
 #include "engine/base/log.h"
 #include "engine/services/clock.h"
 
@@ -37,8 +38,10 @@ void AnalyticsFile::Keep(Record record) {
     if (!Started()) return;
     const std::string line = ToLine(record);
     const std::uintmax_t size = MakeRoom(line.size());
-    std::ofstream out(file_, std::ios::app);
-    if (out << line << std::flush) return;
+    // Opening a pipe to write waits for a reader that may never come.
+    std::ofstream out;
+    if (!engine::IsSpecialFile(file_)) out.open(file_, std::ios::app);
+    if (out && out << line << std::flush) return;
     out.close();
     // A full disk may take part of the line, which would spoil the next one as well.
     std::error_code ignored;

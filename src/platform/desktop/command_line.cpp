@@ -3,9 +3,8 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <sstream>
 
+#include "engine/base/file_reading.h"
 #include "engine/base/shared.h"
 #include "engine/base/strings.h"
 #include "platform/desktop/installation.h"
@@ -57,12 +56,10 @@ SceneLoader::Scene FindScene(const std::string& name) {
     if (index >= 0 && index < Scenes::Count()) return loader.Listed()[index];
 
     const std::filesystem::path path = name;
-    const std::ifstream file(path);
-    if (path.extension() != ".yaml" || !file)
-        throw std::runtime_error(format("there is no scene '{}'", name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return {.name = path.stem().string(), .description = Node::Parse(text.str(), name)};
+    const auto text =
+        path.extension() == ".yaml" ? ReadWholeFile(path, Node::kLargestText, name) : std::nullopt;
+    if (!text) throw std::runtime_error(format("there is no scene '{}'", name));
+    return {.name = path.stem().string(), .description = Node::Parse(*text, name)};
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {

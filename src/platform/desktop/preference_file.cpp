@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "engine/base/file_reading.h"
 #include "engine/base/log.h"
 #include "engine/services/sharing.h"
 
@@ -103,6 +104,8 @@ PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
 PreferenceFile::~PreferenceFile() { WriteUnsaved(); }
 
 int PreferenceFile::Open() {
+    // SQLite would wait for ever on a pipe; anything but a regular file is no store, and is set aside.
+    if (engine::IsSpecialFile(file_) || engine::IsSpecialFile(file_.string() + "-wal")) return SQLITE_NOTADB;
     sqlite3* opened = nullptr;
     int result = sqlite3_open(file_.c_str(), &opened);
     database_.reset(opened);
@@ -116,6 +119,7 @@ int PreferenceFile::Open() {
 
 // An ordinary open needs to write a log beside the file, which a read-only or full disk refuses.
 void PreferenceFile::ReadWithoutWriting() {
+    if (engine::IsSpecialFile(file_) || engine::IsSpecialFile(file_.string() + "-wal")) return;
     const std::string address = "file:" + engine::Sharing::EscapeUrl(file_.string()) + "?immutable=1";
     sqlite3* opened = nullptr;
     const int result =
@@ -164,15 +168,18 @@ int PreferenceFile::CheckIntegrity() {
 
 void PreferenceFile::SetAside() {
     // Closing must leave the evidence as it is, the log included.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
     values_.clear();
 
     const fs::path aside = UnusedNameBeside(file_);
     std::error_code error;
     fs::rename(file_, aside, error);
-    if (error) return;
-    fs::rename(file_.string() + "-wal", aside.string() + "-wal", error);
+    if (error && error != std::errc::no_such_file_or_directory) return;
+    // A log without its store goes aside alone.
+    std::error_code logError;
+    fs::rename(file_.string() + "-wal", aside.string() + "-wal", logError);
+    if (error && logError) return;
     keptAside_ = aside.filename().string();
     Report(fmt::format("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
                        aside.filename().string()));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/base/file_reading.h"
 #include "engine/services/reminders.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/preference_file.h"
@@ -22,6 +23,8 @@ private:
         if (!reminder) return void(std::filesystem::remove(file_, ignored));
 
         const std::filesystem::path written = file_.string() + ".new";
+        // Opening a pipe to write waits for a reader that may never come.
+        if (engine::IsSpecialFile(written)) return;
         std::ofstream out(written);
         out << engine::Calendar::Format(reminder->due) << '\n'
             << reminder->title << '\n'

@@ -145,6 +145,24 @@ TEST_F(AnimatorTest, EventsFireOnceWithThePoseOfTheirMomentHoweverLongTheStep) {
     }
 }
 
+TEST_F(AnimatorTest, AFastLoopRunsAFewLapsAFrameAndSkipsTheRestToWhereTheyEnd) {
+    Open("states: {S: {loop: true, length: 1, Puppet.x: {0: 0, 1: 1}, events: {0: Say(lap)}}}");
+    It().Step(0);
+    Heard();
+    // Code sets an animator's speed as it likes; data is refused past a bound.
+    for (const float speed : {100.25f, 1e30f}) {
+        It().speed = speed;
+        It().Step(1);
+        EXPECT_THAT(Heard().size(), testing::AllOf(testing::Ge(1), testing::Le(9))) << speed;
+    }
+    EXPECT_GE(X(), 0);
+    EXPECT_LE(X(), 1);
+    It().speed = 100.25f;
+    It().Play("S");
+    It().Step(1);
+    EXPECT_NEAR(X(), 0.25f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, DisablingFromAnEventFreezesItUntilItIsEnabledAgain) {
     Open(R"(
         parameters: {Hard: false}
@@ -364,6 +382,8 @@ TEST_F(AnimatorTest, MistakesAreRefusedWithTheirLine) {
         {"when: {N = 1: S}", "expected a comparison"},
         {"Puppet: {x: 1}", "no state behaviour"},
         {"Usher: ", "needs 'to'"},
+        {"{speed: 3e38, length: 1, loop: true}", "expected a number from 0 to 1000,"},
+        {"{length: 1e30, loop: true}", "expected a number from 0 to 1000000,"},
     };
     for (const auto& [state, message] : cases) {
         const std::string error =
