@@ -7,11 +7,14 @@ namespace engine {
 
 // The components a system serves, in the order they joined. They add themselves when enabled and
 // remove themselves when disabled, which is safe during a walk: newcomers wait for the next one.
-// Each knows its place, so that a scene of many thousands leaves without a search for each.
+// Each knows its place, so that a scene of many thousands leaves without a search for each. The gaps are
+// closed at the start of a walk, or as one joins once they are half of the places: a roster that is never
+// walked still gives back what its leavers held.
 template <class T>
 class Roster {
 public:
     void Add(T& member) {
+        if (walks_ == 0 && gaps_ > members_.size() / 2) Close();
         places_[&member] = members_.size();
         members_.push_back(&member);
     }
@@ -35,6 +38,8 @@ public:
     }
 
     size_t Size() const { return members_.size() - gaps_; }
+    // The places held, gaps included.
+    size_t Slots() const { return members_.size(); }
 
 private:
     // Closes the gaps that members who left have left.

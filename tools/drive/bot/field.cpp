@@ -138,6 +138,14 @@ void FieldView::AddPassages(const Object* dial) {
         add(gate->Self(), gate->OutTransform);
 }
 
+void FieldView::Widen(const std::map<const Object*, float>& berths) {
+    if (berths.empty()) return;
+    for (Obstacle& obstacle : obstacles_) {
+        if (const auto berth = berths.find(obstacle.object); berth != berths.end())
+            obstacle.radius += berth->second;
+    }
+}
+
 std::vector<FieldView::Meeting> FieldView::AlongShot(Vec2 from, Vec2 to, Quat turn) const {
     std::vector<Meeting> meetings = Along(from, to, turn);
     const auto entered =

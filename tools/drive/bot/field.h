@@ -2,6 +2,7 @@
 // depth.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "drive/bot/puzzles.h"
@@ -43,6 +44,9 @@ public:
 
     // The same for a shot, which flies on from the far side of a portal or a gate.
     std::vector<Meeting> AlongShot(Vec2 from, Vec2 to, Quat turn) const;
+
+    // Gives each of these a wider outline, by as much as it is paired with.
+    void Widen(const std::map<const Object*, float>& berths);
 
     // These lie on the border of the screen, and Along leaves them out.
     const std::vector<Obstacle>& Walls() const { return walls_; }

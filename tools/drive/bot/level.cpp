@@ -23,6 +23,10 @@ constexpr float kWorthAnAbility = 3;
 constexpr int kShotsBeforeDoubt = 4;
 constexpr float kDoubtDegrees = 5;
 constexpr float kSuperHold = 0.7f;
+// A shot that bounces off a wall saw room that was not there, in a gap narrower than its aim: from then on
+// the wall stands this much wider in its eye for each such bounce, up to the most.
+constexpr float kBumpBerth = 0.04f;
+constexpr float kWidestBerth = 0.12f;
 constexpr float kSwitchSettling = 0.6f;
 
 constexpr float kFieldAcross = 20;
@@ -145,7 +149,7 @@ private:
 
     bool Fly(const Vureru& avatar) {
         const Vec2 here = avatar.Self().Position();
-        const FieldView field(Steering::Dial());
+        const FieldView field = See(Steering::Dial());
         if (HoldBeams(field, avatar)) return true;
         const bool mayShoot = CanTap(AttackButton()) && !avatar.bInCenterFlyNow;
         if (mayShoot && Time::UnscaledNow() >= nextAbilityAt_ && UseAbility(MakePlan(field, here)))
@@ -235,7 +239,7 @@ private:
         const Object* dial = Steering::Dial();
         if (!dial) return false;
         if (!plan_ || Time::Frame() - plan_->madeInFrame >= kReplanFrames) {
-            plan_ = MakePlan(FieldView(dial), avatar.Self().Position());
+            plan_ = MakePlan(See(dial), avatar.Self().Position());
             if (plan_->aim == Aim::Dig && doubt_ != 0) plan_->rotation = AboutZ(doubt_) * plan_->rotation;
         }
         return steering_.TurnTowards(*dial, plan_->rotation);
@@ -310,7 +314,19 @@ private:
 
     void NoteShot(const Vureru& avatar) {
         doubt_ = ++fruitlessShots_ > kShotsBeforeDoubt ? random_.Range(-kDoubtDegrees, kDoubtDegrees) : 0;
-        curiosity_.NoteShot(FieldView(nullptr).Along(avatar.Self().Position(), CorePosition()));
+        curiosity_.NoteShot(See(nullptr).Along(avatar.Self().Position(), CorePosition()));
+    }
+
+    FieldView See(const Object* dial) const {
+        FieldView field(dial);
+        field.Widen(berths_);
+        return field;
+    }
+
+    void NoteBump(const Vureru& avatar, const Object& wall) {
+        if (!avatar.bInCenterFlyNow) return;
+        float& berth = berths_[&wall];
+        berth = std::min(berth + kBumpBerth, kWidestBerth);
     }
 
     PlayStyle style_;
@@ -320,6 +336,7 @@ private:
     Curiosity curiosity_;
     Ref<Object> attackButton_;
     std::optional<Plan> plan_;
+    std::map<const Object*, float> berths_;
     Border border_;
     bool hasLaunched_ = false;
     int fruitlessShots_ = 0;
@@ -334,7 +351,7 @@ private:
     bool meterIsFull_ = false;
     bool hasDied_ = false;
     float begun_ = Time::Now();
-    Connection watches_[5] = {
+    Connection watches_[6] = {
         Vureru::GlitchDiedEvent.Connect([this] { hasDied_ = true; }),
         GameManager::UpdateDestroyedProgressEvent.Connect([this](float share) {
             destroyed_ = share;
@@ -343,6 +360,8 @@ private:
         GameManager::UpdateTimeProgressEvent.Connect([this](float share) { timeLeft_ = share; }),
         InterfaceCanvas::RedySuperInCenterEvent.Connect([this] { meterIsFull_ = true; }),
         Vureru::EndEnyInCenterHitEvent.Connect([this](Vureru& avatar) { NoteShot(avatar); }),
+        Vureru::HitIndescructibleEvent.Connect(
+            [this](Vureru& avatar, Object& wall) { NoteBump(avatar, wall); }),
     };
 };
 
