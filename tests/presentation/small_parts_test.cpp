@@ -328,7 +328,7 @@ children:
     EXPECT_NEAR(ring->Position().x, 2, 0.1f);
     ASSERT_EQ(stage["Wall"].ChildCount(), 1);
     const Object& brick = *stage["Wall"].Child(0);
-    EXPECT_TRUE(brick.IsActive());
+    EXPECT_FALSE(brick.IsActive()) << "a copy is as the template is; whoever needs it shown shows it";
     EXPECT_EQ(brick.Position(), Vec3(1, 2, 0));
     EXPECT_EQ(brick.LocalScale(), kOne);
 }
