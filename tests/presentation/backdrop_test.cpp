@@ -38,6 +38,19 @@ TEST(Backdrop, BeatsWithTheMusicAndStandsStillWithIt) {
     EXPECT_EQ(Swing(stage, "Beat"), 0);
 }
 
+TEST(Backdrop, ABeatKeepsTheColourItsSpritesHadWhenItBegan) {
+    Stage stage(R"(
+children:
+  Music: {tag: LevelMusic, AudioSource: {}}
+  Lines: {Sprite: {color: [1, 0, 0, 1]}}
+  Picture: {Background: {PulseTime: {0: 0.5, 1: 0.5}, PulseSprites: {spriteRenderer: /Lines, StartAlpha: 0.2}}}
+)");
+    stage.Frames(2);
+    stage.Get<Sprite>("Lines").color = Color(0, 0, 1, 1);
+    stage.Frames();
+    EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 0.6f));
+}
+
 TEST(Backdrop, AHitsWaveReachesTheShoreAndIsGone) {
     ShowStage stage;
     Vureru::HitRegularEvent.Raise(stage.Avatar(), stage["Core"]);
