@@ -51,6 +51,15 @@ children:
     EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 0.6f));
 }
 
+TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
+    ShowStage stage;
+    Sprite& glow = *Part(stage, "Beat").Get<Sprite>();
+    const Color start = glow.color;
+    glow.color = Color(0, 0, 1, glow.color.a);
+    EXPECT_TRUE(stage.WaitUntil(
+        [&] { return Vec3(glow.color.r, glow.color.g, glow.color.b) == Vec3(start.r, start.g, start.b); }));
+}
+
 TEST(Backdrop, AHitsWaveReachesTheShoreAndIsGone) {
     ShowStage stage;
     Vureru::HitRegularEvent.Raise(stage.Avatar(), stage["Core"]);
