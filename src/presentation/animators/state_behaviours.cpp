@@ -82,11 +82,8 @@ class SetDandomBoolClockwise final : public StateBehaviour {
     void OnExit(Animator& animator) override { animator.SetBool("Clockwise", Random::Value() > 0.5f); }
 };
 
-// Only a marker.
-class SetStartPos final : public StateBehaviour {};
-
 const Registered<SetBoolOnStart, SetBoolOnExit, SetIntOnStart, SetIntOnExit, SetIntRandom, SetSpeed,
-                 SetAnimNum, SetDandomBoolClockwise, SetStartPos, StartAnimatorEvent>
+                 SetAnimNum, SetDandomBoolClockwise, StartAnimatorEvent>
     types;
 
 }  // namespace
