@@ -68,15 +68,10 @@ children:
     EXPECT_TRUE(animator.GetBool("Open"));
 }
 
-TEST(AnimatorSetters, DataNamingWhatNoSetterHasIsRefused) {
-    for (const char* scene : {
-             "children: {A: {Animator: {states: {Idle: {SetStartPos: }}}}}",
-             "children: {A: {Animator: {parameters: {Top: false}, states: {Idle: {}}}, SwitchAnimatorTop: "
-             "{animator: .}}}",
-         }) {
-        SCOPED_TRACE(scene);
-        EXPECT_ANY_THROW(Stage stage(scene));
-    }
+TEST(AnimatorSetters, TheTopFlipHasNoAnimatorButItsOwn) {
+    EXPECT_ANY_THROW(
+        Stage stage("children: {A: {Animator: {parameters: {Top: false}, states: {Idle: {}}}, "
+                    "SwitchAnimatorTop: {animator: .}}}"));
 }
 
 TEST(AnimatorSetters, EachWritesAtItsOwnMoment) {
@@ -93,6 +88,7 @@ children:
           SetIntOnExit: {Name: Score, Value: 4}
           SetBoolOnExit: {Name: Open, Value: true}
           SetDandomBoolClockwise:
+          SetStartPos:
           SetHDAspect:
           then: Second
         Second: {SetIntRandom: {IntName: Spin, min: 7, max: 7}}

@@ -82,8 +82,11 @@ class SetDandomBoolClockwise final : public StateBehaviour {
     void OnExit(Animator& animator) override { animator.SetBool("Clockwise", Random::Value() > 0.5f); }
 };
 
+// Only a marker.
+class SetStartPos final : public StateBehaviour {};
+
 const Registered<SetBoolOnStart, SetBoolOnExit, SetIntOnStart, SetIntOnExit, SetIntRandom, SetSpeed,
-                 SetAnimNum, SetDandomBoolClockwise, StartAnimatorEvent>
+                 SetAnimNum, SetDandomBoolClockwise, SetStartPos, StartAnimatorEvent>
     types;
 
 }  // namespace
