@@ -246,6 +246,15 @@ TEST(TextureSheets, WalkTheirCellsInTheirOwnOrders) {
     }
 }
 
+TEST(TextureSheets, AFlickerMovesItsPictureButLeavesItsCellSizeToTheMaterial) {
+    Stage stage(
+        "children: {A: {Sprite: {picture: marks/core_symbols, textureScale: [0.5, 0.5]}, "
+        "AnimatedTextureExtendedUV2: "
+        "{}}}");
+    stage.Frames(3);
+    EXPECT_EQ(stage.Get<Sprite>("A").textureScale, Vec2(0.5f));
+}
+
 TEST(TextTyping, EndsOnTheWholeTextAndLeavesAnEmptyOneAlone) {
     Stage stage(R"(
 children:
