@@ -67,8 +67,7 @@ private:
                 brightness = alpha;
                 for (size_t i = 0; i < PulseImages.size(); ++i) {
                     if (!PulseImages[i]) continue;
-                    PulseImages[i]->color = colours[i];
-                    PulseImages[i]->color.a = alpha;
+                    PulseImages[i]->color = colours[i].WithAlpha(alpha);
                 }
                 if (FormTransform) FormTransform->SetLocalScale(Vec3(1 + alpha * TransformFactor));
             },

@@ -22,8 +22,7 @@ struct PulseSprite {
     }
     void Show(float beat) const {
         if (!spriteRenderer) return;
-        spriteRenderer->color = color;
-        spriteRenderer->color.a = StartAlpha + beat * (MaxAlpha - StartAlpha);
+        spriteRenderer->color = color.WithAlpha(StartAlpha + beat * (MaxAlpha - StartAlpha));
     }
 
     Color color;
