@@ -406,6 +406,25 @@ children:
     EXPECT_EQ(fight["Aim"].Euler().z, 0);
 }
 
+TEST(RingFight, AHitTiltsByTheRingsStationAndOnlyThere) {
+    constexpr float kSlant = 0.707f * 5;  // the rules' round figure for a diagonal, not cos 45
+    const struct {
+        float ring;
+        Vec2 tilt;
+    } hits[] = {{90, {0, 5}}, {135, {-kSlant, kSlant}}, {45.3f, {kSlant, kSlant}}, {44.99f, {0, 0}}};
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.ring);
+        Stage stage(format(
+            "children: {{Ring: {{rotation: {}, BF_Rotator: }}, Tilted: {{BF_IndestructibleHitedRotate: }}}}",
+            hit.ring));
+        stage.Frames(2);
+        Hub::IndestructibleHitedEvent.Raise();
+        const Vec3 tilt = stage["Tilted"].LocalEuler();
+        EXPECT_NEAR(DeltaAngle(0, tilt.x), hit.tilt.x, 1e-4f);
+        EXPECT_NEAR(DeltaAngle(0, tilt.y), hit.tilt.y, 1e-4f);
+    }
+}
+
 TEST(RingLesson, AsksForEachDirectionInTurnAndLetsNobodyShoot) {
     Stage stage;
     stage.Load("31_Oracle_RingFight");

@@ -38,6 +38,28 @@ TEST(Backdrop, BeatsWithTheMusicAndStandsStillWithIt) {
     EXPECT_EQ(Swing(stage, "Beat"), 0);
 }
 
+TEST(Backdrop, ABeatKeepsTheColourItsSpritesHadWhenItBegan) {
+    Stage stage(R"(
+children:
+  Music: {tag: LevelMusic, AudioSource: {}}
+  Lines: {Sprite: {color: [1, 0, 0, 1]}}
+  Picture: {Background: {PulseTime: {0: 0.5, 1: 0.5}, PulseSprites: {spriteRenderer: /Lines, StartAlpha: 0.2}}}
+)");
+    stage.Frames(2);
+    stage.Get<Sprite>("Lines").color = Color(0, 0, 1, 1);
+    stage.Frames();
+    EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 0.6f));
+}
+
+TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
+    ShowStage stage;
+    Sprite& glow = *Part(stage, "Beat").Get<Sprite>();
+    const Color start = glow.color;
+    glow.color = Color(0, 0, 1, glow.color.a);
+    EXPECT_TRUE(stage.WaitUntil(
+        [&] { return Vec3(glow.color.r, glow.color.g, glow.color.b) == Vec3(start.r, start.g, start.b); }));
+}
+
 TEST(Backdrop, AHitsWaveReachesTheShoreAndIsGone) {
     ShowStage stage;
     Vureru::HitRegularEvent.Raise(stage.Avatar(), stage["Core"]);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "interface/map/map_level_button.h"
 #include "presentation/animators/start_animator_event.h"
 #include "show_stage.h"
 
@@ -66,6 +67,12 @@ children:
     stage.Call("A/AnimatorSetPrevBoolOnEnable.SetBool");
     stage["A"].Reshow();
     EXPECT_TRUE(animator.GetBool("Open"));
+}
+
+TEST(AnimatorSetters, TheTopFlipHasNoAnimatorButItsOwn) {
+    EXPECT_ANY_THROW(
+        Stage stage("children: {A: {Animator: {parameters: {Top: false}, states: {Idle: {}}}, "
+                    "SwitchAnimatorTop: {animator: .}}}"));
 }
 
 TEST(AnimatorSetters, EachWritesAtItsOwnMoment) {
@@ -238,6 +245,66 @@ TEST(TextureSheets, WalkTheirCellsInTheirOwnOrders) {
         }
         EXPECT_EQ(cells, expected) << sheet;
     }
+}
+
+TEST(TextureSheets, AFlickerMovesItsPictureButLeavesItsCellSizeToTheMaterial) {
+    Stage stage(
+        "children: {A: {Sprite: {picture: marks/core_symbols, textureScale: [0.5, 0.5]}, "
+        "AnimatedTextureExtendedUV2: "
+        "{}}}");
+    stage.Frames(3);
+    EXPECT_EQ(stage.Get<Sprite>("A").textureScale, Vec2(0.5f));
+}
+
+TEST(RandomActivateChilds, ChoosesEachNextLampBeforeItsRest) {
+    Stage stage(R"(
+children:
+  Lamps:
+    RandomActivateChilds: {Speed: 1000, Delay: 0.3, Delay2: 0.2}
+    children: {A: {Sprite: {}}, B: {active: false, Sprite: {}}, C: {active: false, Sprite: {}}}
+)");
+    // The next lamp is drawn as the last one goes out, and then the rest between them.
+    RandomStream draws = Shared<RandomStream>();
+    std::vector<int> expected;
+    for (int lamp = 0; lamp < 6; ++lamp) {
+        expected.push_back(draws.Range(0, 3));
+        draws.Range(0.0f, 0.2f);
+        if (lamp > 0) draws.Range(0.0f, 0.3f);
+    }
+    std::vector<int> lit;
+    std::array<bool, 3> was{true, false, false};
+    for (int frame = 0; frame < 3000 && lit.size() < expected.size(); ++frame) {
+        stage.Frames();
+        for (int i = 0; i < 3; ++i) {
+            const bool on = stage["Lamps"].Child(i)->IsActive();
+            if (on && !was[i]) lit.push_back(i);
+            was[i] = on;
+        }
+    }
+    EXPECT_EQ(lit, expected);
+}
+
+TEST(FlareFade, StopsOnceAFlareIsAlmostOutAndLeavesItThere) {
+    Stage stage("children: {Light: {Flare: {style: soft, brightness: 0.17}, FlareFade: .}}");
+    MapLevelButton::LoadLVLEvent.Raise(3);
+    stage.Wait(1);
+    EXPECT_GT(stage.Get<Flare>("Light").brightness, 0);
+    EXPECT_LE(stage.Get<Flare>("Light").brightness, 0.01f);
+}
+
+TEST(ChangeAlpha, KeepsItsImagesFirstColourAtTheButtonsOpacity) {
+    Stage stage(R"(
+children:
+  Page:
+    Canvas:
+    children:
+      Key: {Image: , Button: {colors: {normal: white 0.5}, click: /Page/Key.active = true}}
+      Mark: {Image: {color: [1, 0, 0, 1]}, ChangeAlpha: /Page/Key}
+)");
+    stage.Frames(2);
+    stage.Get<Image>("Page/Mark").color = Color(0, 0, 1, 1);
+    stage.Frames();
+    EXPECT_EQ(stage.Get<Image>("Page/Mark").color, Color(1, 0, 0, 0.5f));
 }
 
 TEST(TextTyping, EndsOnTheWholeTextAndLeavesAnEmptyOneAlone) {

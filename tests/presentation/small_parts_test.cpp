@@ -322,13 +322,17 @@ children:
 )");
     stage.Call("Gun/CoreLevelLaserCircleEmitter.Emit");
     stage.Call("Mason/PublicInstanciateModule.InstanciatenceModule");
+    Object* ring = nullptr;
+    Object::Top().Walk(
+        [&](Object& object) { ring = !object.Parent() && object.Name() == "Ring" ? &object : ring; }, true);
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(ring->IsActive()) << "a ring is sent off as its template is";
+    ring->SetActive(true);
     stage.Wait(1);
-    const Object* ring = Object::FindByName("Ring");
-    ASSERT_TRUE(ring && !ring->Parent());
     EXPECT_NEAR(ring->Position().x, 2, 0.1f);
     ASSERT_EQ(stage["Wall"].ChildCount(), 1);
     const Object& brick = *stage["Wall"].Child(0);
-    EXPECT_TRUE(brick.IsActive());
+    EXPECT_FALSE(brick.IsActive()) << "a copy is as the template is; whoever needs it shown shows it";
     EXPECT_EQ(brick.Position(), Vec3(1, 2, 0));
     EXPECT_EQ(brick.LocalScale(), kOne);
 }

@@ -83,6 +83,7 @@ set:
     stage.Call("Demo/InfoAbilityCombination.InCenter");
     ASSERT_TRUE(stage.WaitUntil([&] { return stage["Page/Way"].IsActive(); }));
     EXPECT_FLOAT_EQ(Time::Scale(), 0.003f);
+    EXPECT_FLOAT_EQ(Time::Step(), 0.003f * 0.033f);
     EXPECT_LT(stage.Get<Image>("Page/Way").color.a, 0.2f);
     stage.Wait(1);
     EXPECT_EQ(stage.Get<Text>("Page/Way/Word").color.a, 1);

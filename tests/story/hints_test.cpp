@@ -139,6 +139,9 @@ children:
           "InterfaceTutorial.DisableRotationObject"})
         stage.Call(format("Hints/{}", hook));
     const Quat stopped = stage["Form"].Rotation();
+    // The ability menu gives time back; the overview's lesson has no return of its own, nor steps.
+    EXPECT_ANY_THROW(stage.Call("Hints/AbilitiesPanelTutorial.ReturnTime"));
+    EXPECT_ANY_THROW(stage.Call("Hints/AbilitiesPanelTutorial.NextButton"));
 
     stage.hand.Down(At(0.3, 0.5));
     stage.hand.Move(At(0.3, 0.6), 0.2f);

@@ -86,6 +86,9 @@ private:
         SetOn(Hub::StartPhaseEvent, "Reset");
     }
 
+    void OnFirstFrame() override {
+        for (PulseSprite& sprite : PulseSprites) sprite.Keep();
+    }
     void OnFrame() override {
         const float pulse = PulseTime.Evaluate(elapsed += Time::Delta());
         for (const PulseSprite& sprite : PulseSprites) sprite.Show(pulse);

@@ -82,7 +82,13 @@ private:
     }
 };
 
-// Knocks its object away from a hit and lets it settle. Hits from between two stations do not tilt it.
+// The way of a tilt from each station of the ring, its diagonals rounded as the fight has always had them.
+constexpr float kDiagonal = 0.707f;
+constexpr Vec2 kTiltWays[BF_GlitchManager::kStations] = {
+    {1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
+    {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+
+// Knocks its object away from a hit and lets it settle.
 class HitTilt : public Component {
 public:
     float DeltaAngle = 5;
@@ -95,15 +101,20 @@ public:
 protected:
     void TiltOn(Event<float>& hit) {
         Listen(hit, [this](float ringAngle) {
-            const float angle = std::trunc(ringAngle);
-            const bool atStation = std::fmod(angle, BF_GlitchManager::kStepAngle) == 0;
-            Self().SetLocalEuler(atStation ? Flat(Direction(angle) * DeltaAngle) : kZero);
+            Self().SetLocalEuler(Flat(Away(std::trunc(ringAngle)) * DeltaAngle));
             Restart(IERotObj, Ease(Ref<Object>(Self()), &Object::LocalRotation, &Object::SetLocalRotation,
                                    kNoRotation, kSettlePace, kSettleEnds));
         });
     }
 
 private:
+    // Which way a hit at a station tilts; hits from between two stations do not.
+    static Vec2 Away(float angle) {
+        const float station = angle / BF_GlitchManager::kStepAngle;
+        if (station < 0 || station >= std::size(kTiltWays) || station != std::trunc(station)) return {0, 0};
+        return kTiltWays[static_cast<size_t>(station)];
+    }
+
     static constexpr float kSettlePace = 5;
     // The tilt shows for a frame, then settles at frame ends to within a hundredth of a degree.
     static constexpr Ends kSettleEnds = Ends::Within(0.01f).FromFrameEnd().AfterStep();

@@ -21,18 +21,12 @@ constexpr Vec2 kClockwiseLessonSpot{0.25f, 0.5f}, kCounterclockwiseLessonSpot{0.
 
 // One of the two rotate buttons, which the lesson moves to a spot of its own for a while.
 struct RotateButton {
-    Ref<Object> button;
-    Ref<Animator> look;
-    Ref<CheckInteractibleButton> mirror;
-    std::optional<Anchors> home;
+    Object* button;
+    Animator* look;
+    CheckInteractibleButton* mirror;
+    std::optional<Anchors>& home;
 
-    static void Describe(Schema<RotateButton>& s) {
-        s.Field("Button", &RotateButton::button).Required();
-        s.Field("Animator_Fight_interface", &RotateButton::look).Required();
-        s.Field("CheckInteractibleButton", &RotateButton::mirror).Required();
-    }
-
-    void Present(Vec2 spot) {
+    void Present(Vec2 spot) const {
         home = look->Own<Widget>().GetAnchors();
         look->Own<Widget>().SetAnchors({spot, spot});
         look->Self().SetActive(true);
@@ -56,7 +50,9 @@ struct RotateButton {
 
 class BF_TutorialPanel final : public AnimatorDriver {
 public:
-    RotateButton Clockwise, Counterclockwise;
+    Ref<Object> ClockwiseButton, CounterclockwiseButton;
+    Ref<Animator> Animator_Clockwise_Fight_interface, Animator_Counterclockwise_Fight_interface;
+    Ref<CheckInteractibleButton> ClockwiseCheckInteractibleButton, CounterclockwiseCheckInteractibleButton;
     Ref<Object> InCenterObject, GlitchManagerRotator, GlitchManagerInterface, NextButton, CoreLifis;
     Ref<Animator> InCenterAnimator, GuardTutorialAttackContainer, GuardManagerAnimator, BackgroundAnimator;
     Ref<Animator> OracleAnimator, GlowLifesAnimation;
@@ -77,8 +73,15 @@ private:
     using Panel = BF_TutorialPanel;
 
     static void DescribeMoving(Schema<Panel>& s) {
-        s.Field("Clockwise", &Panel::Clockwise);
-        s.Field("Counterclockwise", &Panel::Counterclockwise);
+        s.Field("ClockwiseButton", &Panel::ClockwiseButton).Required();
+        s.Field("CounterclockwiseButton", &Panel::CounterclockwiseButton).Required();
+        s.Field("Animator_Clockwise_Fight_interface", &Panel::Animator_Clockwise_Fight_interface).Required();
+        s.Field("ClockwiseCheckInteractibleButton", &Panel::ClockwiseCheckInteractibleButton).Required();
+        s.Field("Animator_Counterclockwise_Fight_interface",
+                &Panel::Animator_Counterclockwise_Fight_interface)
+            .Required();
+        s.Field("CounterclockwiseCheckInteractibleButton", &Panel::CounterclockwiseCheckInteractibleButton)
+            .Required();
         s.Field("GlitchManagerRotator", &Panel::GlitchManagerRotator).Required();
         s.Field("GlitchManagerInterface", &Panel::GlitchManagerInterface).Required();
         s.Field("bf_GlitchManager", &Panel::bf_GlitchManager).Required();
@@ -88,21 +91,21 @@ private:
         });
         s.Hook("RotrateToStart", [](Panel& p) { p.bf_GlitchManager->RotateToZero(); });
         s.Hook("ActivateRotateButtons", [](Panel& p) {
-            p.Clockwise.Present(kClockwiseLessonSpot);
-            p.Counterclockwise.Present(kCounterclockwiseLessonSpot);
+            p.Clockwise().Present(kClockwiseLessonSpot);
+            p.Counterclockwise().Present(kCounterclockwiseLessonSpot);
         });
         s.Hook("ShowAnimRotateButtons", [](Panel& p) {
-            p.Clockwise.PutBack();
-            p.Counterclockwise.PutBack();
+            p.Clockwise().PutBack();
+            p.Counterclockwise().PutBack();
         });
         s.Hook("HideAnimRotateButtons", [](Panel& p) {
-            p.Clockwise.FadeOut();
-            p.Counterclockwise.FadeOut();
+            p.Clockwise().FadeOut();
+            p.Counterclockwise().FadeOut();
         });
-        s.Hook("ActiveClockwiseButton", [](Panel& p) { p.Clockwise.Activate(); });
-        s.Hook("DeactiveClockwiseButton", [](Panel& p) { HideIfPresent(p.Clockwise.button); });
-        s.Hook("ActiveCounterclockwiseButton", [](Panel& p) { p.Counterclockwise.Activate(); });
-        s.Hook("DeactiveCounterclockwiseButton", [](Panel& p) { HideIfPresent(p.Counterclockwise.button); });
+        s.Hook("ActiveClockwiseButton", [](Panel& p) { p.Clockwise().Activate(); });
+        s.Hook("DeactiveClockwiseButton", [](Panel& p) { HideIfPresent(p.ClockwiseButton); });
+        s.Hook("ActiveCounterclockwiseButton", [](Panel& p) { p.Counterclockwise().Activate(); });
+        s.Hook("DeactiveCounterclockwiseButton", [](Panel& p) { HideIfPresent(p.CounterclockwiseButton); });
     }
 
     static void DescribeShooting(Schema<Panel>& s) {
@@ -155,6 +158,18 @@ private:
     }
 
     void Advance() { Set(kTutorialStep, GetInt(kTutorialStep) + 1); }
+
+    RotateButton Clockwise() {
+        return {ClockwiseButton, Animator_Clockwise_Fight_interface, ClockwiseCheckInteractibleButton,
+                RTAnchordsClockwise};
+    }
+    RotateButton Counterclockwise() {
+        return {CounterclockwiseButton, Animator_Counterclockwise_Fight_interface,
+                CounterclockwiseCheckInteractibleButton, RTAnchordsCounterclockwise};
+    }
+
+    // Where each button stood before the lesson moved it.
+    std::optional<Anchors> RTAnchordsClockwise, RTAnchordsCounterclockwise;
 };
 
 class BFTutorial final : public Component {

@@ -8,7 +8,9 @@ namespace engine {
 
 // The engine's simulated time. Only the Engine advances it; game code reads it through Time.
 struct Timeline {
-    static constexpr float kShortestStep = 0.0001f;
+    // What a step of no length is taken as: one would never pay off the time owed, and time set going
+    // again without a new step would not move.
+    static constexpr float kStepForNone = 0.0001f;
 
     float scale = 1;
     float step = 0.033f;
@@ -44,7 +46,7 @@ inline void SetScale(float scale) { Shared<Timeline>().scale = scale > 0 ? scale
 // The length of a physics step in scaled seconds.
 inline float Step() { return Shared<Timeline>().step; }
 inline void SetStep(float seconds) {
-    Shared<Timeline>().step = seconds > Timeline::kShortestStep ? seconds : Timeline::kShortestStep;
+    Shared<Timeline>().step = seconds > 0 ? seconds : Timeline::kStepForNone;
 }
 
 // The frames a second that the game asks for.

@@ -86,7 +86,8 @@ private:
     }
 };
 
-// Flips "Top" every so often. The count waits while any of the listed animators is running.
+// Flips its own animator's "Top" every so often. The count waits while any of the listed animators is
+// running.
 class SwitchAnimatorTop final : public AnimatorDriver {
 public:
     std::vector<Ref<Animator>> AnimatorsList;
@@ -94,7 +95,6 @@ public:
     float Delay = 10;
 
     static void Describe(Schema<SwitchAnimatorTop>& s) {
-        s.Field("animator", &SwitchAnimatorTop::animator);
         s.Field("AnimatorsList", &SwitchAnimatorTop::AnimatorsList);
         s.Field("CellActive", &SwitchAnimatorTop::CellActive);
         s.Field("Delay", &SwitchAnimatorTop::Delay);
@@ -102,7 +102,7 @@ public:
 
 private:
     void OnFirstFrame() override {
-        if (!animator) animator = Self().Get<Animator>();
+        animator = Self().Get<Animator>();
         Start(FlipForEver());
     }
 

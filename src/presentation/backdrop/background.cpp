@@ -27,7 +27,7 @@ private:
     void OnFrame() override {
         Vec3 scale = Self().LocalScale();
         if (scale.x >= kLastScale || scale.y >= kLastScale) return Self().Destroy();
-        scale += kFirstGrowth * std::pow(1 - age / kGrowthSeconds, 4.0f) * Time::Delta();
+        scale += kFirstGrowth * std::pow((kGrowthSeconds - age) / kGrowthSeconds, 4.0f) * Time::Delta();
         Self().SetLocalScale(scale);
         age += Time::Delta();
         if (scale.x > kBorderScale && !std::exchange(TouchedBoardsEvent, true))
@@ -142,6 +142,7 @@ private:
     // Counts the music's own time, so the beat holds through a dip in pitch.
     Routine Pulse() {
         if (!PulseAudioSource) PulseAudioSource = FindOnLevelMusic<AudioSource>();
+        for (PulseSprite& sprite : PulseSprites) sprite.Keep();
         for (float musicTime = 0; PulseAudioSource;) {
             musicTime += Time::UnscaledDelta() * PulseAudioSource->pitch;
             const float beat = PulseTime.Evaluate(musicTime);

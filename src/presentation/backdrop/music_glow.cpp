@@ -42,6 +42,7 @@ private:
     void OnFirstFrame() override {
         if (!audioSource) audioSource = FindOnLevelMusic<AudioSource>();
         if (!FormTransform) FormTransform = Object::FindByName("ShakeForm");
+        for (const Renderer* image : PulseImages) colours.push_back(image ? image->color : Color());
         Restart(IEnumeratorPulse, Pulse(0));
     }
 
@@ -64,14 +65,17 @@ private:
             level, 0, Pace::Real(Speed),
             [this](float alpha) {
                 brightness = alpha;
-                for (Renderer* image : PulseImages) {
-                    if (image) image->color.a = alpha;
+                for (size_t i = 0; i < PulseImages.size(); ++i) {
+                    if (!PulseImages[i]) continue;
+                    PulseImages[i]->color = colours[i].WithAlpha(alpha);
                 }
                 if (FormTransform) FormTransform->SetLocalScale(Vec3(1 + alpha * TransformFactor));
             },
             Ends::Within(kEaseTolerance).AfterStep());
     }
 
+    // Each image's colour at the start: a pulse changes only how bright it is.
+    std::vector<Color> colours;
     float brightness = 0;
     bool bWin = false;
     RoutineHandle IEnumeratorPulse;

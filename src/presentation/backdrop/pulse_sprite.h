@@ -16,9 +16,16 @@ struct PulseSprite {
         s.Field("MaxAlpha", &PulseSprite::MaxAlpha);
     }
 
-    void Show(float beat) const {
-        if (spriteRenderer) spriteRenderer->color.a = std::lerp(StartAlpha, MaxAlpha, beat);
+    // The colour that the beat keeps, all but its opacity.
+    void Keep() {
+        if (spriteRenderer) color = spriteRenderer->color;
     }
+    void Show(float beat) const {
+        if (!spriteRenderer) return;
+        spriteRenderer->color = color.WithAlpha(StartAlpha + beat * (MaxAlpha - StartAlpha));
+    }
+
+    Color color;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ private:
     }
 };
 
-// Sends off a copy of a hidden ring in the direction it faces.
+// Sends off a copy of a ring in the direction it faces.
 class CoreLevelLaserCircleEmitter final : public Component {
 public:
     Ref<Object> coreLevelLaserCircle;
@@ -90,7 +90,6 @@ public:
         Object& ring = coreLevelLaserCircle->Copy(&Self());
         ring.SetLocalRotation(kNoRotation);
         ring.SetParent(nullptr);
-        ring.SetActive(true);
     }
 };
 

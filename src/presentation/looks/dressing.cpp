@@ -64,9 +64,12 @@ public:
     }
 
 private:
+    void OnFirstFrame() override { color = Own<Image>().color; }
     void OnFrame() override {
-        if (Target) Own<Image>().color.a = Target->colors.normal.a;
+        if (Target) Own<Image>().color = color.WithAlpha(Target->colors.normal.a);
     }
+
+    Color color;  // its own, kept whatever else tints it
 };
 
 // Marks a group of vector pictures; it does nothing in play.

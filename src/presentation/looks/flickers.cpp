@@ -46,14 +46,15 @@ public:
 
 private:
     static constexpr float kSpeed = 10;
+    static constexpr float kOut = 0.01f;
 
     void OnEnable() override {
         Listen(MapLevelButton::LoadLVLEvent, [this] { Start(Fade()); });
     }
 
     Routine Fade() {
-        while (lensFlare && lensFlare->brightness > 0) {
-            lensFlare->brightness = MoveTowards(lensFlare->brightness, 0, kSpeed * Time::Delta());
+        while (lensFlare && lensFlare->brightness > kOut) {
+            lensFlare->brightness = std::max(lensFlare->brightness - kSpeed * Time::Delta(), 0.0f);
             co_await FrameEnd();
         }
     }
@@ -97,40 +98,42 @@ public:
     }
 
 private:
-    static constexpr Ends kFadeEnds = Ends::Within(0.05f);
+    static constexpr Ends kFadeEnds = Ends::Within(0.05f).OnAlpha();
 
     struct Lamp {
         Ref<Renderer> look;
-        float alpha = 0;
+        Color color;  // as it was found
     };
 
     void OnFirstFrame() override {
         for (const Object* child : Self().Children()) {
-            if (Renderer* look = child->Get<Renderer>()) lamps.push_back({look, look->color.a});
+            if (Renderer* look = child->Get<Renderer>()) lamps.push_back({look, look->color});
         }
         if (!lamps.empty()) Start(TakeTurns());
     }
 
+    // Each next lamp is chosen as the last one goes out, before the rest between them.
     Routine TakeTurns() {
+        Lamp lamp = Random::Pick(lamps);
         co_await PutOut(lamps.front());
         for (;;) {
-            const Lamp lamp = Random::Pick(lamps);
             co_await Light(lamp);
             co_await Seconds(Random::Range(0.0f, Delay2));
             co_await PutOut(lamp);
+            lamp = Random::Pick(lamps);
             co_await Seconds(Random::Range(0.0f, Delay));
         }
     }
 
     Routine Light(Lamp lamp) const {
         if (!lamp.look) co_return;
-        lamp.look->color.a = 0;
+        lamp.look->color = lamp.color.WithAlpha(0);
         lamp.look->Self().SetActive(true);
-        co_await FadeTo(lamp.look, lamp.alpha, Speed, kFadeEnds);
+        co_await TintTo(lamp.look, lamp.color, Speed, kFadeEnds);
     }
 
     Routine PutOut(Lamp lamp) const {
-        co_await FadeTo(lamp.look, 0, Speed, kFadeEnds);
+        co_await TintTo(lamp.look, lamp.color.WithAlpha(0), Speed, kFadeEnds);
         if (lamp.look) lamp.look->Self().SetActive(false);
     }
 

@@ -6,6 +6,10 @@ namespace {
 
 // Flickers among its cells.
 class AnimatedTextureExtendedUV2 final : public TextureSheet {
+public:
+    static void Describe(Schema<AnimatedTextureExtendedUV2>& s) { TextureSheet::Describe(s, false); }
+
+private:
     static constexpr int kLots = 100;
 
     void OnFirstFrame() override { ShowAnyCell(); }
@@ -13,7 +17,7 @@ class AnimatedTextureExtendedUV2 final : public TextureSheet {
         if (HasWaited(1 / fps)) ShowAnyCell();
     }
 
-    void ShowAnyCell() { ShowCell(Random::Range(0, kLots)); }
+    void ShowAnyCell() { MoveToCell(Random::Range(0, kLots)); }
 };
 
 // Loops over a rectangle of the sheet, which stops short of the end row and column.
@@ -51,13 +55,23 @@ const Registered<CoreTextureAnimatedTextureExtendedUV, AnimatedTextureExtendedUV
 
 void TextureSheet::OnCreate() { renderer = ItemAt(Self().GetAll<TexturedRenderer>(), MaterialNum); }
 
-void TextureSheet::ShowCell(int n, int rowLength) {
-    if (!renderer || std::min({totalCells, rowLength, colCount, rowCount}) <= 0) return;
+std::optional<Vec2> TextureSheet::OffsetOf(int n, int rowLength) const {
+    if (!renderer || std::min({totalCells, rowLength, colCount, rowCount}) <= 0) return std::nullopt;
     const int cell = n % totalCells;
     const int column = colNumber + cell % rowLength;
     const int row = rowNumber + cell / rowLength;
-    renderer->textureScale = 1.0f / Vec2(colCount, rowCount);
-    renderer->textureOffset = Vec2(column, rowCount - 1 - row) * renderer->textureScale;
+    return Vec2(column, rowCount - 1 - row) * CellSize();
+}
+
+void TextureSheet::ShowCell(int n, int rowLength) {
+    if (const std::optional<Vec2> offset = OffsetOf(n, rowLength)) {
+        renderer->textureScale = CellSize();
+        renderer->textureOffset = *offset;
+    }
+}
+
+void TextureSheet::MoveToCell(int n) {
+    if (const std::optional<Vec2> offset = OffsetOf(n, colCount)) renderer->textureOffset = *offset;
 }
 
 bool TextureSheet::HasWaited(float seconds) {

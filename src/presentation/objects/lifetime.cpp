@@ -90,8 +90,6 @@ public:
         if (!InstanciateModule || !Ancore) return;
         Object& copy = InstanciateModule->Copy(Ancore->Position(), Ancore->Rotation(), Parent);
         copy.SetLocalScale(kOne);
-        // A template is kept hidden in its scene; its copies are not.
-        copy.SetActive(true);
     }
 };
 

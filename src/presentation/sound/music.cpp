@@ -19,7 +19,15 @@ public:
     float StartSpeed = 0.33f;               // gaps a second
     float EndSpeed = 1;                     // volume a second
     bool MustCheckGlobalTimeScale = false;  // the pitch follows the time scale, mildly
-    std::optional<std::vector<std::string>> DondDestroySceneNames;
+    struct SceneName {
+        std::string SceneName_;
+
+        static void Describe(Schema<SceneName>& s) {
+            s.Field("SceneName_", &SceneName::SceneName_);
+            s.Shorthand("SceneName_");
+        }
+    };
+    std::optional<std::vector<SceneName>> DondDestroySceneNames;
 
     static void Describe(Schema<Music>& s) {
         s.Field("AS", &Music::AS).Required();
@@ -54,7 +62,7 @@ private:
     static constexpr float kHitPitch = 0.3f;
     static constexpr float kMenuPitch = 0.6f;
     static constexpr float kMenuDelay = 2;
-    static constexpr float kStandstillPitch = 2.0f / 3;
+    static constexpr float kQuiet = 0.01f;
     static constexpr Pace kSag = Pace::Real(1);
     static constexpr Pace kRise = Pace::Real(4);
 
@@ -71,7 +79,7 @@ private:
         Listen(InterfaceCanvas::CloseBonuseMenuEvent, &Music::RestorePitch);
         Listen(GameManager::WinEvent, [this] { Restart(StartWinIE, FadeOut()); });
         Listen(PublicNextLevel::NextLevelEvent, [this] {
-            if (!DondDestroySceneNames) Restart(StartWinIE, FadeOut());
+            if (!DondDestroySceneNames) Start(EndMusic());
         });
     }
 
@@ -87,12 +95,13 @@ private:
 
     void OnFrame() override {
         if (AS && CheckGlobalTimeScale && MustCheckGlobalTimeScale)
-            AS->pitch = std::lerp(kStandstillPitch, 1.0f, Time::Scale());
+            AS->pitch = (Time::Scale() + 2) / 3;  // 2 / 3 at a standstill
     }
 
     void OnSceneLoaded() override {
         if (!OutlivesScene()) return;
-        MustDestroyed = std::ranges::count(*DondDestroySceneNames, Scenes::ActiveName()) == 0;
+        MustDestroyed =
+            std::ranges::count(*DondDestroySceneNames, Scenes::ActiveName(), &SceneName::SceneName_) == 0;
         if (MustDestroyed) Start(EndMusic());
     }
 
@@ -113,17 +122,22 @@ private:
     }
 
     Routine FadeOut() {
-        while (AS && AS->volume > 0) {
-            AS->volume = MoveTowards(AS->volume, 0, Time::Delta() * EndSpeed);
-            co_await FrameEnd();
-        }
+        co_await FadeToQuiet();
+        if (AS) AS->volume = 0;
     }
 
     // A fade-in still under way would hold the volume up, and the music would never end.
     Routine EndMusic() {
         Stop(StartWinIE);
-        co_await FadeOut();
+        co_await FadeToQuiet();
         if (MustDestroyed) Self().Destroy();
+    }
+
+    Routine FadeToQuiet() {
+        while (AS && AS->volume > kQuiet) {
+            AS->volume = std::max(AS->volume - Time::Delta() * EndSpeed, 0.0f);
+            co_await FrameEnd();
+        }
     }
 
     bool CheckGlobalTimeScale = true;  // false while the ability menu has the pitch

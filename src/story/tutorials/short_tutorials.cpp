@@ -223,8 +223,10 @@ public:
     // Sets of images that are to take touches, or not.
     std::vector<std::vector<ChangeRaycastImage>> ChangeRaycastImagesMasses;
 
+    // Only a slow-down: the ability menu brings time back, and the machine steps by itself.
     static void Describe(Schema<AbilitiesPanelTutorial>& s) {
-        s.Inherit<Tutorial>();
+        s.Field("animator", &AbilitiesPanelTutorial::animator).Required();
+        s.Hook("SlowTime", &AbilitiesPanelTutorial::SlowTime);
         s.Field("ChangeRaycastImagesMasses", &AbilitiesPanelTutorial::ChangeRaycastImagesMasses);
         s.Hook("_ChangeRaycastImageMass", &AbilitiesPanelTutorial::_ChangeRaycastImageMass);
     }

@@ -29,6 +29,16 @@ TEST(Music, FadesInDipsForAShotReturnsAndEndsAtTheWin) {
     EXPECT_EQ(music.volume, 0);
 }
 
+TEST(Music, LeavingTheSceneFadesItToAWhisperAndLeavesItThere) {
+    ShowStage stage("Music: {Music: {EndSpeed: 0.7}}");
+    const AudioSource& music = stage.Get<AudioSource>("Music");
+    stage.Wait(4.5f);
+    PublicNextLevel::NextLevelEvent.Raise();
+    stage.Wait(2);
+    EXPECT_GT(music.volume, 0);
+    EXPECT_LE(music.volume, 0.01f);
+}
+
 TEST(Music, TheAbilityMenuKeepsThePitchDownEvenWhileTimeStandsStill) {
     ShowStage stage;
     const AudioSource& music = stage.Get<AudioSource>("Music");
