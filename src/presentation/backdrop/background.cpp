@@ -154,7 +154,7 @@ private:
 
     void ScaleTo(Vec3 scale) {
         Restart(IESetScale, Ease(Ref(Self()), &Object::LocalScale, &Object::SetLocalScale, scale, ZoomSpeed,
-                                 kScaleTolerance));
+                                 Ends::Snap(kScaleTolerance)));
     }
 
     void OnWin() {
