@@ -133,6 +133,7 @@ private:
     void HitedRegularModule(Object& module);
     void HitedStrengthenedModule(Object& module);
     void TouchCore(Object& core);
+    void PutOutBurningBox();
     void LeaveContact(int layer);
     void EnterCoreZone();
     void LeaveCoreZone();

@@ -38,6 +38,28 @@ TEST(Contacts, OnlyTheNearestOfAColumnBreaks) {
     EXPECT_TRUE(arena["Middle"].IsActive() && arena["Far"].IsActive());
 }
 
+// The burning box of the super strike goes out at a module or a counted core hit, not at a touch of the core.
+TEST(Contacts, OnlyAModuleOrACountedCoreHitPutsOutTheBurningBox) {
+    const struct {
+        const char* what;
+        std::string obstacle;
+        Vec2 heading;
+        bool burns;
+    } cases[] = {{"a touch of the core", "", -kStart, true},
+                 {"an indestructible module", Block("Box", "indestructible", kAhead), {0, 1}, false}};
+    for (const auto& touch : cases) {
+        SCOPED_TRACE(touch.what);
+        Arena arena(touch.obstacle);
+        const Tally touches(Vureru::SimpleBitCore), walls(Vureru::HitIndescructibleEvent);
+        arena.Launch(kStart, Normalized(touch.heading));
+        arena.Frames();
+        Object& box = arena.Avatar().BoxFireTriger->Self();
+        box.SetActive(true);
+        ASSERT_TRUE(arena.WaitUntil([&] { return touches.count + walls.count > 0; }));
+        EXPECT_EQ(box.IsActive(), touch.burns);
+    }
+}
+
 TEST(Contacts, ABackAndForthBetweenTwoWallsIsBentAtTheThirdHit) {
     Arena arena;
     const Tally hits(Vureru::HitScreenEdgeEvent);
