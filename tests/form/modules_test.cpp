@@ -262,6 +262,21 @@ TEST(Switch, ARandomOneAlwaysMovesOnIfItCan) {
     }
 }
 
+// Another switch's flash runs beside the switch's own, which keeps fading on its own time.
+TEST(Switch, AFlashForAnotherRunsBesideItsOwn) {
+    FormArena arena(
+        "Switch: {base: modules/switch}, Follower: {base: modules/switch, SwitcherModuleScript: "
+        "{FlashWithOther: "
+        "true}}");
+    const MeshRenderer& overlay = *arena.At("Follower/Flash").Get<MeshRenderer>();
+    arena.Call("Shaker/Form/Follower/SwitcherModuleScript.Switch(true)");
+    arena.Wait(0.2f);
+    arena.Call("Shaker/Form/Switch/SwitcherModuleScript.Switch(true)");
+    EXPECT_EQ(overlay.color.a, 1);
+    arena.Wait(0.25f);
+    EXPECT_LT(overlay.color.a, 1);
+}
+
 TEST(Arrow, StepsOnceUntilItIsRearmed) {
     FormArena arena("Arrow: {base: modules/arrow, vars: {moves: Dial, forward: false}}, Dial: form/turning");
     for (const int expected : {3, 2}) {

@@ -149,7 +149,9 @@ void SwitcherModuleScript::OnEnable() {
     CanPlaySound = true;
     Listen(GameManager::LoseEvent, &SwitcherModuleScript::Rewind);
     Listen(SwitchedByEvent, [this](SwitcherModuleScript& sender) {
-        if (FlashWithOther && &sender != this) Blink();
+        if (!FlashWithOther || &sender == this) return;
+        ToggleSecondMesh();
+        Start(Fade());
     });
 }
 
@@ -195,8 +197,12 @@ void SwitcherModuleScript::Announce() {
 }
 
 void SwitcherModuleScript::Blink() {
-    if (SecondMesh) SecondMesh->SetActive(!SecondMesh->IsOwnActive());
+    ToggleSecondMesh();
     Flash();
+}
+
+void SwitcherModuleScript::ToggleSecondMesh() {
+    if (SecondMesh) SecondMesh->SetActive(!SecondMesh->IsOwnActive());
 }
 
 void SwitcherModuleScript::Rewind() {
