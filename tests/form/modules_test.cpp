@@ -309,6 +309,35 @@ TEST(Arrow, ItsBackTwinBumpsAtTheHitsThatWorkTheDial) {
     EXPECT_EQ(dial.GetInt("AnimNum"), spent);
 }
 
+TEST(Arrow, HidingASpentOneDoesNotRearmIt) {
+    FormArena arena("Arrow: {base: modules/arrow, vars: {moves: Dial}}, Dial: form/turning");
+    const Animator& dial = *arena.At("Dial").Get<Animator>();
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    arena.HideAndShow();
+    const int shown = dial.GetInt("AnimNum");
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    EXPECT_EQ(dial.GetInt("AnimNum"), shown);
+    // Its own bump, which the hiding cut short, still re-arms it.
+    arena.Wait(0.8f);
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    EXPECT_NE(dial.GetInt("AnimNum"), shown);
+}
+
+TEST(SlicePuzzle, IsFoundSolvedInTheFrameItsLastTurnEnds) {
+    FormArena arena("Puzzle: form/slice_puzzle", "scale: 0.4");
+    const Object& pivot = arena.At("Puzzle/Walls/Pivot");
+    const Animator& form = *arena.At("Puzzle").Get<Animator>();
+    const Quat front = FromEuler({0, 0, 90});
+    for (const std::string_view rotator : {"Right", "Front"}) {
+        arena.Call(format("Shaker/Form/Puzzle/Walls/{}/RotatorModule.Switch", rotator));
+        arena.Wait(2.5f);
+    }
+    arena.Call("Shaker/Form/Puzzle/Walls/Front/RotatorModule.Switch");
+    arena.Frames();
+    ASSERT_TRUE(arena.WaitUntil([&] { return pivot.LocalRotation() == front; }));
+    EXPECT_TRUE(form.GetBool("Phase2"));
+}
+
 TEST(SlicePuzzle, TurnsThatHidingCutsShortStillSolveIt) {
     FormArena arena("Puzzle: form/slice_puzzle", "scale: 0.4");
     arena.Form().SetLocalEuler({20, 30, 40});
