@@ -255,6 +255,16 @@ TEST_F(StopModule, AStickHiddenUnderTheFingerGivesSwipesBack) {
     EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
 }
 
+// Only a release sends the knob home: a stick hidden under the finger shows its old offset when it comes
+// back.
+TEST_F(StopModule, AStickHiddenUnderTheFingerKeepsItsKnobWhereItWas) {
+    arena["Canvas/Stick"].SetActive(false);
+    arena.Frames();
+    arena["Canvas/Stick"].SetActive(true);
+    arena.Frames();
+    EXPECT_NEAR(arena.Get<Widget>("Canvas/Stick/Rest/Knob").At().x, -70, 0.1f);
+}
+
 TEST(Flight, CrazyBouncingClosesASlowMotionThatIsUnderWay) {
     Arena arena(Block("Box", "indestructible", kAhead) +
                 Block("Other", "indestructible", {1.5f, -2.4f, 0}, "active: false"));
