@@ -265,6 +265,21 @@ TEST_F(StopModule, AStickHiddenUnderTheFingerKeepsItsKnobWhereItWas) {
     EXPECT_NEAR(arena.Get<Widget>("Canvas/Stick/Rest/Knob").At().x, -70, 0.1f);
 }
 
+// The arrow follows every drag of the stick, held or not; only a held avatar is fired.
+TEST(Flight, EveryDragOfTheStickTurnsAndShowsTheArrow) {
+    Arena arena;
+    arena.Launch();
+    arena.Frames(2);
+    Object& arrow = *arena.Avatar().Aim;
+    AimingButton::DragEvent.Raise(Vec2{-1, 0});
+    EXPECT_TRUE(arrow.IsOwnActive());
+    EXPECT_NEAR(DeltaAngle(arrow.Euler().z, 90), 0, 0.01f);
+    const Vec2 flying = arena.Velocity();
+    AimingButton::EndDragEvent.Raise(Vec2{-1, 0});
+    arena.Frames();
+    EXPECT_LT(Distance(arena.Velocity(), flying), 0.01f);
+}
+
 TEST(Flight, CrazyBouncingClosesASlowMotionThatIsUnderWay) {
     Arena arena(Block("Box", "indestructible", kAhead) +
                 Block("Other", "indestructible", {1.5f, -2.4f, 0}, "active: false"));
