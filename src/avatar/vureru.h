@@ -254,6 +254,8 @@ private:
     void ActiveteEffect();
     void PutOn(const Look& look);
     void TakeOffLook();
+    Routine TakeOffLater(BonusesGlitch worn);
+    void TakeOff(std::optional<BonusesGlitch> worn);
     void UpdateCrazyLook();
     void PauseCurEffect();
     void PlayCurEffect();

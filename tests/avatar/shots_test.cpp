@@ -46,6 +46,19 @@ TEST(Shots, OnlyABareShotHurtsTheCoreAndTheLastOneWinsForGood) {
     EXPECT_TRUE(arena.Avatars().empty());
 }
 
+// Taken into the core, the avatar keeps its plain look until the end of that frame.
+TEST(Shots, ThePlainLookOutlastsTheWinningHitByAFrame) {
+    Arena arena;
+    arena.Launch();
+    arena.Wait(0.2f);
+    std::vector<std::string> heard;
+    const Connection hit = Vureru::HitCoreEvent.Connect([&] { heard.push_back("hit"); });
+    const Connection off = Vureru::DisaledNormalGlitchEvent.Connect([&] { heard.push_back("off"); });
+    arena.Avatar().BonusGlitch = Bonus::InCore;
+    arena.Frames(2);
+    EXPECT_THAT(heard, testing::ElementsAre("hit", "off"));
+}
+
 TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     Arena arena(Block("Box", "indestructible", {0, -1.5f, 4}));
     const Tally winHits(Vureru::StartWinHitEvent), simpleHits(Vureru::StartSimpleHitEvent);
