@@ -147,6 +147,19 @@ TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
     EXPECT_EQ(arena.Hub().GameState, State::Run);
 }
 
+// Shown again, each pseudo-avatar starts from its place, and the flash from wherever it was left.
+TEST(SuperStrike, ShownAgainItsSwarmStartsHomeAndItsFlashAsItWasLeft) {
+    Arena arena(kStrike);
+    Object& strike = arena["Strike"];
+    Object& spark = arena.Get<SuperInCenter>("Strike").PseudoGlitchObjects[0]->Self();
+    Sprite& flash = arena.Get<Sprite>("Strike/Flash");
+    spark.SetLocalPosition({0, 1, 0});
+    flash.color.a = 0.3f;
+    strike.SetActive(true);
+    EXPECT_EQ(spark.LocalPosition().y, 0);
+    EXPECT_EQ(flash.color.a, 0.3f);
+}
+
 TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {
     Arena arena;
     const Tally deaths(Vureru::GlitchDiedEvent), strikes(Vureru::ShowSuperInCenterEvent);
