@@ -218,7 +218,9 @@ void SwitcherModuleScript::Advance(Animator& animator) const {
     if (!RandomSwitch) {
         animator.SetInt(kAnimNum, state + 1 < count ? state + 1 : 0);
     } else if (count >= 2) {
-        animator.SetInt(kAnimNum, (state + Random::Range(1, count)) % count);
+        int next = state;
+        while (next == state) next = Random::Range(0, count);
+        animator.SetInt(kAnimNum, next);
     }
 }
 
