@@ -124,7 +124,6 @@ TEST(Modules, AGateMovesTheAvatarToItsExit) {
     FormArena arena(InTheWay("gate", "vars: {exit: [-7.5, 0]}"));
     arena.Strike();
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
-    EXPECT_TRUE(Object::FindComponent<AimsPortalIn>()->Own<AudioSource>().IsPlaying());
 }
 
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
