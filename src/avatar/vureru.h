@@ -133,6 +133,7 @@ private:
     void HitedRegularModule(Object& module);
     void HitedStrengthenedModule(Object& module);
     void TouchCore(Object& core);
+    void PutOutBurningBox();
     void LeaveContact(int layer);
     void EnterCoreZone();
     void LeaveCoreZone();
@@ -253,6 +254,8 @@ private:
     void ActiveteEffect();
     void PutOn(const Look& look);
     void TakeOffLook();
+    Routine TakeOffLater(BonusesGlitch worn);
+    void TakeOff(std::optional<BonusesGlitch> worn);
     void UpdateCrazyLook();
     void PauseCurEffect();
     void PlayCurEffect();

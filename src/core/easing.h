@@ -5,7 +5,7 @@
 //
 //     co_await FadeTo(Glow, 0, 2);                                  // opacity, at 2 gaps a second
 //     Restart(IEVolume, Ease(Source, &AudioSource::volume, 1, Pace::Real(10)));
-//     co_await Ease(Angle, 0, 5, 0.1f);                             // set to 0 once within 0.1
+//     co_await Ease(Angle, 0, 5, Ends::Snap(0.1f));                 // set to 0 once within 0.1
 //     co_await FadeTo(Glow, 0, 3, Ends::Within(0.1f));              // left where it is once within 0.1
 //     co_await EaseWith(pitch, 1, 3, [this](float p) { SetPitch(p); });
 //
@@ -41,12 +41,12 @@ private:
     float (*clock_)();
 };
 
-// When an ease stops and how it starts. A plain number is the tolerance of `Snap`.
+// When an ease stops and how it starts. A tolerance is always named, so that it cannot pass for a rate.
 class Ends {
 public:
-    constexpr Ends(float tolerance = kEaseTolerance) : tolerance_(tolerance) {}
+    constexpr Ends() = default;
     // Once within the tolerance the value is set to the target.
-    static constexpr Ends Snap(float tolerance = kEaseTolerance) { return {tolerance}; }
+    static constexpr Ends Snap(float tolerance = kEaseTolerance) { return Ends(tolerance); }
     // Once within the tolerance the value is left where it is.
     static constexpr Ends Within(float tolerance) {
         Ends ends(tolerance);
@@ -68,13 +68,14 @@ public:
     bool OnAlphaOnly() const { return onAlpha_; }
 
 private:
+    constexpr explicit Ends(float tolerance) : tolerance_(tolerance) {}
     constexpr Ends With(bool Ends::*flag) const {
         Ends ends = *this;
         ends.*flag = true;
         return ends;
     }
 
-    float tolerance_;
+    float tolerance_ = kEaseTolerance;
     bool snaps_ = true, afterStep_ = false, fromFrameEnd_ = false, onAlpha_ = false;
 };
 

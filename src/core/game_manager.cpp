@@ -86,7 +86,8 @@ void GameManager::OnFirstFrame() {
     ClearSound();
     CoreTransform = Object::FindByTag("CoreModule");
     Pause(false);
-    if (!inputManager) inputManager = Object::FindComponent<InputManager>();
+    if (const Object* named = inputManager ? nullptr : Object::FindByName("InputManager"))
+        inputManager = named->Get<InputManager>();
     SetInputActive(false);
     PrepareEffects();
 }

@@ -12,6 +12,11 @@
 namespace game {
 namespace {
 
+// Goes on at once when the machine is ready, as it is as soon as its object is shown.
+Routine Initialised(Ref<Animator> animator) {
+    while (animator && !animator->IsInitialised()) co_await NextFrame();
+}
+
 // Shows the big target over the form while a super strike is ready and no shot is under way.
 class FormInterface final : public Component {
 public:
@@ -24,40 +29,49 @@ public:
 private:
     void OnEnable() override {
         Listen(InterfaceCanvas::RedySuperInCenterEvent, [this] {
-            Show();
+            SetFormBigTarget(true);
             EnableFormBigTarget = true;
         });
         Listen(InterfaceCanvas::EndLoadSuperInCenterEvent, [this] {
             EnableFormBigTarget = false;
             FormBigTarget->Self().SetActive(false);
+            SetFormBigTargetSetBoolEnd(false);
         });
-        Listen(InterfaceCanvas::ExitLoadSuperInCenterEvent, &FormInterface::Show);
+        Listen(InterfaceCanvas::ExitLoadSuperInCenterEvent, [this] { SetFormBigTarget(true); });
 
         for (auto* event : {&Vureru::StartSimpleHitEvent, &Vureru::StartWinHitEvent,
                             &Vureru::StartSuperIncenterEvent, &Vureru::StartBouncingEvent})
-            Listen(*event, &FormInterface::Hide);
+            Listen(*event, [this] { SetFormBigTarget(false); });
         for (auto* event : {&Vureru::EndSimpleHitEvent, &Vureru::EndWinHitEvent, &Vureru::EndBouncingEvent}) {
             Listen(*event, [this] {
-                if (EnableFormBigTarget) Show();
+                if (EnableFormBigTarget) SetFormBigTarget(true);
             });
         }
 
-        Listen(GameManager::LoseEvent, &FormInterface::Hide);
+        Listen(GameManager::LoseEvent, [this] { SetFormBigTarget(false); });
         Listen(GameManager::WinEvent, [this] {
             bWin = true;
-            Hide();
+            SetFormBigTarget(false);
         });
     }
 
-    void Show() {
-        if (bWin) return;
-        FormBigTarget->Self().SetActive(true);
-        FormBigTarget->SetBool("End", false);
+    void SetFormBigTarget(bool activate) { Restart(IEFormBigTarget_, ShowTarget(activate && !bWin)); }
+    void SetFormBigTargetSetBoolEnd(bool val) { Restart(IEFormBigTargetSetBoolEnd, SetEnd(val)); }
+
+    Routine ShowTarget(bool show) {
+        if (show) FormBigTarget->Self().SetActive(true);
+        co_await SetEnd(!show);
     }
-    void Hide() { FormBigTarget->SetBool("End", true); }
+
+    // A marker that is switched off keeps the change until it is shown again.
+    Routine SetEnd(bool end) {
+        co_await Initialised(FormBigTarget);
+        if (FormBigTarget) FormBigTarget->SetBool("End", end);
+    }
 
     bool EnableFormBigTarget = false;
     bool bWin = false;
+    RoutineHandle IEFormBigTarget_, IEFormBigTargetSetBoolEnd;
 };
 
 // Shows guides around the form once a finger has been down for a moment.
@@ -86,17 +100,17 @@ private:
 
     Routine Show() {
         co_await Seconds(Delay);
-        for (Animator* guide : Anims) {
+        for (const Ref<Animator>& guide : Anims) {
             guide->Self().SetActive(true);
-            guide->SetBool("On", true);
-            co_await NextFrame();
+            co_await Initialised(guide);
+            if (guide) guide->SetBool("On", true);
         }
     }
 
     void Hide() {
         Stop(IEStartDelay);
         for (Animator* guide : Anims) {
-            if (guide->IsEnabled()) guide->SetBool("On", false);
+            if (guide->IsEnabled() && guide->IsInitialised()) guide->SetBool("On", false);
         }
     }
 

@@ -101,7 +101,6 @@ private:
 
     void OnEnable() override {
         Listen(GameManager::WinEvent, [this] { Cell->Self().SetActive(false); });
-        Cell->SetInt(kAnimNum, kHidden);
     }
     void OnContact(const Contact&) override { Restart(IEOnOffCell, OnOffCell()); }
 

@@ -29,15 +29,17 @@ inline Routine DriftToScale(Ref<Object> object, Vec3 scale, Pace pace, float tol
 inline constexpr float kSettled = kAlmostEqual;
 
 inline Routine SettleAt(Ref<Object> object, Vec3 localPosition, Pace pace, float tolerance = kSettled) {
-    return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace, tolerance);
+    return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace,
+                Ends::Snap(tolerance));
 }
 
 inline Routine SettleScale(Ref<Object> object, Vec3 scale, Pace pace, float tolerance = kSettled) {
-    return Ease(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, tolerance);
+    return Ease(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, Ends::Snap(tolerance));
 }
 
 inline Routine SettleRotation(Ref<Object> object, Quat localRotation, Pace pace, float degrees) {
-    return Ease(object, &Object::LocalRotation, &Object::SetLocalRotation, localRotation, pace, degrees);
+    return Ease(object, &Object::LocalRotation, &Object::SetLocalRotation, localRotation, pace,
+                Ends::Snap(degrees));
 }
 
 // The scale of a form on an unusually tall or wide screen.

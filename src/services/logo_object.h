@@ -15,7 +15,11 @@ public:
     std::string FirstStartLevelName;
     std::string OtherLevelName;
 
-    Logo_object() { SilenceMixer = false; }
+    Logo_object() {
+        SilenceMixer = false;
+        waitsInGameTime = true;
+        waitsFinalDelay = false;
+    }
     static void Describe(Schema<Logo_object>& s);
 
     // Only the first call counts.

@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "core/progress/exp_manager.h"
+#include "form/core_cues.h"
 
 namespace test {
 namespace {
@@ -98,6 +99,22 @@ TEST(Clones, TheAttemptGoesOnUntilTheLastOfAWaveHasDied) {
     clone.BonusGlitch = Bonus::Death;
     arena.Frames(3);
     EXPECT_EQ(deaths.count, 1);
+}
+
+// A clone made after the final hit was armed has not heard of it: only the avatars that heard it shoot the
+// final hit.
+TEST(Clones, OneMadeAfterTheFinalHitIsArmedDoesNotShootIt) {
+    Arena arena;
+    arena.Launch();
+    arena.Wait(0.2f);
+    CheckFinalCoreLevelAnimations::FinalHitEvent.Raise();
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    const Tally finals(Vureru::CoreLevelEndHit);
+    InterfaceCanvas::InCenterEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return finals.count > 0; }, 30));
+    arena.Frames(2);
+    EXPECT_EQ(finals.count, 1);
 }
 
 TEST(Clones, AFireGoingOutElsewhereDoesNotReviveALingeringDeadOne) {

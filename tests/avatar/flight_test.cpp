@@ -38,6 +38,28 @@ TEST(Contacts, OnlyTheNearestOfAColumnBreaks) {
     EXPECT_TRUE(arena["Middle"].IsActive() && arena["Far"].IsActive());
 }
 
+// The burning box of the super strike goes out at a module or a counted core hit, not at a touch of the core.
+TEST(Contacts, OnlyAModuleOrACountedCoreHitPutsOutTheBurningBox) {
+    const struct {
+        const char* what;
+        std::string obstacle;
+        Vec2 heading;
+        bool burns;
+    } cases[] = {{"a touch of the core", "", -kStart, true},
+                 {"an indestructible module", Block("Box", "indestructible", kAhead), {0, 1}, false}};
+    for (const auto& touch : cases) {
+        SCOPED_TRACE(touch.what);
+        Arena arena(touch.obstacle);
+        const Tally touches(Vureru::SimpleBitCore), walls(Vureru::HitIndescructibleEvent);
+        arena.Launch(kStart, Normalized(touch.heading));
+        arena.Frames();
+        Object& box = arena.Avatar().BoxFireTriger->Self();
+        box.SetActive(true);
+        ASSERT_TRUE(arena.WaitUntil([&] { return touches.count + walls.count > 0; }));
+        EXPECT_EQ(box.IsActive(), touch.burns);
+    }
+}
+
 TEST(Contacts, ABackAndForthBetweenTwoWallsIsBentAtTheThirdHit) {
     Arena arena;
     const Tally hits(Vureru::HitScreenEdgeEvent);
@@ -231,6 +253,31 @@ TEST_F(StopModule, AStickHiddenUnderTheFingerGivesSwipesBack) {
     arena.Frames(2);
     EXPECT_TRUE(Swipes());
     EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
+}
+
+// Only a release sends the knob home: a stick hidden under the finger shows its old offset when it comes
+// back.
+TEST_F(StopModule, AStickHiddenUnderTheFingerKeepsItsKnobWhereItWas) {
+    arena["Canvas/Stick"].SetActive(false);
+    arena.Frames();
+    arena["Canvas/Stick"].SetActive(true);
+    arena.Frames();
+    EXPECT_NEAR(arena.Get<Widget>("Canvas/Stick/Rest/Knob").At().x, -70, 0.1f);
+}
+
+// The arrow follows every drag of the stick, held or not; only a held avatar is fired.
+TEST(Flight, EveryDragOfTheStickTurnsAndShowsTheArrow) {
+    Arena arena;
+    arena.Launch();
+    arena.Frames(2);
+    Object& arrow = *arena.Avatar().Aim;
+    AimingButton::DragEvent.Raise(Vec2{-1, 0});
+    EXPECT_TRUE(arrow.IsOwnActive());
+    EXPECT_NEAR(DeltaAngle(arrow.Euler().z, 90), 0, 0.01f);
+    const Vec2 flying = arena.Velocity();
+    AimingButton::EndDragEvent.Raise(Vec2{-1, 0});
+    arena.Frames();
+    EXPECT_LT(Distance(arena.Velocity(), flying), 0.01f);
 }
 
 TEST(Flight, CrazyBouncingClosesASlowMotionThatIsUnderWay) {

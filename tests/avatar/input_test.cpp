@@ -84,6 +84,18 @@ TEST(LaunchPad, HoldsTheAvatarUnderThePressAndSendsItTowardTheRelease) {
     EXPECT_EQ(Analytics::Get().Recorded("Level_Start").size(), 1u);
 }
 
+// The marker's arrow points from the avatar to the finger, less a quarter turn, even with no gap between
+// them.
+TEST(LaunchPad, TheArrowPointsTheWayOfTheFinger) {
+    Arena arena;
+    arena.hand.Down(arena.OnScreen({-1, -3}));
+    arena.Frames();
+    const Object& arrow = arena["Pad/Marker/Arrow"];
+    EXPECT_NEAR(DeltaAngle(arrow.Euler().z, -90), 0, 0.01f);
+    arena.hand.Move(arena.OnScreen({-1, -1}), 0.2f);
+    EXPECT_NEAR(DeltaAngle(arrow.Euler().z, 0), 0, 0.5f);
+}
+
 TEST(LaunchPad, IgnoresASecondFingerAndSendsAPlainTapUpward) {
     Arena arena;
     arena.hand.Down(arena.OnScreen({0, 3}));

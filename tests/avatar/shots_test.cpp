@@ -46,6 +46,19 @@ TEST(Shots, OnlyABareShotHurtsTheCoreAndTheLastOneWinsForGood) {
     EXPECT_TRUE(arena.Avatars().empty());
 }
 
+// Taken into the core, the avatar keeps its plain look until the end of that frame.
+TEST(Shots, ThePlainLookOutlastsTheWinningHitByAFrame) {
+    Arena arena;
+    arena.Launch();
+    arena.Wait(0.2f);
+    std::vector<std::string> heard;
+    const Connection hit = Vureru::HitCoreEvent.Connect([&] { heard.push_back("hit"); });
+    const Connection off = Vureru::DisaledNormalGlitchEvent.Connect([&] { heard.push_back("off"); });
+    arena.Avatar().BonusGlitch = Bonus::InCore;
+    arena.Frames(2);
+    EXPECT_THAT(heard, testing::ElementsAre("hit", "off"));
+}
+
 TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     Arena arena(Block("Box", "indestructible", {0, -1.5f, 4}));
     const Tally winHits(Vureru::StartWinHitEvent), simpleHits(Vureru::StartSimpleHitEvent);
@@ -132,6 +145,19 @@ TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
     ASSERT_TRUE(arena.WaitUntil([&] { return !arena.Avatar().Berserk; }));
     EXPECT_EQ(LoadSave::LoadInt(Keys::kNeuroCount), 1);
     EXPECT_EQ(arena.Hub().GameState, State::Run);
+}
+
+// Shown again, each pseudo-avatar starts from its place, and the flash from wherever it was left.
+TEST(SuperStrike, ShownAgainItsSwarmStartsHomeAndItsFlashAsItWasLeft) {
+    Arena arena(kStrike);
+    Object& strike = arena["Strike"];
+    Object& spark = arena.Get<SuperInCenter>("Strike").PseudoGlitchObjects[0]->Self();
+    Sprite& flash = arena.Get<Sprite>("Strike/Flash");
+    spark.SetLocalPosition({0, 1, 0});
+    flash.color.a = 0.3f;
+    strike.SetActive(true);
+    EXPECT_EQ(spark.LocalPosition().y, 0);
+    EXPECT_EQ(flash.color.a, 0.3f);
 }
 
 TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {

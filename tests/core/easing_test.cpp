@@ -1,5 +1,6 @@
 // Eases whose rules stop them short of their targets, each in a scene of its own.
 
+#include "core/easing.h"
 #include "bossfight/ring/boss_fight_manager.h"
 #include "bossfight/ring/ring_avatar.h"
 #include "bossfight/swipe/battle.h"
@@ -114,6 +115,20 @@ children:
         }
         EXPECT_EQ(ease.value(stage), ease.target);
     }
+}
+
+// A rate and a tolerance given in the wrong order must not compile as some other ease.
+template <class... Args>
+constexpr bool kEases = requires(float value, Args... args) {
+    game::Ease(value, 0.0f, args...);
+};
+
+TEST(Eases, TakeATolerancesOnlyByName) {
+    EXPECT_FALSE((kEases<float, float>));
+    EXPECT_FALSE((kEases<int, float>));
+    EXPECT_FALSE((kEases<float, int>));
+    EXPECT_TRUE((kEases<float, Ends>));
+    EXPECT_TRUE((kEases<float>));
 }
 
 }  // namespace

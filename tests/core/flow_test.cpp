@@ -79,6 +79,24 @@ children:
     }
 }
 
+// The branch waits in game time after the dark, where the plain way out waits in real time.
+TEST(Transition, ABranchWaitsItsDelayInGameTime) {
+    Stage stage(R"(
+children:
+  Way:
+    BranchPublicNextLevel: {BranchParameterName: Choice, ZeroParameterSceneName: 0_Gate, NonzeroParameterSceneName: 1_Logo, FinalDelay: 1}
+)");
+    stage.Frames();
+    bool asked = false;
+    const Connection watch = Scenes::RequestedEvent.Connect([&] { asked = true; });
+    Time::SetScale(0.5f);
+    stage.Call("Way/BranchPublicNextLevel.NextLevel");
+    stage.Frames(static_cast<int>(1.5f / Stage::kFrame));
+    EXPECT_FALSE(asked);
+    stage.Frames(static_cast<int>(1 / Stage::kFrame));
+    EXPECT_TRUE(asked);
+}
+
 TEST(MapRoad, TheLoaderAsksForTheMap) {
     Stage stage;
     stage.Open("base: scenes/start/map_loader", "MapLoader");
@@ -86,10 +104,14 @@ TEST(MapRoad, TheLoaderAsksForTheMap) {
     EXPECT_EQ(NextSceneAskedFor(stage), "188_Map");
 }
 
+// Without an overlay there is nothing to wait for, and the level is asked for at once.
 TEST(MapRoad, TheChosenLevelLoadsEvenWithoutAnOverlay) {
     Stage stage("children: {Map: {MapLVLLoader: }}");
+    std::optional<int> asked;
+    const Connection watch = Scenes::RequestedEvent.Connect([&](int index) { asked = index; });
     MapLevelButton::LoadLVLEvent.Raise(12);
-    EXPECT_EQ(NextSceneAskedFor(stage), "12_OracleV.0.2.");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(Scenes::NameOf(*asked), "12_OracleV.0.2.");
 }
 
 // The hooks that leave without a fade. All but a reload set time going again.

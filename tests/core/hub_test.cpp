@@ -176,6 +176,19 @@ TEST(Hub, LifetimeCountersEarnAchievementsOnTheDot) {
     EXPECT_TRUE(GameServices::Get().IsUnlocked("A good start"));
 }
 
+// The hub takes its input from the object that is named for it, not from any that happens to have one.
+TEST(Hub, TakesTheInputOfTheObjectNamedForIt) {
+    Stage stage;
+    stage.Open("children:\n  Hub: {GameManager: }\n  Pads: {InputManager: }\n", kLevel);
+    stage.Frames();
+    stage.Get<InputManager>("Pads").SetInputIsActiveTrue();
+    StartZone::GlitchLounchedEvent.Raise();
+    stage.Frames();
+    GameManager::Instance->GameState = GameManager::GameStates::Lounch;
+    stage.Frames();
+    EXPECT_TRUE(stage.Get<InputManager>("Pads").InputIsActive);
+}
+
 TEST(Hub, ANamePastTheLastLevelStaysInsideTheTables) {
     HubStage stage;
     stage.OpenLevel("MotherV.1.1.");

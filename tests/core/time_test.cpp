@@ -99,6 +99,15 @@ TEST_F(TimeControl, SlowTimeArrivesExactlyAndGivesInputBack) {
     EXPECT_TRUE(InputIsOn());
 }
 
+// Like the hub, an ease takes the input of the object named for it only.
+TEST(SlowTime, TakesTheInputOfTheObjectNamedForIt) {
+    Stage stage("children: {Drama: {SlowTime: {SlowScale: 0.1}}, Pads: {InputManager: }}");
+    stage.Frames();
+    stage.Get<InputManager>("Pads").SetInputIsActiveTrue();
+    stage.Call("Drama/SlowTime.SlowTime_");
+    EXPECT_TRUE(stage.Get<InputManager>("Pads").InputIsActive);
+}
+
 TEST_F(TimeControl, AnAnimationMayStopAnEaseHalfWay) {
     Call("Drama/SlowTime.SlowTime_");
     Wait(0.2f);

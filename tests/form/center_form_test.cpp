@@ -353,6 +353,40 @@ TEST(FormOverlay, TheGuideShowsUnderAFingerThatRests) {
     EXPECT_FALSE(shown());
 }
 
+// The release leaves word that the target is not ended, which it takes as soon as it is shown again.
+TEST(FormOverlay, TheReleaseLeavesTheTargetUnendedForItsNextShowing) {
+    FormArena arena("");
+    const Object& target = arena["Shaker/Overlay/Target"];
+    InterfaceCanvas::RedySuperInCenterEvent.Raise();
+    InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+    EXPECT_FALSE(target.IsActive());
+    arena.Frames();
+    InterfaceCanvas::ExitLoadSuperInCenterEvent.Raise();
+    Vureru::StartSimpleHitEvent.Raise(arena.Avatar());
+    EXPECT_TRUE(target.Get<Animator>()->GetBool("End"));
+    arena.Frames();
+    EXPECT_FALSE(target.Get<Animator>()->GetBool("End"));
+}
+
+TEST(FormOverlay, GuidesComeUpTogether) {
+    Stage stage(R"(
+children:
+  Overlay: {FormInterfaceContainer: {Anims: [A, B, C], Delay: 0.5}}
+  A: {active: false, Animator: {parameters: {"On": false}, states: {Idle: {}}}}
+  B: {active: false, Animator: {parameters: {"On": false}, states: {Idle: {}}}}
+  C: {active: false, Animator: {parameters: {"On": false}, states: {Idle: {}}}}
+)");
+    const auto on = [&] {
+        int count = 0;
+        for (const char* guide : {"A", "B", "C"}) count += stage.Get<Animator>(guide).GetBool("On");
+        return count;
+    };
+    stage.Frames();
+    InputManager::InputBeganEvent.Raise({});
+    ASSERT_TRUE(stage.WaitUntil([&] { return on() > 0; }));
+    EXPECT_EQ(on(), 3);
+}
+
 TEST(Rotators, TheDialFollowsTheFingersArcWithinALimit) {
     const std::pair<float, float> radiusAndTurn[] = {{10, 9.11f}, {100, 23.2f}};
     for (const auto& [radius, turn] : radiusAndTurn) {

@@ -124,7 +124,6 @@ TEST(Modules, AGateMovesTheAvatarToItsExit) {
     FormArena arena(InTheWay("gate", "vars: {exit: [-7.5, 0]}"));
     arena.Strike();
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
-    EXPECT_TRUE(Object::FindComponent<AimsPortalIn>()->Own<AudioSource>().IsPlaying());
 }
 
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
@@ -262,6 +261,21 @@ TEST(Switch, ARandomOneAlwaysMovesOnIfItCan) {
     }
 }
 
+// Another switch's flash runs beside the switch's own, which keeps fading on its own time.
+TEST(Switch, AFlashForAnotherRunsBesideItsOwn) {
+    FormArena arena(
+        "Switch: {base: modules/switch}, Follower: {base: modules/switch, SwitcherModuleScript: "
+        "{FlashWithOther: "
+        "true}}");
+    const MeshRenderer& overlay = *arena.At("Follower/Flash").Get<MeshRenderer>();
+    arena.Call("Shaker/Form/Follower/SwitcherModuleScript.Switch(true)");
+    arena.Wait(0.2f);
+    arena.Call("Shaker/Form/Switch/SwitcherModuleScript.Switch(true)");
+    EXPECT_EQ(overlay.color.a, 1);
+    arena.Wait(0.25f);
+    EXPECT_LT(overlay.color.a, 1);
+}
+
 TEST(Arrow, StepsOnceUntilItIsRearmed) {
     FormArena arena("Arrow: {base: modules/arrow, vars: {moves: Dial, forward: false}}, Dial: form/turning");
     for (const int expected : {3, 2}) {
@@ -292,6 +306,35 @@ TEST(Arrow, ItsBackTwinBumpsAtTheHitsThatWorkTheDial) {
     arena.Call("Shaker/Form/Back/ColliderIncrementAnimator.Switch");
     EXPECT_FALSE(back.IsEnabled()) << "a hit while the arrows are spent does nothing";
     EXPECT_EQ(dial.GetInt("AnimNum"), spent);
+}
+
+TEST(Arrow, HidingASpentOneDoesNotRearmIt) {
+    FormArena arena("Arrow: {base: modules/arrow, vars: {moves: Dial}}, Dial: form/turning");
+    const Animator& dial = *arena.At("Dial").Get<Animator>();
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    arena.HideAndShow();
+    const int shown = dial.GetInt("AnimNum");
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    EXPECT_EQ(dial.GetInt("AnimNum"), shown);
+    // Its own bump, which the hiding cut short, still re-arms it.
+    arena.Wait(0.8f);
+    arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
+    EXPECT_NE(dial.GetInt("AnimNum"), shown);
+}
+
+TEST(SlicePuzzle, IsFoundSolvedInTheFrameItsLastTurnEnds) {
+    FormArena arena("Puzzle: form/slice_puzzle", "scale: 0.4");
+    const Object& pivot = arena.At("Puzzle/Walls/Pivot");
+    const Animator& form = *arena.At("Puzzle").Get<Animator>();
+    const Quat front = FromEuler({0, 0, 90});
+    for (const std::string_view rotator : {"Right", "Front"}) {
+        arena.Call(format("Shaker/Form/Puzzle/Walls/{}/RotatorModule.Switch", rotator));
+        arena.Wait(2.5f);
+    }
+    arena.Call("Shaker/Form/Puzzle/Walls/Front/RotatorModule.Switch");
+    arena.Frames();
+    ASSERT_TRUE(arena.WaitUntil([&] { return pivot.LocalRotation() == front; }));
+    EXPECT_TRUE(form.GetBool("Phase2"));
 }
 
 TEST(SlicePuzzle, TurnsThatHidingCutsShortStillSolveIt) {

@@ -81,6 +81,24 @@ TEST(Utilities, TolerateOrNameWhatIsAbsent) {
     EXPECT_THROW(QB::ScriptableHelper::Load<Prefab>("nothing", ""), std::runtime_error);
 }
 
+TEST(Utilities, DistinctKeysAreTakenAsTheSequenceIsWalked) {
+    std::vector<std::string> words{"a1", "b1", "a2"};
+    int keys = 0;
+    const auto distinct = QB::CollectionExtensions::DistinctBy(words, [&](const std::string& word) {
+        ++keys;
+        return word[0];
+    });
+    EXPECT_EQ(keys, 0);
+    words.push_back("c1");
+    for (int walk = 0; walk < 2; ++walk) {
+        std::vector<std::string> seen;
+        for (const std::string& word : distinct) seen.push_back(word);
+        EXPECT_THAT(seen, ElementsAre("a1", "b1", "c1")) << walk;
+    }
+    // A kept element's key is taken twice, a skipped one's once.
+    EXPECT_EQ(keys, 2 * (2 + 2 + 1 + 2));
+}
+
 TEST(Rating, AsksOnTheWayToTheNextLevelUntilRated) {
     for (const int rated : {0, 3}) {
         Stage stage;

@@ -144,7 +144,6 @@ void Vureru::Inherit(const Vureru& maker) {
     ZClipingPlans = maker.ZClipingPlans;
     charges = maker.charges;
     Berserk = maker.Berserk;
-    bFinalHitEvent = maker.bFinalHitEvent;
     bShield = IsCrazy();
     PrevBonusGlitch = BonusGlitch;
     PrevLaunchAndCrazyGlitch = maker.PrevLaunchAndCrazyGlitch;

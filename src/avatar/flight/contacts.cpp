@@ -73,12 +73,12 @@ void Vureru::OnContact(const Contact& contact) {
     }
     if (layer == Layers::kLethal) {
         if (!MeetLethal(contact.object.HasTag("ScreenLaser") ? DeathType::Laser : DeathType::Other)) return;
+        PutOutBurningBox();
     } else {
         StrikeWithAbility(contact);
         layer == Layers::kCore ? TouchCore(contact.object) : HitModule(contact);
     }
     bInCenterFlyNow = false;
-    BoxFireTriger->Self().SetActive(false);
     if (layer != Layers::kLethal) LeaveContact(layer);
 }
 
@@ -141,6 +141,7 @@ void Vureru::HitModule(const Contact& contact) {
         ReactToState(contact.collider);
         if (bInCenterFlyNow || RecoletaSimleHit > 0) SwitchPuzzlePiece(module);
     }
+    PutOutBurningBox();
     if (IsCrazy()) --charges.crazy.Count;
 }
 
@@ -156,8 +157,9 @@ void Vureru::HitNearModule(Object& module) {
 
 Routine Vureru::BreakNearestModule() {
     co_await Seconds(kNearHitWindow * Time::Scale());
-    if (!NearHitedModule || !NearHitedModule->IsActive()) co_return;
-    switch (Object& module = *NearHitedModule; module.Layer()) {
+    const Ref<Object> held = std::exchange(NearHitedModule, nullptr);
+    if (!held || !held->IsActive()) co_return;
+    switch (Object& module = *held; module.Layer()) {
         case Layers::kRegular: HitedRegularModule(module); break;
         case Layers::kStrengthened: HitedStrengthenedModule(module); break;
         case Layers::kTrick: ReactToKind(module); break;
@@ -195,7 +197,10 @@ void Vureru::TouchCore(Object& core) {
         PlayHit(ClipHitCore);
     }
     Restart(IECoreHitCooldown, Cooldown(kCoreHitCooldown));
+    PutOutBurningBox();
 }
+
+void Vureru::PutOutBurningBox() { BoxFireTriger->Self().SetActive(false); }
 
 // Sets the speed after a bounce.
 void Vureru::LeaveContact(int layer) {

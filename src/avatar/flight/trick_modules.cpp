@@ -91,7 +91,7 @@ void Vureru::EndStopHold() {
 
 void Vureru::AimingDragEvent(Vec2 direction) {
     Aim->SetRotation(AboutZ(SignedAngle(kUp, direction)));
-    Aim->SetActive(bDeceleratedOfSpeed);
+    Aim->SetActive(true);
 }
 
 void Vureru::AimingEndDragEvent(Vec2 direction) {

@@ -26,7 +26,6 @@ public:
     void EndDrag();
 
 private:
-    void OnEnable() override { CenterSegment->SetAt({0, 0}); }
     void OnDisable() override;
 
     Vec2 Center{0};

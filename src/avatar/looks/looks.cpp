@@ -137,6 +137,20 @@ void Vureru::TakeOffLook() {
         Own<Body>().SetKinematic(!IsLaunched());
         Stow(*Death);
     }
+    // The plain look outlasts the winning hit by a frame.
+    if (worn == BonusesGlitch::Non && BonusGlitch == BonusesGlitch::InCore) {
+        Start(TakeOffLater(*worn));
+        return;
+    }
+    TakeOff(worn);
+}
+
+Routine Vureru::TakeOffLater(BonusesGlitch worn) {
+    co_await FrameEnd();
+    TakeOff(worn);
+}
+
+void Vureru::TakeOff(std::optional<BonusesGlitch> worn) {
     const auto look = worn ? LookOf(*worn) : std::nullopt;
     if (!look) return;
 

@@ -101,8 +101,8 @@ void StartZone::OnFrame() {
     LR->SetEnabled(distance > 0);
     LR->SetEnds(finger, glitch);
     StretchStream(*PS, glitch, finger);
-    // Until the finger has moved, the arrow shows where a plain tap would send the avatar: up.
-    GlitchPointInterface->SetRotation(AboutZ(distance > 0 ? SignedAngle(kUp, finger - glitch) : 0));
+    constexpr float kArrowTurn = -90;
+    GlitchPointInterface->SetRotation(AboutZ(HeadingAt(finger - glitch, kDegreesPerRadian) + kArrowTurn));
     AS->pitch = StartPitch + distance * FactorPitch;
 }
 

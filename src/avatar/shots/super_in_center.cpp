@@ -31,7 +31,6 @@ private:
     static constexpr float kOvershoot = 0.1f;
 
     void OnEnable() override {
-        GlowHit->color.a = 0;
         Listen(PseudoGlitch::HitEvent, [this] { Restart(IEFlashGlowHit, FlashGlowHit()); });
     }
 
@@ -117,6 +116,7 @@ void PseudoGlitch::Describe(Schema<PseudoGlitch>& s) {
 }
 
 void PseudoGlitch::OnEnable() {
+    Self().SetLocalPosition(kZero);
     superInCenter = nullptr;
     NormalTail->Play();
     NormalShine->Play();

@@ -192,7 +192,7 @@ Routine BF_GlitchManager::LerpRotator() {
     StartZeroRotateEvent.Raise();
     RotateButtonPressed = true;
     co_await Ease(Rotator, &Object::LocalRotation, &Object::SetLocalRotation, AboutZ(AngleRotator),
-                  kEaseBackPace, kEaseBackTolerance);
+                  kEaseBackPace, Ends::Snap(kEaseBackTolerance));
     RotateButtonPressed = false;
     EndZeroRotateEvent.Raise();
 }

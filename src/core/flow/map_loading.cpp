@@ -30,6 +30,11 @@ private:
 // Fades out of the map into whichever level is chosen there.
 class MapLVLLoader final : public SceneExit {
 public:
+    MapLVLLoader() {
+        waitsInGameTime = true;
+        waitsFinalDelay = false;
+    }
+
     static void Describe(Schema<MapLVLLoader>& s) {
         s.Inherit<SceneExit>();
         s.LeadsOn();

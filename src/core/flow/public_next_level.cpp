@@ -14,6 +14,8 @@ void LoadMapLoader() {
 // Goes to one of two scenes by a stored choice. It stores no progress, so the branches must meet again.
 class BranchPublicNextLevel final : public SceneExit {
 public:
+    BranchPublicNextLevel() { waitsInGameTime = true; }
+
     std::string BranchParameterName;
     std::string ZeroParameterSceneName;
     std::string NonzeroParameterSceneName;

@@ -31,7 +31,8 @@ Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
         if (fading) fading->Raise();
         co_await FadeToBlack();
     }
-    co_await RealSeconds(FinalDelay);
+    if (waitsFinalDelay && waitsInGameTime) co_await Seconds(FinalDelay);
+    if (waitsFinalDelay && !waitsInGameTime) co_await RealSeconds(FinalDelay);
     SetTimeScale(1);
     load();
 }
@@ -39,7 +40,10 @@ Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
 Routine SceneExit::FadeToBlack() {
     const auto darken = [this](float opacity) { Darken(opacity); };
     co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackEnds);
-    co_await RealSeconds(kHoldSeconds);
+    if (waitsInGameTime)
+        co_await Seconds(Time::Scale() * kHoldSeconds);
+    else
+        co_await RealSeconds(kHoldSeconds);
 }
 
 void SceneExit::Darken(float opacity) {

@@ -32,6 +32,10 @@ protected:
 
     // Steep, so that the sound lasts almost until the picture has gone.
     float silencePower = 4;
+    // Whether the waits in the dark are counted in game time rather than real time, and whether the
+    // final delay is waited at all.
+    bool waitsInGameTime = false;
+    bool waitsFinalDelay = true;
 
 private:
     Routine FadeToBlack();

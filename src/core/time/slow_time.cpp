@@ -78,7 +78,8 @@ void SlowTime::SlowTime_() { Restart(IEnumeratorSetTime_, SlowDown()); }
 void SlowTime::ReturnTime_() { Restart(IEnumeratorSetTime_, Return()); }
 
 InputManager* SlowTime::GetInputManager() {
-    if (!inputManager) inputManager = Object::FindComponent<InputManager>();
+    if (const Object* named = inputManager ? nullptr : Object::FindByName("InputManager"))
+        inputManager = named->Get<InputManager>();
     return inputManager;
 }
 

@@ -112,8 +112,6 @@ Routine AxisRotator::Rotate() {
 Routine AxisRotator::Turn() {
     const Quat target = FromEuler(SelfCollideTriggers[*turning].Rotation);
     co_await SettleRotation(Rotator, target, RotationSpeed, kTurnTolerance);
-    // The slots only know what the last step showed them.
-    co_await NextStep();
     turning.reset();
     gripped = false;
     EventCheckAnimatorsAfterTriggerSwitch::SwitchedEvent.Raise();
@@ -152,10 +150,8 @@ void IncremenetAnimatorTrigger::Describe(Schema<IncremenetAnimatorTrigger>& s) {
     s.Hook("Switch", [](IncremenetAnimatorTrigger& self) { self.Switch(); });
 }
 
-// Hiding also ends the animation that would have re-armed it.
 void IncremenetAnimatorTrigger::OnEnable() {
     Listen(PublicEnableArrowsEvent::EnableArrowsEvent, [this] { CanSwitch = true; });
-    if (std::exchange(wasShown, true)) CanSwitch = true;
 }
 
 void IncremenetAnimatorTrigger::Switch() {
@@ -208,10 +204,8 @@ void CheckAnimatorsAfterTriggerSwitch::Describe(Schema<CheckAnimatorsAfterTrigge
     s.Hook("FormSwitchedEvent", FormSwitched);
 }
 
-// A solved puzzle is locked for good, so its animator must not forget the second phase while hidden.
 void CheckAnimatorsAfterTriggerSwitch::OnEnable() {
     Listen(EventCheckAnimatorsAfterTriggerSwitch::SwitchedEvent, &CheckAnimatorsAfterTriggerSwitch::Check);
-    if (solved) animator->SetBool("Phase2", true);
 }
 
 bool CheckAnimatorsAfterTriggerSwitch::IsSolved() const {
@@ -225,7 +219,6 @@ bool CheckAnimatorsAfterTriggerSwitch::IsSolved() const {
 
 void CheckAnimatorsAfterTriggerSwitch::Check() {
     if (!IsSolved()) return;
-    solved = true;
     animator->SetBool("Phase2", true);
     if (axisRotator) axisRotator->SetCantRotate();
     for (const ChecedAnimator& checked : ChecedAnimators) checked.animator->SetEnabled(false);

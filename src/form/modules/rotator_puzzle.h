@@ -78,8 +78,6 @@ public:
 
 private:
     void OnEnable() override;
-
-    bool wasShown = false;
 };
 
 // Steps another module's trigger, in a direction of its own.
@@ -118,8 +116,6 @@ private:
 
     bool IsSolved() const;
     void Check();
-
-    bool solved = false;
 };
 
 class PublicEnableArrowsEvent final : public Component {

@@ -149,7 +149,9 @@ void SwitcherModuleScript::OnEnable() {
     CanPlaySound = true;
     Listen(GameManager::LoseEvent, &SwitcherModuleScript::Rewind);
     Listen(SwitchedByEvent, [this](SwitcherModuleScript& sender) {
-        if (FlashWithOther && &sender != this) Blink();
+        if (!FlashWithOther || &sender == this) return;
+        ToggleSecondMesh();
+        Start(Fade());
     });
 }
 
@@ -195,8 +197,12 @@ void SwitcherModuleScript::Announce() {
 }
 
 void SwitcherModuleScript::Blink() {
-    if (SecondMesh) SecondMesh->SetActive(!SecondMesh->IsOwnActive());
+    ToggleSecondMesh();
     Flash();
+}
+
+void SwitcherModuleScript::ToggleSecondMesh() {
+    if (SecondMesh) SecondMesh->SetActive(!SecondMesh->IsOwnActive());
 }
 
 void SwitcherModuleScript::Rewind() {
@@ -212,7 +218,9 @@ void SwitcherModuleScript::Advance(Animator& animator) const {
     if (!RandomSwitch) {
         animator.SetInt(kAnimNum, state + 1 < count ? state + 1 : 0);
     } else if (count >= 2) {
-        animator.SetInt(kAnimNum, (state + Random::Range(1, count)) % count);
+        int next = state;
+        while (next == state) next = Random::Range(0, count);
+        animator.SetInt(kAnimNum, next);
     }
 }
 

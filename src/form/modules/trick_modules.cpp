@@ -123,7 +123,6 @@ void AimsPortalIn::OnTriggerEnter(Collider& other) {
     if (!traveller) return Log("{} has no parent for {} to move", other.Self().Path(), Self().Path());
     traveller->SetPosition(Flat(OutTransform->Position(), traveller->Position().z));
     for (Trail* trail : traveller->GetAllInChildren<Trail>()) trail->Clear();
-    if (auto* sound = Self().Get<AudioSource>()) sound->Play();
 }
 
 void ChangeModuleMesh::Describe(Schema<ChangeModuleMesh>& s) {

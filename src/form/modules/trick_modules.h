@@ -124,10 +124,9 @@ protected:
     void OnCreate() override { StartLensFlareColor = LensFlare->color; }
     void OnEnable() override;
     void Flash() { Restart(IEnumeratorFade, Fade()); }
-
-private:
     Routine Fade();
 
+private:
     Color StartLensFlareColor;
     RoutineHandle IEnumeratorFade;
 };
@@ -193,6 +192,7 @@ private:
 
     void Announce();
     void Blink();
+    void ToggleSecondMesh();
     void Rewind();
     void Advance(Animator& animator) const;
     Routine PlaySoundCD();

@@ -128,7 +128,7 @@ Routine ConteinerLevelButtons::SetPos(float target) {
     // map, so waiting for equality would never end the snap. Close enough, it lands on the slot.
     constexpr float kCloseEnough = 0.1f;
     const auto place = [this](float x) { SetStartPosition(x); };
-    co_await EaseWith(X(), target, kSnapRate, place, kCloseEnough);
+    co_await EaseWith(X(), target, kSnapRate, place, Ends::Snap(kCloseEnough));
     EndAlignmentEvent.Raise();
 }
 

@@ -155,7 +155,7 @@ private:
 
     void ScaleTo(Vec3 scale) {
         Restart(IESetScale, Ease(Ref(Self()), &Object::LocalScale, &Object::SetLocalScale, scale, ZoomSpeed,
-                                 kScaleTolerance));
+                                 Ends::Snap(kScaleTolerance)));
     }
 
     void OnWin() {

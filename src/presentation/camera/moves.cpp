@@ -83,7 +83,7 @@ Routine MainCamera::WinCamera() {
 
 Routine MainCamera::Settle(float size, float tolerance) {
     EndZoom.Raise();
-    while (!Approach(Size(), size, kSettlePace, tolerance)) {
+    while (!Approach(Size(), size, kSettlePace, Ends::Snap(tolerance))) {
         Self().SetPosition(Lerp(Self().Position(), StartCameraPosition, kSettlePace.Share()));
         co_await FrameEnd();
     }

@@ -142,7 +142,7 @@ private:
     Routine Flash() {
         co_await Ease(screenOverlay, &ScreenOverlay::intensity, flashIntensity, kRiseSpeed,
                       Ends::Within(sigma));
-        co_await Ease(screenOverlay, &ScreenOverlay::intensity, startIntensity, kEbbSpeed, sigma);
+        co_await Ease(screenOverlay, &ScreenOverlay::intensity, startIntensity, kEbbSpeed, Ends::Snap(sigma));
     }
 
     float startIntensity = 0;

@@ -137,8 +137,8 @@ void PublicReturnToLocalCenter::Describe(Schema<PublicReturnToLocalCenter>& s) {
 
 void PublicReturnToLocalCenter::ReturnToLocalCenter() {
     constexpr float kTolerance = 0.001f;
-    Restart(IEReturnToCenter,
-            Ease(Ref(Self()), &Object::LocalPosition, &Object::SetLocalPosition, kZero, Speed, kTolerance));
+    Restart(IEReturnToCenter, Ease(Ref(Self()), &Object::LocalPosition, &Object::SetLocalPosition, kZero,
+                                   Speed, Ends::Snap(kTolerance)));
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ struct VolumeStep {
     }
 
     Routine Glide(Ref<AudioSource> source) const {
-        return Ease(source, &AudioSource::volume, Volume, Speed, kVolumeDelta);
+        return Ease(source, &AudioSource::volume, Volume, Speed, Ends::Snap(kVolumeDelta));
     }
 };
 

@@ -2,6 +2,7 @@
 
 // Quillbern's small general helpers.
 
+#include <memory>
 #include <ranges>
 #include <stdexcept>
 #include <unordered_set>
@@ -40,16 +41,75 @@ void ForEach(const std::vector<T>* list, const std::type_identity_t<std::functio
     for (size_t i = 0; i < list->size(); ++i) action((*list)[i]);
 }
 
-// The first element of each key, in their order.
-template <std::ranges::input_range Source, class KeyOf>
-auto DistinctBy(const Source& source, KeyOf keyOf) {
-    using Element = std::ranges::range_value_t<Source>;
-    std::unordered_set<std::decay_t<std::invoke_result_t<KeyOf, Element>>> seen;
-    std::vector<Element> distinct;
-    for (const Element& element : source) {
-        if (seen.insert(std::invoke(keyOf, element)).second) distinct.push_back(element);
-    }
-    return distinct;
+// The first element of each key, in their order. Nothing is read until the sequence is walked, and each walk
+// starts with no key seen, so it follows the source as it is then.
+template <std::ranges::view Source, class KeyOf>
+requires std::ranges::common_range<const Source>
+class Distinct {
+public:
+    Distinct(Source source, KeyOf keyOf) : source_(std::move(source)), keyOf_(std::move(keyOf)) {}
+
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::ranges::range_value_t<Source>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = std::ranges::range_reference_t<const Source>;
+
+        iterator() = default;
+        iterator(const Distinct* owner, std::ranges::iterator_t<const Source> at, bool walk)
+            : owner_(owner), at_(std::move(at)) {
+            if (!walk) return;
+            seen_ = std::make_shared<Seen>();
+            Settle();
+        }
+
+        decltype(auto) operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            Settle();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        using Key = std::decay_t<std::invoke_result_t<const KeyOf&, value_type>>;
+        using Seen = std::unordered_set<Key>;
+
+        // Skips elements whose key was seen, and takes the key of the one it stops at.
+        void Settle() {
+            for (; at_ != std::ranges::end(owner_->source_); ++at_) {
+                if (seen_->contains(std::invoke(owner_->keyOf_, *at_))) continue;
+                seen_->insert(std::invoke(owner_->keyOf_, *at_));
+                return;
+            }
+        }
+
+        const Distinct* owner_ = nullptr;
+        std::ranges::iterator_t<const Source> at_{};
+        std::shared_ptr<Seen> seen_;
+    };
+
+    using value_type = typename iterator::value_type;
+    using const_iterator = iterator;
+
+    iterator begin() const { return {this, std::ranges::begin(source_), true}; }
+    iterator end() const { return {this, std::ranges::end(source_), false}; }
+
+private:
+    Source source_;
+    KeyOf keyOf_;
+};
+
+template <std::ranges::viewable_range Source, class KeyOf>
+auto DistinctBy(Source&& source, KeyOf keyOf) {
+    return Distinct(std::views::all(std::forward<Source>(source)), std::move(keyOf));
 }
 
 }  // namespace CollectionExtensions
