@@ -222,6 +222,11 @@ private:
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);
+        // A hidden chain goes beyond the new view at once.
+        if (!first && (!bOn || bLaserDisabled || !IsHardcore())) {
+            Stop(IESetScreenLasersContainerScale);
+            ScreenLasersContainer->SetLocalScale(Vec3(hiddenScale));
+        }
     }
 
     void SetSideColliders() {

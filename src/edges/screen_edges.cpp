@@ -92,13 +92,23 @@ void ScreenEdges::OnFirstFrame() {
     wallPieces.prefab = Asset<Prefab>::Named("Prefabs/Edge");
     gapPieces.prefab = GapMark;
     Trim();
+    Measure();
+    InstanciateElements();
+    Draw();
+    // A rim of another shape keeps each wall at the same places of its sides, as if it had started there.
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, [this] {
+        border = Border(Self().Position());
+        Measure();
+        Draw();
+    });
+}
+
+void ScreenEdges::Measure() {
     for (Edge& wall : Edges) {
         const float left = border.ShareAt(wall.Left());
         wall.Lenght = Repeat(border.ShareAt(wall.Right()) - left, 1);
         wall.Center = left + wall.Lenght / 2;
     }
-    InstanciateElements();
-    Draw();
 }
 
 void ScreenEdges::Trim() {

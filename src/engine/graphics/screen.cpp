@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/shared.h"
 #include "engine/services/preferences.h"
@@ -22,6 +23,7 @@ struct Settings {
     float fineness = 1;  // the share of the display's pixels, each way, that is rendered
     int quality = Screen::kHighQuality;
     int samples = 0;
+    bool reshaped = false;
 };
 
 Settings& Current() { return Shared<Settings>(); }
@@ -66,11 +68,13 @@ void Screen::SetAntiAliasing(int samples) {
 }
 
 void Screen::SetLogicalSize(int width, int height) {
-    Current().logical = {width, height};
+    const Resolution size{std::max(width, 1), std::max(height, 1)};
+    if (std::exchange(Current().logical, size) != size) Current().reshaped = true;
     if (Preferences::Has(kStoredWidth) && Preferences::Has(kStoredHeight))
         Refine({Preferences::GetInt(kStoredWidth), Preferences::GetInt(kStoredHeight)});
 }
 void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }
+bool Screen::TakeShapeChange() { return std::exchange(Current().reshaped, false); }
 
 Resolution Screen::RenderSize() {
     const Settings& settings = Current();

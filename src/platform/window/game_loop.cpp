@@ -18,10 +18,23 @@ namespace {
 // Some fades count frames, so a faster display must not mean a faster game.
 int PacedRate() { return std::clamp(Time::FrameRate(), 30, 60); }
 
+constexpr Vec2 kReferenceScreen{1080, 1920};
+
 }  // namespace
 
+void FitLogicalScreen(Resolution window) {
+    const Vec2 shape(std::max(window.width, 1), std::max(window.height, 1));
+    const Vec2 size =
+        glm::round(shape * std::max(kReferenceScreen.x / shape.x, kReferenceScreen.y / shape.y));
+    Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 GameLoop::GameLoop(Engine& engine, Window& window, const std::filesystem::path& screenshotFolder)
-    : engine_(engine), window_(window), speakers_(OpenSpeakers()), gamepad_(Haptics::Provide<Gamepad>()) {
+    : engine_(engine),
+      window_(window),
+      speakers_(OpenSpeakers()),
+      gamepad_(Haptics::Provide<Gamepad>()),
+      windowShape_(window.SizeInPoints()) {
     ProvideDesktopServices(renderer_, screenshotFolder);
     Shared<Audio>().SetOutput(speakers_.get());
     engine_.draw = [this] { Draw(); };
@@ -61,6 +74,7 @@ void GameLoop::Handle(const SDL_Event& event) {
 
 void GameLoop::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowWindowShape();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocus(false);
         case SDL_WINDOWEVENT_HIDDEN:
@@ -82,6 +96,11 @@ void GameLoop::SetInBackground(bool inBackground) {
     // The next real frame takes the voices up again where they stopped.
     if (inBackground && speakers_) speakers_->Play({});
     engine_.SetInBackground(inBackground);
+}
+
+void GameLoop::FollowWindowShape() {
+    const Resolution shape = window_.SizeInPoints();
+    if (std::exchange(windowShape_, shape) != shape) FitLogicalScreen(shape);
 }
 
 void GameLoop::Draw() {
