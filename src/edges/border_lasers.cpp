@@ -171,9 +171,8 @@ private:
 
     void OnFirstFrame() override {
         if (Gravity && GlitchRigidbody) GlitchRigidbody->useGravity = true;
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &LaserEdge::UpdateSceenSize);
     }
-
-    void OnFrame() override { UpdateSceenSize(); }
 
     // These events open or shut one of the three gates. The chain shows only when all are open.
     template <class... Events>

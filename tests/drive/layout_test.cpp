@@ -205,5 +205,20 @@ TEST(Layout, ALevelResizedInPlayLooksAsIfItHadStartedAtTheNewShape) {
     Screen::SetLogicalSize(kStart.first, kStart.second);
 }
 
+// The avatar has bounced off the right side and flies near it as the window widens: the side goes out with
+// the field in the same frame, and the avatar, which keeps its place in the field, flies on.
+TEST(Layout, AnAvatarNearTheSideFliesOnAsTheWindowWidens) {
+    Screen::SetLogicalSize(1080, 1920);
+    std::optional<LevelStage> held;
+    LevelStage& stage = OpenPlainLevel(held);
+    stage.Launch();
+    stage.Wait(0.5f);
+    drive::Session::Resize({1920, 1080});
+    stage.Wait(0.5f);
+    EXPECT_EQ(LevelStage::Hub().GameState, State::Run);
+    EXPECT_EQ(LevelStage::Hub().GetDeathCount(), 0);
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 }  // namespace
 }  // namespace test
