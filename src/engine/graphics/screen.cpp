@@ -68,7 +68,8 @@ void Screen::SetAntiAliasing(int samples) {
 }
 
 void Screen::SetLogicalSize(int width, int height) {
-    const Resolution size{std::max(width, 1), std::max(height, 1)};
+    if (width < 1 || height < 1) return;  // a window of no size has no shape
+    const Resolution size{width, height};
     if (std::exchange(Current().logical, size) != size) Current().reshaped = true;
     if (Preferences::Has(kStoredWidth) && Preferences::Has(kStoredHeight))
         Refine({Preferences::GetInt(kStoredWidth), Preferences::GetInt(kStoredHeight)});

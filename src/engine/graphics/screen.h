@@ -49,7 +49,7 @@ public:
 
     // For the platform: the logical size, at start and whenever the window takes another shape, and the
     // pixels the picture covers on the display. The store must be open by then: the resolution asked for
-    // in an earlier run applies again.
+    // in an earlier run applies again. A logical size of no area is ignored.
     static void SetLogicalSize(int width, int height);
     static void SetDisplaySize(int width, int height);
     // For the engine: whether the logical size has changed since the last call.

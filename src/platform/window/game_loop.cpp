@@ -23,7 +23,8 @@ constexpr Vec2 kReferenceScreen{1080, 1920};
 }  // namespace
 
 void FitLogicalScreen(Resolution window) {
-    const Vec2 shape(std::max(window.width, 1), std::max(window.height, 1));
+    if (window.width < 1 || window.height < 1) return;  // a window of no size has no shape
+    const Vec2 shape(window.width, window.height);
     const Vec2 size =
         glm::round(shape * std::max(kReferenceScreen.x / shape.x, kReferenceScreen.y / shape.y));
     Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
