@@ -18,7 +18,6 @@ using namespace platform;
 
 constexpr char kTitle[] = "Calvorinth";
 constexpr Resolution kDefaultWindow{540, 960};
-constexpr Vec2 kReferenceScreen{1080, 1920};
 
 struct GameOptions : LaunchOptions {
     bool fullscreen = false;
@@ -29,14 +28,6 @@ struct GameOptions : LaunchOptions {
 void Alert(const GameOptions& options, const std::string& trouble) {
     if (options.alerts && !trouble.empty())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, trouble.c_str(), nullptr);
-}
-
-// The window's shape at the scale the game was tuned for, so that a swipe does the same in any window.
-void FixLogicalScreen(Resolution window) {
-    const Vec2 shape(window.width, window.height);
-    const Vec2 size =
-        glm::round(shape * std::max(kReferenceScreen.x / shape.x, kReferenceScreen.y / shape.y));
-    Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 void Play(const GameOptions& options) {
@@ -51,12 +42,12 @@ void Play(const GameOptions& options) {
         Preferences::Get().StoppedKeeping.Connect([&, told = false](const std::string& trouble) mutable {
             if (!Device::Get().quitRequested && !std::exchange(told, true)) Alert(options, trouble);
         });
-    FixLogicalScreen(size);
+    FitLogicalScreen(size);
 
     Window window(
         {.title = kTitle, .size = size, .shrinkToFit = !options.size, .fullscreen = options.fullscreen});
     // A full screen has the display's shape, unless the player asked for another.
-    if (options.fullscreen && !options.size) FixLogicalScreen(window.SizeInPoints());
+    if (options.fullscreen && !options.size) FitLogicalScreen(window.SizeInPoints());
     if (const auto icon = Shared<DataFiles>().Locate("art/icon.svg")) window.SetIcon(*icon);
     GameLoop loop(engine, window, saveFolder);
     SceneLoader::Scene scene = FindScene(options.scene);

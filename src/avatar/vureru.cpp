@@ -82,6 +82,8 @@ void Vureru::OnFirstFrame() {
     ResetNextSimleHitCount();
     if (GameManager::Instance) SetStartColors();
     if (ClassGlitch == ClassesGlitch::Original) SetUpMain();
+    if (GameManager::Instance) cruiseSpeed = Hub().GlitchSpeed;
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, &Vureru::FollowScreenShape);
 }
 
 void Vureru::SetUpMain() {

@@ -103,6 +103,7 @@ private:
     void Release(Vec3 velocity);
     void FeelGravity();
     void KeepInField();
+    void FollowScreenShape();
     void JumpTo(Vec2 point);
     void CheckBounsing();
     void EndBouncing();
@@ -113,7 +114,8 @@ private:
     Routine DisableGlitch(float _time);
     Routine SetLaunchAndCrazy(float _time, LaunchAndCrazyGlitches LACG);
 
-    Vec2 DeathPos{0};  // half of the field
+    Vec2 DeathPos{0};       // half of the field
+    float cruiseSpeed = 0;  // the hub's, when the screen's shape was last heard of
     Vec2 ZClipingPlans{0};
     std::vector<Ref<GravityModuleScript>> GravityModules;
     Vec3 PrevVelocity = kZero, CurVelociti = kZero;

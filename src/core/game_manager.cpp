@@ -48,6 +48,9 @@ void GameManager::OnCreate() {
         Analytics::Get().SetUserProperty("opened_levels", GetAnaliticLevelNumber());
     PrevGameState = GameState;
     Instance = this;
+    uprightZoomThreshold = PercentMaxGlitchPosZoomCamera;
+    // From its creation, so that the avatar finds the new speed when it hears of the new shape.
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, &GameManager::FitToScreen);
 }
 
 void GameManager::OnEnable() {
@@ -141,15 +144,18 @@ void GameManager::RecordEntry() {
     StartPartStats = SaveLoadStats::GetPartStat(partNumber);
 }
 
+// From the data's figures, whatever shape the screen had before.
 void GameManager::FitToScreen() {
-    const bool wide = Screen::Aspect() >= 1;
-    if (!wide && Screen::Aspect() >= kNarrowAspect) return;
+    const float aspect = Screen::Aspect();
+    const bool wide = aspect >= 1;
+    const float radiusFactor = wide ? kWideRadiusFactor : aspect < kNarrowAspect ? kNarrowRadiusFactor : 1;
+    const float radiusChange = radiusFactor / std::exchange(fittedRadiusFactor, radiusFactor);
     for (float* radius : {&ElectricRadius, &ElectricUpgradedRadius, &SuperRadius, &SuperUpgradedRadius,
                           &InformationRadius, &InformationUpgradedRadius})
-        *radius *= wide ? kWideRadiusFactor : kNarrowRadiusFactor;
-    if (!wide) return;
-    PercentMaxGlitchPosZoomCamera = kWideZoomThreshold;
-    GlitchSpeed *= kWideSpeedFactor;
+        *radius *= radiusChange;
+    const float speedFactor = wide ? kWideSpeedFactor : 1;
+    GlitchSpeed *= speedFactor / std::exchange(fittedSpeedFactor, speedFactor);
+    PercentMaxGlitchPosZoomCamera = wide ? kWideZoomThreshold : uprightZoomThreshold;
 }
 
 Object* GameManager::OriginalGlitch() {

@@ -155,6 +155,9 @@ private:
     static constexpr int kPoolSize = 15;
     using Pool = std::array<Ref<Object>, kPoolSize>;
 
+    // What FitToScreen has made of the data's figures.
+    float fittedRadiusFactor = 1, fittedSpeedFactor = 1, uprightZoomThreshold = 0;
+
     void Validate() override;
     void OnCreate() override;
     void OnEnable() override;

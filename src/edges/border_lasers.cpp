@@ -171,9 +171,8 @@ private:
 
     void OnFirstFrame() override {
         if (Gravity && GlitchRigidbody) GlitchRigidbody->useGravity = true;
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &LaserEdge::UpdateSceenSize);
     }
-
-    void OnFrame() override { UpdateSceenSize(); }
 
     // These events open or shut one of the three gates. The chain shows only when all are open.
     template <class... Events>
@@ -222,6 +221,11 @@ private:
         SetSideColliders();
         if (first) InstanciatLasers();
         UpdateLasers(0);
+        // A hidden chain goes beyond the new view at once.
+        if (!first && (!bOn || bLaserDisabled || !IsHardcore())) {
+            Stop(IESetScreenLasersContainerScale);
+            ScreenLasersContainer->SetLocalScale(Vec3(hiddenScale));
+        }
     }
 
     void SetSideColliders() {

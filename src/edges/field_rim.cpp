@@ -21,6 +21,11 @@ public:
 
 private:
     void OnFirstFrame() override {
+        Draw();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &FieldRim::Draw);
+    }
+
+    void Draw() {
         const Vec2 field = FieldHalfExtents();
         const Vec3 middle = RequireCamera().Self().Position();
         const bool inView = field.x < RequireCamera().HalfExtents().x;

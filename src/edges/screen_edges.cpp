@@ -92,14 +92,24 @@ void ScreenEdges::OnFirstFrame() {
     wallPieces.prefab = Asset<Prefab>::Named("Prefabs/Edge");
     gapPieces.prefab = GapMark;
     // Measured as the data gives them: a fraction past its side counts in that side's shares.
+    Measure();
+    InstanciateElements();
+    Trim();
+    Draw();
+    // A rim of another shape keeps each wall at the same places of its sides, as if it had started there.
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, [this] {
+        border = Border(Self().Position());
+        Measure();
+        Draw();
+    });
+}
+
+void ScreenEdges::Measure() {
     for (Edge& wall : Edges) {
         const float left = border.ShareAt(wall.Left());
         wall.Lenght = Repeat(border.ShareAt(wall.Right()) - left, 1);
         wall.Center = left + wall.Lenght / 2;
     }
-    InstanciateElements();
-    Trim();
-    Draw();
 }
 
 void ScreenEdges::Trim() {

@@ -49,6 +49,8 @@ public:
 
     void SetStatic(bool b) { bStatic = b; }
     void Trim();
+    // Lays the walls along the field's rim, from where each ends on its sides.
+    void Measure();
     void Draw();
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/data/files.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/simulation.h"
 #include "engine/run.h"
@@ -36,6 +37,7 @@ void Engine::Frame(float seconds) {
 
     AdvanceTime(seconds);
 
+    if (Screen::TakeShapeChange()) Screen::ShapeChangedEvent.Raise();
     Shared<Replies>().Deliver();
     Shared<InputFeed>().BeginFrame();
     Shared<Pointers>().Dispatch();

@@ -103,6 +103,7 @@ void CenterForm::OnFirstFrame() {
     UpdateFastGraphicsFlag();
     bAllUnlock = SceneNameHas("Mother") && LoadSave::LoadInt(Keys::kUnitPrincess) > 0;
     UpdateSceenSize();
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, &CenterForm::UpdateSceenSize);
     prevQ = Self().Rotation();
     StartRotation = Self().LocalRotation();
 
@@ -113,7 +114,6 @@ void CenterForm::OnFirstFrame() {
 }
 
 void CenterForm::OnFrame() {
-    if (Screen::Size() != curScreenSize) UpdateSceenSize();
     const float angle = Angle(std::exchange(prevQ, Self().Rotation()), Self().Rotation());
     if (CanRotateSound && angle > kLeastAudibleTurn) StartRotateSoundEvent.Raise(angle);
 }
@@ -189,7 +189,6 @@ CenterForm::Module* CenterForm::EntryOf(const Object& object) {
 }
 
 void CenterForm::UpdateSceenSize() {
-    curScreenSize = Screen::Size();
     StartScale = Vec3(FormScaleForScreen().value_or(kUsualScale));
     Self().SetLocalScale(StartScale);
 }

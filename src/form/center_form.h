@@ -152,7 +152,6 @@ private:
 
     Quat StartRotation = kNoRotation, prevQ = kNoRotation;
     Vec3 StartScale = kOne;
-    Vec2 curScreenSize{0};
 
     bool FastGraphicsFlag = false;
     // Fused with the Princess, the player has most upgrades in the Mother's levels, and no mercy.

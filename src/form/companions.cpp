@@ -124,8 +124,17 @@ class FormInterface3D final : public Component {};
 // Sizes something to match the form on a tall or a wide screen.
 class ScaleFormForWideScreen final : public Component {
     void OnFirstFrame() override {
-        if (const auto scale = FormScaleForScreen()) Self().SetLocalScale(Vec3(*scale));
+        kept = Self().LocalScale();
+        Fit();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &ScaleFormForWideScreen::Fit);
     }
+
+    void Fit() {
+        const auto scale = FormScaleForScreen();
+        Self().SetLocalScale(scale ? Vec3(*scale) : kept);
+    }
+
+    Vec3 kept = kOne;  // as the data has it
 };
 
 class FormColapseGlow final : public Component {

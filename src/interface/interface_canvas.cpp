@@ -102,7 +102,9 @@ void InterfaceCanvas::OnFirstFrame() {
     LoadSave::SaveInt(Keys::kCurrentLevelMap, Scenes::ActiveIndex());
     Input::BindAxis(kLastAbilityAxis, Key::E);
 
-    if (Screen::Aspect() >= kLandscapeAspect) LayOutForLandscape();
+    KeepUpright();
+    FitToScreen();
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, &InterfaceCanvas::FitToScreen);
     SetUpInCenter();
     SetUpAbilities();
     DeathPanelGO->SetActive(false);
@@ -111,6 +113,45 @@ void InterfaceCanvas::OnFirstFrame() {
 void InterfaceCanvas::OnFrame() {
     if (Input::Pressed(Key::A)) AbilitiesPanel->SetActive(true);
     if (Input::Axis(kLastAbilityAxis) > 0) UseLastBonuse();
+}
+
+void InterfaceCanvas::FitToScreen() {
+    const bool wide = Screen::Aspect() >= kLandscapeAspect;
+    if (std::exchange(landscape, wide) == wide) return;
+    if (wide) return LayOutForLandscape();
+    for (const auto& putBack : upright) putBack();
+}
+
+// What the landscape layout changes.
+void InterfaceCanvas::KeepUpright() {
+    const auto keepPlace = [&](Ref<Widget> widget, bool sized) {
+        if (widget)
+            upright.push_back(
+                [=, anchors = widget->GetAnchors(), at = widget->At(), size = widget->SizeDelta()] {
+                    if (!widget) return;
+                    if (sized) widget->SetSizeDelta(size);
+                    widget->SetAnchors(anchors);
+                    widget->SetAt(at);
+                });
+    };
+    const auto keepTurn = [&](Ref<Object> object) {
+        if (object)
+            upright.push_back([=, turn = object->LocalRotation()] {
+                if (object) object->SetLocalRotation(turn);
+            });
+    };
+    const auto keepShown = [&](Ref<Object> object) {
+        if (object) upright.push_back([=, shown = object->IsOwnActive()] { SetShown(object.Get(), shown); });
+    };
+    for (const Ref<Widget>& widget : {InCenterObjectCantainer, OpenBonuseMenuButton, BonusesPanelPanel})
+        keepPlace(widget, false);
+    for (const Ref<Widget>& widget : {ShareScreenButton, CloseBonusePanelButton}) keepPlace(widget, true);
+    keepShown(LeftLinrBonusePanel);
+    keepShown(RightLinrBonusePanel);
+    keepTurn(LineAncorCloseBonusePanelButton);
+    Object& menu = BonusesPanelPanel->Self();
+    keepTurn(menu);
+    for (Button* button : menu.GetAllInChildren<Button>(true)) keepTurn(button->Self());
 }
 
 void InterfaceCanvas::LayOutForLandscape() {

@@ -103,6 +103,9 @@ private:
     void OnFrame() override;
 
     // interface_canvas.cpp
+    // The landscape layout while the screen is at least 4:3, and the upright one, as the data has it, below.
+    void FitToScreen();
+    void KeepUpright();
     void LayOutForLandscape();
     void OnLounch();
     void OnRun();
@@ -182,6 +185,9 @@ private:
     bool CanResetAllCoolDowns = true;
     bool CloneGlitchDiedAfterCloneBonus = true;
     RoutineHandle IEGlowOpenBonuseMenuButton_;
+    // Each puts back a piece of the upright layout.
+    std::vector<std::function<void()>> upright;
+    bool landscape = false;
 };
 
 }  // namespace game

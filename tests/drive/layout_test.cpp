@@ -1,6 +1,9 @@
 #include "drive/layout.h"
 #include "core/view.h"
+#include "drive/session.h"
+#include "form/center_form.h"
 #include "interface/level_stage.h"
+#include "presentation/camera/main_camera.h"
 
 namespace test {
 namespace {
@@ -217,6 +220,92 @@ TEST(Layout, TheReadOnlyNoticeKeepsClearOfTheRestOnEveryShapeOfScreen) {
                 EXPECT_THAT(fault, Not(HasSubstr("UnsavedProgress")));
         }
     }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
+// What a level makes of the screen's shape, by name: the camera's home, the form's scale, the pad, the
+// avatar's speed, and where the middles of the interface's movable parts and of a notice stand, in pixels.
+std::map<std::string, float> ShapeFigures(const LevelStage& stage) {
+    std::map<std::string, float> figures{
+        {"camera", stage.Get<MainCamera>("Camera").GetStartOrthographicSize()},
+        {"form", Object::FindComponent<CenterForm>()->Self().LocalScale().x},
+        {"pad", stage["Pad"].LocalPosition().y},
+        {"speed", LevelStage::Hub().GlitchSpeed},
+    };
+    // Middles: a button that pops in as the avatar leaves keeps its middle.
+    for (const char* path :
+         {"Thumb", "OpenAbilities", "AbilityMenu/Wheel", "AbilityMenu/Share", "CloneDied/Card"}) {
+        const Vec2 middle = stage.CentreOf(path);
+        figures[format("{} x", path)] = middle.x;
+        figures[format("{} y", path)] = middle.y;
+    }
+    return figures;
+}
+
+void ExpectSameFigures(const std::map<std::string, float>& seen, const std::map<std::string, float>& fresh) {
+    for (const auto& [name, figure] : fresh)
+        EXPECT_NEAR(seen.at(name), figure, 0.01f * std::max(1.0f, std::abs(figure))) << name;
+}
+
+constexpr char kPlainLevel[] = "30_OracleV.1.0.";
+
+LevelStage& OpenPlainLevel(std::optional<LevelStage>& stage) {
+    stage.emplace();
+    LoadSave::ContinueAt(Scenes::IndexOf(kPlainLevel));
+    stage->Load(kPlainLevel);
+    stage->Wait(1.5f);
+    return *stage;
+}
+
+// A window that the player widens, narrows or takes to full screen in the middle of a level: after each new
+// shape, and back, the level looks as if it had started at that shape, and play goes on.
+TEST(Layout, ALevelResizedInPlayLooksAsIfItHadStartedAtTheNewShape) {
+    using Shape = std::pair<int, int>;
+    constexpr Shape kStart{1080, 1920};
+    // On the pad and in flight, as a level started at each shape has them.
+    std::map<std::pair<Shape, bool>, std::map<std::string, float>> fresh;
+    for (const Shape& shape : kScreenShapes) {
+        Screen::SetLogicalSize(shape.first, shape.second);
+        std::optional<LevelStage> stage;
+        fresh[{shape, false}] = ShapeFigures(OpenPlainLevel(stage));
+        stage->Launch();
+        stage->Wait(0.1f);
+        fresh[{shape, true}] = ShapeFigures(*stage);
+    }
+
+    Screen::SetLogicalSize(kStart.first, kStart.second);
+    std::optional<LevelStage> held;
+    LevelStage& stage = OpenPlainLevel(held);
+    for (const bool inFlight : {false, true}) {
+        if (inFlight) stage.Launch();
+        for (const Shape& shape : kScreenShapes) {
+            for (const Shape& now : {shape, kStart}) {
+                SCOPED_TRACE(format("{} at {}x{}, after {}x{}", inFlight ? "in flight" : "on the pad",
+                                    now.first, now.second, shape.first, shape.second));
+                drive::Session::Resize({now.first, now.second});
+                stage.Wait(0.1f);
+                EXPECT_THAT(drive::LayoutFaults(), testing::IsEmpty());
+                ExpectSameFigures(ShapeFigures(stage), fresh[{now, inFlight}]);
+            }
+        }
+    }
+    EXPECT_EQ(LevelStage::Hub().GameState, State::Run);
+    EXPECT_EQ(LevelStage::Hub().GetDeathCount(), 0);
+    Screen::SetLogicalSize(kStart.first, kStart.second);
+}
+
+// The avatar has bounced off the right side and flies near it as the window widens: the side goes out with
+// the field in the same frame, and the avatar, which keeps its place in the field, flies on.
+TEST(Layout, AnAvatarNearTheSideFliesOnAsTheWindowWidens) {
+    Screen::SetLogicalSize(1080, 1920);
+    std::optional<LevelStage> held;
+    LevelStage& stage = OpenPlainLevel(held);
+    stage.Launch();
+    stage.Wait(0.5f);
+    drive::Session::Resize({1920, 1080});
+    stage.Wait(0.5f);
+    EXPECT_EQ(LevelStage::Hub().GameState, State::Run);
+    EXPECT_EQ(LevelStage::Hub().GetDeathCount(), 0);
     Screen::SetLogicalSize(1080, 1920);
 }
 

@@ -299,7 +299,7 @@ TEST(BorderLasers, GravityFollowsTheLaserAndAnEmptyScreenIsIgnored) {
 
     const Vec2 size = Screen::Size();
     Screen::SetLogicalSize(0, 0);
-    range["BorderLasers"].Tell(&Component::OnFrame);
+    range.Frames(1);
     Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Twist(0.4f);
     EXPECT_LT(Physics::Gravity().x, -1);

@@ -202,7 +202,8 @@ TEST(CenterForm, TakesItsScaleFromTheScreensShapeAndKeepsToItAsTheShapeChanges) 
         Screen::SetLogicalSize(turned.screen.width, turned.screen.height);
         arena.Frames();
         EXPECT_EQ(arena.Form().LocalScale(), Vec3(turned.form)) << shape.screen.width;
-        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(shape.ornament)) << shape.screen.width;
+        // What matches the form follows it, and gives back the data's scale where the form has its usual one.
+        EXPECT_EQ(arena["Ornament"].LocalScale(), Vec3(turned.ornament)) << shape.screen.width;
         // A touch puts the form back at the scale of the screen it is on.
         arena.Form().SetLocalScale(kOne);
         InputManager::InputBeganEvent.Raise({});

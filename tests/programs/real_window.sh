@@ -14,10 +14,11 @@ await_pixel 270 100 00ff00 "the lamp after a click"
 xdotool key space
 await_pixel 270 100 0000ff "the lamp after a key"
 
-# The picture is now 270 by 480, between bars 365 wide.
+# The screen takes the window's new shape: the lamp runs from edge to edge, with no bars beside it.
 xdotool windowsize "$window" 1000 480
 await_pixel 500 50 0000ff "the lamp in the resized window"
-await_pixel 270 50 000000 "the bar"
+await_pixel 5 50 0000ff "the lamp's left end in the resized window"
+await_pixel 994 50 0000ff "the lamp's right end in the resized window"
 xdotool mousemove 470 360 mousedown 1 mousemove 530 360 mouseup 1
 await_pixel 500 50 ffffff "the lamp after a drag in the resized window"
 

@@ -1,5 +1,6 @@
-# Sourced by tests that play the game on a private X display; $build names the build folder.
-# The window stands at the display's top left, so its coordinates are the display's.
+# Sourced by tests that play the game on a private X display; $build names the build folder, and $display_size
+# may give the display's, 1100x1100 unless told. The window stands at the display's top left, so its coordinates
+# are the display's.
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -18,7 +19,7 @@ await() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1100x1100x24 -fbdir "$work" -noreset 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${display_size:-1100x1100}x24" -fbdir "$work" -noreset 3>"$work/display" 2>/dev/null &
 await test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(<"$work/display")" SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 

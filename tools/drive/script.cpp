@@ -140,6 +140,13 @@ void Until(Line line) {
     }
 }
 
+void Resize(Line line) {
+    const std::string size = line.words.Next("a size");
+    const auto parsed = platform::ParseScreenSize(size);
+    if (!parsed) throw Failure("{}, not '{}'", platform::ScreenSizeRule(), size);
+    line.session.Resize(*parsed);
+}
+
 void PlayOn(Line line) {
     const Outcome outcome = PlayScene(line.session);
     if (!outcome.next) throw Failure("the bot is stuck in {}", outcome.name);
@@ -164,6 +171,7 @@ const std::map<std::string, void (*)(Line)> kVerbs = {
     {"print", [](Line line) { line.out << Choose(kReadings, line.words)(line.words) << std::endl; }},
     {"shot", [](Line line) { line.session.SaveShot(line.words.Rest("a file")); }},
     {"record", Record},
+    {"size", Resize},
 };
 
 }  // namespace

@@ -80,6 +80,10 @@ public:
     // False if the time runs out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+    // Another shape of screen, as a window takes in a player's hands; the scene hears of it in the next
+    // frame.
+    static void Resize(Resolution size) { Screen::SetLogicalSize(size.width, size.height); }
+
     Hand& GetHand() { return hand_; }
     Engine& GetEngine() { return engine_; }
     const Options& GetOptions() const { return options_; }

@@ -2,6 +2,7 @@
 
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
+#include "core/view.h"
 #include "form/modules/trick_modules.h"
 
 namespace game {
@@ -63,6 +64,22 @@ void Vureru::FeelGravity() {
     Own<Body>().AddForce(Flat(pull));
     const float cruise = IsCrazy() ? Hub().CrazyGlitchSpeed : Hub().GlitchSpeed;
     Fly(Velocity(), std::lerp(cruise, Length(Velocity()), GravityDeltaVelocityKoef));
+}
+
+// The field's bounds and the cruising speed follow the screen's shape; a flight under way keeps its line.
+void Vureru::FollowScreenShape() {
+    if (ClassGlitch == ClassesGlitch::Original) {
+        const Vec2 field = std::exchange(DeathPos, FieldHalfExtents());
+        // It keeps its place in the field, which is as far from each side as it was.
+        if (IsLaunched() && !HasEnded() && field.x > 0 && field.y > 0)
+            JumpTo(Vec2(Self().Position()) * DeathPos / field);
+    }
+    if (!GameManager::Instance) return;
+    const float speed = Hub().GlitchSpeed;
+    if (IsLaunched() && !bGlitchStoped && !bInCenterFlyNow && !IsCrazy() && cruiseSpeed > 0 &&
+        !Near(Velocity(), kZero))
+        Fly(Velocity(), Length(Velocity()) * speed / cruiseSpeed);
+    cruiseSpeed = speed;
 }
 
 // Through a corner, the side named is the upper or lower one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/shared.h"
 #include "engine/services/preferences.h"
@@ -25,6 +26,7 @@ struct Settings {
     float fineness = 1;  // the share of the display's pixels, each way, that is rendered
     int quality = Screen::kHighQuality;
     int samples = 0;
+    bool reshaped = false;
 };
 
 Settings& Current() { return Shared<Settings>(); }
@@ -85,10 +87,13 @@ void Screen::SetAnisotropy(Filtering::Anisotropy mode) {
 }
 
 void Screen::SetLogicalSize(int width, int height) {
-    Current().logical = {width, height};
+    if (width < 1 || height < 1) return;  // a window of no size has no shape
+    const Resolution size{width, height};
+    if (std::exchange(Current().logical, size) != size) Current().reshaped = true;
     RestoreChoices();
 }
 void Screen::SetDisplaySize(int width, int height) { Current().display = {width, height}; }
+bool Screen::TakeShapeChange() { return std::exchange(Current().reshaped, false); }
 
 Resolution Screen::RenderSize() {
     const Settings& settings = Current();

@@ -1,12 +1,14 @@
-// The screen as the game sees it. Its logical size, in pixels from the bottom left, is fixed at start.
-// A resolution is asked for in those same pixels and only changes how finely the picture is rendered:
-// half the logical size renders at half of whatever the display has.
+// The screen as the game sees it. Its logical size, in pixels from the bottom left, follows the window's
+// shape: a change is told to the scene at the start of the next frame. A resolution is asked for in those
+// same pixels and only changes how finely the picture is rendered: half the logical size renders at half of
+// whatever the display has.
 #pragma once
 
 #include <vector>
 
 #include "engine/graphics/filtering.h"
 #include "engine/maths/maths.h"
+#include "engine/scene/event.h"
 
 namespace engine {
 
@@ -23,6 +25,11 @@ public:
 
     static constexpr int kLowQuality = 0;  // half the particles, no full-screen passes, no multisampling
     static constexpr int kHighQuality = 1;
+
+    // Raised at the start of the frame after the logical size has changed. What has taken its measure from
+    // the screen measures again: what others measure against (a camera, the level's hub) listens from
+    // its creation, so that it has done so before those that listen from their first frame.
+    static inline Event<> ShapeChangedEvent;
 
     static int Width();
     static int Height();
@@ -43,11 +50,13 @@ public:
     // Held in `Shared<Filtering>()`; kept for later runs too.
     static void SetAnisotropy(Filtering::Anisotropy mode);
 
-    // For the platform: the logical size, once at start, and the pixels the picture covers on the display.
-    // The store must be open by then: the resolution, samples and filtering chosen in an earlier run
-    // apply again.
+    // For the platform: the logical size, at start and whenever the window takes another shape, and the
+    // pixels the picture covers on the display. The store must be open by then: the resolution, samples and
+    // filtering chosen in an earlier run apply again. A logical size of no area is ignored.
     static void SetLogicalSize(int width, int height);
     static void SetDisplaySize(int width, int height);
+    // For the engine: whether the logical size has changed since the last call.
+    static bool TakeShapeChange();
     // The pixels really rendered.
     static Resolution RenderSize();
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/widget.h"
 
+#include "engine/graphics/screen.h"
 #include "engine/text/spot.h"
 #include "engine/ui/canvas.h"
 
@@ -83,6 +84,11 @@ Vec2 Widget::ScreenCentre() const {
 Vec2 Widget::ScreenToLocal(Vec2 point) const {
     const Ref<Canvas> canvas = Self().GetInParents<Canvas>();
     return Self().ToLocal(canvas->ScreenToWorld(point));
+}
+
+void Widget::OnEnable() {
+    LayOut();
+    if (Self().Get<Canvas>()) Listen(Screen::ShapeChangedEvent, &Widget::LayOut);
 }
 
 void Widget::LayOut() {

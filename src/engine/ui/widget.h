@@ -60,7 +60,8 @@ public:
 private:
     // Laid out before anything wakes, hidden or not, since others read positions as they do.
     void Validate() override { LayOut(); }
-    void OnEnable() override { LayOut(); }
+    // A canvas's own is laid out again for a screen of another shape, and with it all below.
+    void OnEnable() override;
 
     void LayOut();
     static void LayOutBelow(const Object& object);

@@ -84,9 +84,17 @@ private:
     static constexpr float kReferenceAspect = 9.0f / 16;
 
     void OnFirstFrame() override {
-        const float fit = Screen::Aspect() / kReferenceAspect;
-        if (fit < 1) rectTransform->SetLocalScale({fit, fit, 1});
+        kept = rectTransform->LocalScale();
+        Fit();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &FitContainer::Fit);
     }
+
+    void Fit() {
+        const float fit = std::min(Screen::Aspect() / kReferenceAspect, 1.0f);
+        rectTransform->SetLocalScale(fit < 1 ? Vec3(fit, fit, 1) : kept);
+    }
+
+    Vec3 kept = kOne;
 };
 
 // The points that sharing a screenshot is worth.

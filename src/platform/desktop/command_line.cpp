@@ -25,17 +25,26 @@ constexpr int kShortestSide = 160;
 constexpr int kLongestSide = 8192;
 
 Resolution ParseSize(const std::string& text) {
-    const auto side = [](std::string_view digits) {
-        const int pixels = ParseNumber<int>(digits).value_or(0);
-        if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
-        throw CLI::ValidationError("--size",
-                                   format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
-    };
-    const auto [width, height] = Split(text, 'x');
-    return {side(width), side(height)};
+    if (const auto size = ParseScreenSize(text)) return *size;
+    throw CLI::ValidationError("--size", ScreenSizeRule());
 }
 
 }  // namespace
+
+std::optional<Resolution> ParseScreenSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        const int pixels = ParseNumber<int>(digits).value_or(0);
+        return pixels >= kShortestSide && pixels <= kLongestSide ? std::optional(pixels) : std::nullopt;
+    };
+    const auto [width, height] = Split(text, 'x');
+    const auto across = side(width), up = side(height);
+    if (!across || !up) return std::nullopt;
+    return Resolution{*across, *up};
+}
+
+std::string ScreenSizeRule() {
+    return format("expected WxH, each from {} to {}", kShortestSide, kLongestSide);
+}
 
 void LaunchOptions::AddTo(CLI::App& app) {
     app.add_option_function<std::string>(

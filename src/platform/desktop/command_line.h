@@ -26,6 +26,10 @@ struct LaunchOptions {
     void AddTo(CLI::App& app);
 };
 
+// "WxH", each side within what a screen may have, or nothing.
+std::optional<engine::Resolution> ParseScreenSize(std::string_view text);
+std::string ScreenSizeRule();
+
 // A listed scene by its name or index, or else any scene file by its path. With no name, the scene that
 // the game starts in. Throws if there is none.
 engine::SceneLoader::Scene FindScene(const std::string& name);

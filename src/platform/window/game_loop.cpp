@@ -19,6 +19,8 @@ namespace {
 // Some fades count frames, so a faster display must not mean a faster game.
 int PacedRate() { return std::clamp(Time::FrameRate(), 30, 60); }
 
+constexpr Vec2 kReferenceScreen{1080, 1920};
+
 // A closed terminal hangs up on the game, which then quits as an interrupt makes it: through its quit
 // routine. A game started to outlive its terminal keeps ignoring the hang-up.
 volatile std::sig_atomic_t hungUp = 0;
@@ -35,8 +37,20 @@ void HearHangUps() {
 
 }  // namespace
 
+void FitLogicalScreen(Resolution window) {
+    if (window.width < 1 || window.height < 1) return;  // a window of no size has no shape
+    const Vec2 shape(window.width, window.height);
+    const Vec2 size =
+        glm::round(shape * std::max(kReferenceScreen.x / shape.x, kReferenceScreen.y / shape.y));
+    Screen::SetLogicalSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 GameLoop::GameLoop(Engine& engine, Window& window, const std::filesystem::path& screenshotFolder)
-    : engine_(engine), window_(window), speakers_(OpenSpeakers()), gamepad_(Haptics::Provide<Gamepad>()) {
+    : engine_(engine),
+      window_(window),
+      speakers_(OpenSpeakers()),
+      gamepad_(Haptics::Provide<Gamepad>()),
+      windowShape_(window.SizeInPoints()) {
     ProvideDesktopServices(renderer_, screenshotFolder);
     Shared<Audio>().SetOutput(speakers_.get());
     engine_.draw = [this] { Draw(); };
@@ -78,6 +92,7 @@ void GameLoop::Handle(const SDL_Event& event) {
 
 void GameLoop::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowWindowShape();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocus(false);
         case SDL_WINDOWEVENT_HIDDEN:
@@ -99,6 +114,11 @@ void GameLoop::SetInBackground(bool inBackground) {
     // The next real frame takes the voices up again where they stopped.
     if (inBackground && speakers_) speakers_->Play({});
     engine_.SetInBackground(inBackground);
+}
+
+void GameLoop::FollowWindowShape() {
+    const Resolution shape = window_.SizeInPoints();
+    if (std::exchange(windowShape_, shape) != shape) FitLogicalScreen(shape);
 }
 
 void GameLoop::Draw() {

@@ -1,5 +1,6 @@
 // Runs an engine in a window: events in, a frame, picture and sound out, until the player or the game
-// quits. While the window is minimised nothing runs, as on a phone.
+// quits. While the window is minimised nothing runs, as on a phone. A window that takes another shape, by
+// the player's hand or in or out of full screen, gives the game a screen of that shape.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,10 @@
 
 namespace platform {
 
+// Gives the game a logical screen of the window's shape, at the scale the game was tuned for, so that a swipe
+// does the same in any window.
+void FitLogicalScreen(engine::Resolution window);
+
 class GameLoop {
 public:
     // Connects the devices and services; open the first scene afterwards.
@@ -28,6 +33,7 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& event);
     void SetFocus(bool focused);
     void SetInBackground(bool inBackground);
+    void FollowWindowShape();
     void Draw();
 
     engine::Engine& engine_;
@@ -39,6 +45,9 @@ private:
     Gamepad& gamepad_;
     bool focused_ = true;
     bool inBackground_ = false;
+    // What the logical screen was last fitted to. A full screen started at another shape keeps that shape
+    // until the window itself changes.
+    engine::Resolution windowShape_;
 };
 
 }  // namespace platform

@@ -132,12 +132,11 @@ private:
         Self().SetLocalScale(StartZoom);
         if (DownGlow) DownGlow->color.a = 0;
         Start(Pulse());
+        FitToScreen();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &Background::FitToScreen);
     }
 
-    void OnFrame() override {
-        if (std::exchange(curScreenSize, Screen::Size()) != Screen::Size())
-            ShowAll(DisableObjectsForPhone, Screen::Aspect() >= kPhoneAspect);
-    }
+    void FitToScreen() { ShowAll(DisableObjectsForPhone, Screen::Aspect() >= kPhoneAspect); }
 
     // Counts the music's own time, so the beat holds through a dip in pitch.
     Routine Pulse() {
@@ -189,7 +188,6 @@ private:
         if (machine) machine->Self().SetActive(true);
     }
 
-    Vec2 curScreenSize{0};
     RoutineHandle GlowDown, IEHideMainGlow, IESetScale;
 };
 

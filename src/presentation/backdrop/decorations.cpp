@@ -28,11 +28,11 @@ private:
     void OnFirstFrame() override { Start(PopUp()); }
 
     Routine PopUp() {
-        const float maxX = MaxY * Screen::Aspect();
         for (;;) {
             co_await Seconds(Random::Range(MinDelay, MaxDelay));
             Object* laugh = RandomItem(Laughs);
             if (!laugh || laugh->IsOwnActive()) continue;
+            const float maxX = MaxY * Screen::Aspect();
             laugh->SetLocalPosition(Vec3{Random::Range(-maxX, maxX), Random::Range(-MaxY, MaxY), 0});
             laugh->SetLocalScale(Vec3(Random::Range(MinScale, MaxScale)));
             laugh->SetActive(true);

@@ -42,9 +42,36 @@ void MainCamera::Describe(Schema<MainCamera>& s) {
     s.Hook("EndBouncingEvent", &MainCamera::EndBouncingEvent);
 }
 
-// Before anything starts, since the field and the backdrop's camera take their measure from this one.
+// Before anything starts, since the field and the backdrop's camera take their measure from this one; and so
+// again before the rest when the screen takes another shape.
 void MainCamera::OnCreate() {
-    if (WideSize > 0 && Screen::Aspect() >= kWideAspect) Size() = WideSize;
+    uprightSize = Size();
+    Size() = RestSize();
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, &MainCamera::Reframe);
+}
+
+float MainCamera::RestSize() const {
+    return WideSize > 0 && Screen::Aspect() >= kWideAspect ? WideSize : uprightSize;
+}
+
+// A move under way goes on in proportion to the new view.
+void MainCamera::Reframe() {
+    if (RealStartorthographicSize <= 0) {
+        Size() = RestSize();
+        return;
+    }
+    const float factor = RestSize() / RealStartorthographicSize;
+    RealStartorthographicSize = RestSize();
+    StartorthographicSize *= factor;
+    Size() *= factor;
+    mainorthographicSize = MainSize();
+}
+
+float MainCamera::MainSize() {
+    const Camera* main = Camera::Main();
+    if (!main) return Size();
+    const MainCamera* field = main->Self().Get<MainCamera>();
+    return field ? field->RestSize() : main->size;
 }
 
 void MainCamera::OnEnable() {
@@ -58,7 +85,7 @@ void MainCamera::OnFirstFrame() {
     tuning = IsMainCamera ? kFieldTuning : kBackdropTuning;
     StartCameraPosition = Self().Position();
     StartorthographicSize = RealStartorthographicSize = Size();
-    mainorthographicSize = Camera::Main() ? Camera::Main()->size : Size();
+    mainorthographicSize = MainSize();
 }
 
 float MainCamera::GetZoom() const {

@@ -55,6 +55,10 @@ private:
     };
 
     void OnCreate() override;
+    float RestSize() const;
+    void Reframe();
+    // The main camera's home size at rest, which this one's moves are measured against.
+    float MainSize();
     void OnEnable() override;
     void OnFirstFrame() override;
 
@@ -99,6 +103,7 @@ private:
     float StartorthographicSize = 0;  // home
     float RealStartorthographicSize = 0;
     float mainorthographicSize = 0;
+    float uprightSize = 0;  // the camera's own, as the data gives it
 
     bool IsZoom = false;
     bool bWin = false;

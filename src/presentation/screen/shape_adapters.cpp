@@ -1,4 +1,5 @@
-// Presets for screens of other shapes than a phone's. Each is applied once, as its object starts.
+// Presets for screens of other shapes than a phone's. Each is applied as its object starts, and again
+// whenever the screen takes another shape; a preset that no longer holds gives back what the data had.
 
 #include "core/debug_string.h"
 
@@ -8,20 +9,65 @@ namespace {
 constexpr float kWideAspect = 1;
 constexpr float kTallAspect = 0.5f;
 
-void Pose(Object* object, Vec3 position, Quat rotation, Vec3 scale) {
-    if (!object) return;
-    object->SetLocalPosition(position);
-    object->SetLocalRotation(rotation);
-    object->SetLocalScale(scale);
-}
+struct Pose {
+    Vec3 position = kZero;
+    Quat rotation = kNoRotation;
+    Vec3 scale = kOne;
 
-void Place(Widget& widget, Anchors anchors, Vec2 at) {
-    widget.SetAnchors(anchors);
-    widget.SetAt(at);
-}
+    static Pose Of(const Object* object) {
+        return object ? Pose{object->LocalPosition(), object->LocalRotation(), object->LocalScale()} : Pose{};
+    }
+
+    void Put(Object* object) const {
+        if (!object) return;
+        object->SetLocalPosition(position);
+        object->SetLocalRotation(rotation);
+        object->SetLocalScale(scale);
+    }
+};
+
+// A widget's place: what a preset may change of it.
+struct Place {
+    Anchors anchors;
+    Vec2 at{0};
+    Vec2 sizeDelta{0};
+
+    static Place Of(const Widget* widget) {
+        return widget ? Place{widget->GetAnchors(), widget->At(), widget->SizeDelta()} : Place{};
+    }
+
+    void Put(Widget* widget, bool sized = true) const {
+        if (!widget) return;
+        if (sized) widget->SetSizeDelta(sizeDelta);
+        widget->SetAnchors(anchors);
+        widget->SetAt(at);
+    }
+};
+
+// Keeps what its preset changes as it starts, and from then on follows the screen's shape.
+class ShapeAdapter : public Component {
+private:
+    void OnFirstFrame() override {
+        Keep();
+        Fit();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &ShapeAdapter::Fit);
+    }
+
+    void Fit() {
+        const bool holds = Holds();
+        if (std::exchange(applied, holds) != holds) holds ? Adapt() : GiveBack();
+    }
+
+    virtual bool Holds() const = 0;
+    virtual void Keep() = 0;
+    virtual void Adapt() = 0;
+    virtual void GiveBack() = 0;
+
+    bool applied = false;
+};
 
 // Compares whole numbers only: every upright screen counts as 0, and 16:9 as 1.
-class WideAspectAdapter : public Component {
+class WideAspectAdapter : public ShapeAdapter {
 public:
     float MaxAspectRatio = kWideAspect;
 
@@ -31,15 +77,13 @@ public:
     }
 
 private:
-    void OnFirstFrame() final {
-        if (std::floor(Screen::Aspect()) >= MaxAspectRatio) Adapt();
-    }
-
-    virtual void Adapt() = 0;
+    bool Holds() const final { return std::floor(Screen::Aspect()) >= MaxAspectRatio; }
 };
 
 class DisableForWideAspect final : public WideAspectAdapter {
+    void Keep() override {}
     void Adapt() override { Self().SetActive(false); }
+    void GiveBack() override { Self().SetActive(true); }
 };
 
 class SetAngleForWideAspect final : public WideAspectAdapter {
@@ -52,7 +96,11 @@ public:
     }
 
 private:
+    void Keep() override { kept = Self().LocalRotation(); }
     void Adapt() override { Self().SetRotation(angle); }
+    void GiveBack() override { Self().SetLocalRotation(kept); }
+
+    Quat kept = kNoRotation;
 };
 
 class SetDeltaSizeForWideAspect final : public WideAspectAdapter {
@@ -67,9 +115,17 @@ public:
     }
 
 private:
+    void Keep() override {
+        if (rectTransform) kept = rectTransform->SizeDelta();
+    }
     void Adapt() override {
         if (rectTransform) rectTransform->SetSizeDelta(sizeDelta);
     }
+    void GiveBack() override {
+        if (rectTransform) rectTransform->SetSizeDelta(kept);
+    }
+
+    Vec2 kept{0};
 };
 
 // Lets touches through the faint parts of an image.
@@ -85,13 +141,21 @@ public:
 private:
     static constexpr float kHitAlpha = 0.5f;
 
+    void Keep() override {
+        if (image) kept = image->hitAlpha;
+    }
     void Adapt() override {
         if (image) image->hitAlpha = kHitAlpha;
     }
+    void GiveBack() override {
+        if (image) image->hitAlpha = kept;
+    }
+
+    float kept = 0;
 };
 
 // Another place and size for a widget.
-class WidgetPreset : public Component {
+class WidgetPreset : public ShapeAdapter {
 public:
     Ref<Widget> rectTransform;
     Vec2 Position{0}, sizeDelta{0}, Min{0}, Max{0};
@@ -106,17 +170,16 @@ public:
     }
 
 protected:
-    void ApplyToWidget() {
-        if (!rectTransform) return;
-        rectTransform->SetSizeDelta(sizeDelta);
-        Place(*rectTransform, {Min, Max}, Position);
-    }
+    void Keep() override { keptPlace = Place::Of(rectTransform.Get()); }
+    void Adapt() override { Place{{Min, Max}, Position, sizeDelta}.Put(rectTransform.Get()); }
+    void GiveBack() override { keptPlace.Put(rectTransform.Get()); }
+
+private:
+    Place keptPlace;
 };
 
 class SetRectTransformForIphineX final : public WidgetPreset {
-    void OnFirstFrame() override {
-        if (Screen::Aspect() <= kTallAspect) ApplyToWidget();
-    }
+    bool Holds() const override { return Screen::Aspect() <= kTallAspect; }
 };
 
 class SetTransformForWideAspect final : public WidgetPreset {
@@ -138,17 +201,33 @@ public:
     }
 
 private:
-    void OnFirstFrame() override {
+    bool Holds() const override { return Screen::Aspect() >= MaxAspectRatio; }
+
+    void Keep() override {
         DebugString::AddText(format("AspectRatio{}", Screen::Aspect()));
-        if (Screen::Aspect() < MaxAspectRatio) return;
-        Pose(transform, LocalPos, LocalRotation, LocalScale);
-        ApplyToWidget();
+        keptPose = Pose::Of(transform.Get());
+        keptRectRotation = rectTransform ? rectTransform->Self().LocalRotation() : kNoRotation;
+        WidgetPreset::Keep();
+    }
+
+    void Adapt() override {
+        Pose{LocalPos, LocalRotation, LocalScale}.Put(transform.Get());
+        WidgetPreset::Adapt();
         if (rectTransform) rectTransform->Self().SetLocalRotation(RTLocalRotation);
     }
+
+    void GiveBack() override {
+        keptPose.Put(transform.Get());
+        WidgetPreset::GiveBack();
+        if (rectTransform) rectTransform->Self().SetLocalRotation(keptRectRotation);
+    }
+
+    Pose keptPose;
+    Quat keptRectRotation = kNoRotation;
 };
 
 // The same, but a widget keeps its size and rotation.
-class SetPosIfHDScreen final : public Component {
+class SetPosIfHDScreen final : public ShapeAdapter {
 public:
     float LimitAspect = kWideAspect;
     Ref<Object> transform;
@@ -170,11 +249,25 @@ public:
     }
 
 private:
-    void OnFirstFrame() override {
-        if (Screen::Aspect() < LimitAspect) return;
-        Pose(transform, localPos, localRot, localScale);
-        if (rectTransform) Place(*rectTransform, {anchorMin, anchorMax}, anchoredPosition);
+    bool Holds() const override { return Screen::Aspect() >= LimitAspect; }
+
+    void Keep() override {
+        keptPose = Pose::Of(transform.Get());
+        keptPlace = Place::Of(rectTransform.Get());
     }
+
+    void Adapt() override {
+        Pose{localPos, localRot, localScale}.Put(transform.Get());
+        Place{{anchorMin, anchorMax}, anchoredPosition}.Put(rectTransform.Get(), false);
+    }
+
+    void GiveBack() override {
+        keptPose.Put(transform.Get());
+        keptPlace.Put(rectTransform.Get(), false);
+    }
+
+    Pose keptPose;
+    Place keptPlace;
 };
 
 class SetClippingPlanesWithAspect final : public Component {
@@ -197,6 +290,11 @@ public:
 
 private:
     void OnCreate() override {
+        Clip();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &SetClippingPlanesWithAspect::Clip);
+    }
+
+    void Clip() {
         if (!camera) return;
         const float aspect = Screen::Aspect();
         std::tie(camera->nearClip, camera->farClip) = aspect < kTallAspect ? std::pair(NarrowNear, NarrowFar)

@@ -76,6 +76,7 @@ void GlitchTutorial::Describe(Schema<GlitchTutorial>& s) {
 
 void GlitchTutorial::OnFirstFrame() {
     DeathPos = FieldHalfExtents();
+    ListenUntilDestroyed(Screen::ShapeChangedEvent, [this] { DeathPos = FieldHalfExtents(); });
     SpanDepth(*Capsule);
     Self().SetActive(false);
     if (const std::optional<Look> look = LookOf(BonusGlitch)) ColorShots(look->color);
