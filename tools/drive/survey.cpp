@@ -235,8 +235,12 @@ void CheckData(Session& session, std::ostream& out) {
     TextSurvey texts(problems);
     for (const std::string& language : Shared<DataFiles>().List("LocalizationFiles", ".xml"))
         Collect(problems, [&] { texts.AddLanguage(language + ".xml"); });
+    // A list that play cannot follow is one problem, and leaves no scenes to check.
+    static const std::vector<SceneLoader::Scene> kNone;
+    const std::vector<SceneLoader::Scene>* listed = &kNone;
+    Collect(problems, [&] { listed = &Shared<SceneLoader>().Listed(); });
     int scenes = 0;
-    for (const auto& scene : Shared<SceneLoader>().Listed()) {
+    for (const auto& scene : *listed) {
         if (!scene.description) continue;
         ++scenes;
         Collect(problems, [&] { CheckListedScene(scene, texts); });
@@ -261,7 +265,7 @@ void CheckData(Session& session, std::ostream& out) {
     for (const std::string& problem : problems) out << problem << std::endl;
     const std::string summary =
         format("{} scenes and {} prefabs checked, {} scenes not made yet; problems: {}", scenes,
-               prefabs.size(), Scenes::Count() - scenes, problems.size());
+               prefabs.size(), std::ssize(*listed) - scenes, problems.size());
     if (!problems.empty()) throw Failure("{}", summary);
     out << summary << std::endl;
 }
