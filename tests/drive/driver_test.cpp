@@ -243,6 +243,17 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
            "  Widget: {anchor: [0.5, 2, 0.5, 2], at: [0, -1900], size: 200}, "
            "Button: /Exit/PublicNextLevel.NextLevel}}}}"}},
          "scenes/first.yaml:2: 'Menu/Go' leads on but lies off a 1080x2400 screen"},
+        {{{"scenes.yaml", "scenes:\n  188_Map: scenes/map/map\n  1_Logo: scenes/start/logo"}},
+         "scenes.yaml:2: '188_Map' comes before '1_Logo' at scenes.yaml:3, though a scene's number is its "
+         "place"},
+        {{{"scenes.yaml", "scenes:\n  First: scenes/first\n  0_Gate: scenes/start/gate"}},
+         "scenes.yaml:3: '0_Gate' is at place 1 in the list, past its number"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, Lamp: {Animator: {machine: circle}}}"},
+          {"animations/circle.yaml",
+           "parameters: {Go: true}\nstates:\n  Blink: {length: 1, when: {Go: Other}}\n  Other: {when: {Go: "
+           "Blink}}"}},
+         "circle.yaml:3: 'Blink' to 'Other' to 'Blink' can hand over for ever without time passing"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());
