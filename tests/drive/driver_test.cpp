@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,12 @@ std::string WithoutLines(const std::string& name, int first, int count) {
     return kept;
 }
 
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 // The first lines of a file of the game's data.
 std::string Cut(const std::string& name, int lines) { return WithoutLines(name, lines + 1, 1 << 20); }
 
@@ -337,6 +344,47 @@ TEST_F(Driver, CheckNamesTheFileThatCausedARefusal) {
         for (const auto& [name, text] : files) Write(name, text);
         EXPECT_THAT(Check(), HasSubstr(problem)) << scene;
     }
+}
+
+// Each once passed for missing, or for something else: a folder that cannot be read for every file in it, an
+// empty palette for every colour that it lacks, and a byte-order mark, which play takes, for a glyph.
+TEST_F(Driver, CheckNamesTheCauseOfWhatItCannotRead) {
+    Write("palette.yaml", "");
+    EXPECT_THAT(Check(), HasSubstr("there is no variable $ink, here or in palette.yaml"));
+
+    std::filesystem::remove_all(folder.Path());
+    Write("scenes.yaml", "scenes: {First: scenes/first}");
+    Write("scenes/first.yaml",
+          "\xEF\xBB\xBF"
+          "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}}");
+    Write("LocalizationFiles/English.xml",
+          "\xEF\xBB\xBF" + TextOf(DataFolders()[1] / "LocalizationFiles/English.xml"));
+    Write("prefabs/sign.yaml", "name: \"a\xEF\xBB\xBF\"");
+    EXPECT_THAT(Check(), AllOf(Not(HasSubstr("first.yaml:1")), Not(HasSubstr("English.xml:1")),
+                               HasSubstr("sign.yaml:1: no font has")));
+    {
+        drive::Session session(options);
+        session.Start();
+        EXPECT_EQ(Play(session, "print scene"), "First\n");
+    }
+
+    // Root reads any folder.
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+    Write("art/backdrops/oracle.svg", TextOf(DataFolders()[1] / "art/backdrops/oracle.svg"));
+    std::filesystem::permissions(folder.Path() / "art/backdrops", std::filesystem::perms::none);
+    const auto checkAsNobody = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+        try {
+            std::cerr << Check();
+        } catch (const std::exception& refusal) {
+            std::cerr << refusal.what();
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(checkAsNobody(), testing::ExitedWithCode(0),
+                "art/backdrops: cannot be read: Permission denied");
+    std::filesystem::permissions(folder.Path() / "art/backdrops", std::filesystem::perms::owner_all);
 }
 
 TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {

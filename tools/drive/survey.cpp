@@ -55,10 +55,14 @@ void Collect(Problems& problems, FunctionRef<void()> check) {
     }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void CheckGlyphs(const std::string& file, Problems& problems) {
     std::istringstream lines(Shared<DataFiles>().ReadText(file).value_or(""));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        // A byte-order mark may open a file, as the readers of YAML and XML take it.
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         // Every font has ASCII, and the file's own syntax goes with it.
         std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });
         const std::string missing = line.empty() ? "" : Lettering::MissingGlyphs(line);
