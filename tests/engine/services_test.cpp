@@ -16,7 +16,7 @@ TEST(Services, APreferenceOfAnotherTypeReadsAsTheNumberItPlainlyIsOrTheStoreIsSe
         {"12", Int, 12},     {12.0f, Int, 12},  {"-7", Int, -7},      {"12.0", Int, 12},
         {12.5f, Int, {}},    {"12.5", Int, {}}, {"ten", Int, {}},     {3e9f, Int, {}},
         {"", Int, {}},       {3, Float, 3.0f},  {"0.5", Float, 0.5f}, {"inf", Float, {}},
-        {"half", Float, {}}, {3, Text, "3"},    {0.5f, Text, "0.5"},  {"English", Text, "English"},
+        {"half", Float, {}}, {3, Text, {}},     {0.5f, Text, {}},     {"English", Text, "English"},
     };
     const Preferences::Value fallbacks[] = {-1, -1.0f, "-"};
     for (const auto& [stored, read, plainly] : cases) {

@@ -31,6 +31,12 @@ std::optional<float> PlainFloat(const Preferences::Value& value) {
     return {};
 }
 
+// A number where text is kept is no text written another way.
+std::optional<std::string> PlainString(const Preferences::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
 std::string PlainText(const Preferences::Value& value) {
     return std::visit([](const auto& held) { return format("{}", held); }, value);
 }
@@ -55,8 +61,7 @@ int Preferences::GetInt(std::string_view key, int fallback) { return Read(key, P
 float Preferences::GetFloat(std::string_view key, float fallback) { return Read(key, PlainFloat, fallback); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const auto found = All().find(key);
-    return found == All().end() ? std::string(fallback) : PlainText(found->second);
+    return Read<std::string>(key, PlainString, std::string(fallback));
 }
 
 void Preferences::SetAsideAsDamaged(std::string_view key) {
