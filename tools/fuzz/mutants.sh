@@ -14,8 +14,8 @@ count=${1:-500} first=${2:-1}
 out=build/mutants
 jobs=${JOBS:-$(($(nproc) / 2))}
 export out
-# Generous for a run that is only slow; a hang exceeds them by far.
-export check_seconds=300 play_seconds=600 memory_kb=$((6 * 1024 * 1024))
+# Generous for a run that is only slow; a hang exceeds them by far. CHECK_SECONDS and PLAY_SECONDS change them.
+export check_seconds=${CHECK_SECONDS:-300} play_seconds=${PLAY_SECONDS:-600} memory_kb=$((6 * 1024 * 1024))
 
 # Runs a command with the limits; prints its outcome: ok, failed, hang, out-of-memory or crash (signal N).
 limited() {
