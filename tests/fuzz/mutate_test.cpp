@@ -64,6 +64,7 @@ TEST(Mutator, EachKindDoesWhatItSays) {
         ADD_FAILURE() << file << " has no kind " << name;
         return mutate::Kind{};
     };
+    int gradients = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         mutate::Random random(seed);
@@ -86,7 +87,10 @@ TEST(Mutator, EachKindDoesWhatItSays) {
         const auto far =
             kindNamed("art/backdrops/glow.svg", "picture number").make(random, std::string(kPicture));
         EXPECT_THAT(far.text, testing::ContainsRegex("\"-?(1e39|3.5e38|1e300|3.4028236e38)\""));
+        gradients += far.text.find("r=\"1100\" cx=\"5\"") == std::string::npos;
     }
+    // A gradient's numbers are the likelier: two of the picture's five.
+    EXPECT_GT(gradients, 20);
 }
 
 TEST(Mutator, TheSameSeedGivesTheSameMutant) {

@@ -71,19 +71,27 @@ store_one() {
     local key=${keys[$((seed / 25 % ${#keys[@]}))]}
     local now
     now=$(sqlite3 "$dir/preferences.db" "SELECT value FROM preferences WHERE key = '$key'")
-    local -a values=("'${now:-0}'" "${now:-0}.0" "${now:-0}.7" 2147483648 -5 "'ten'" "x'00'" NULL 9999 "''")
-    local pick=$((seed / 100 % ${#values[@]}))
+    local -a values=("'${now:-0}'" "${now:-0}.0" "${now:-0}.7" 2147483648 -5 "'ten'" "x'00'" NULL 9999 "''" FIFO)
+    local pick=$((seed / 25 % ${#values[@]}))
     local value=${values[$pick]} plain=0
     [[ ! $value =~ ^\'?-?[0-9.]+\'?$ ]] || plain=1
-    sqlite3 "$dir/preferences.db" "REPLACE INTO preferences VALUES ('$key', $value)"
+    # A FIFO in the store's place holds nothing to keep, but must not hold up the game.
+    if [[ $value == FIFO ]]; then
+        rm "$dir/preferences.db" && mkfifo "$dir/preferences.db" && key=store
+    else
+        sqlite3 "$dir/preferences.db" "REPLACE INTO preferences VALUES ('$key', $value)"
+    fi
     local play=ok scenes outcome
     for scenes in "0 2" "12 12"; do
         set -- $scenes
         outcome=$(limited "$out/$seed/play-$1.txt" "$play_seconds" build/calvorinth-drive play --from "$1" --to "$2" \
             --save-dir "$dir")
+        if [[ $outcome == failed && $value == FIFO ]] && grep -q -F preferences.db "$out/$seed/play-$1.txt"; then
+            outcome=ok
+        fi
         [[ $outcome == ok ]] || play="$outcome in $1"
     done
-    [[ $play != ok ]] || kept "$dir" "$key" "$value" "$plain" || play="lost $key"
+    [[ $play != ok || $value == FIFO ]] || kept "$dir" "$key" "$value" "$plain" || play="lost $key"
     printf '%s\t%s\t%s\t%s\t%s\n' "$seed" preferences.db "$key made $value" - "$play"
 }
 export -f store_one
@@ -119,6 +127,14 @@ one() {
             fi
             [[ $outcome == ok ]] || play="$outcome in $scene"
         done
+    fi
+    # What is not a file, or far too large, must also be refused where a scene is opened as a file, as
+    # --scene and --from open one, with one line that names it.
+    if [[ $file == scenes/* && $damage == made* ]]; then
+        outcome=$(limited "$dir/play-file.txt" "$play_seconds" build/calvorinth-drive play --from "$dir/data/$file" \
+            --to -1 --data "$dir/data" --data data)
+        if [[ $outcome == failed ]] && grep -q -F "$file" "$dir/play-file.txt"; then outcome=refused; fi
+        [[ $outcome == ok || $outcome == refused ]] || play="$outcome as a file"
     fi
     printf '%s\t%s\t%s\t%s\t%s\n' "$seed" "$file" "$damage" "$check" "$play"
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace mutate {
@@ -132,12 +133,22 @@ Mutant LongName(Random& random, std::string text) {
     return Replace(std::move(text), span, longName, "name made a megabyte long");
 }
 
-// A number in a picture past what a float holds, where a rasteriser reads floats.
+// A number in a picture past what a float holds, where a rasteriser reads floats; most often a gradient's,
+// which the rasteriser works on furthest.
 Mutant PictureNumber(Random& random, std::string text) {
     static const std::regex number(R"((?:^|[\s,="(])(-?[0-9]+(?:\.[0-9]+)?)(?=[\s,"")]|$))",
                                    std::regex::multiline);
-    const auto found = Matches(text, number);
+    static const std::regex gradient(R"((<(?:radial|linear)Gradient[^>]*>))");
+    auto found = Matches(text, number);
     if (found.empty()) return FlipByte(random, std::move(text));
+    const auto gradients = Matches(text, gradient);
+    const auto inGradient = [&](std::pair<size_t, size_t> span) {
+        return std::ranges::any_of(gradients, [&](auto tag) {
+            return span.first > tag.first && span.first < tag.first + tag.second;
+        });
+    };
+    if (std::ranges::any_of(found, inGradient) && Pick(random, 3) > 0)
+        std::erase_if(found, std::not_fn(inGradient));
     const std::string with = kPastFloats[Pick(random, std::size(kPastFloats))];
     return Replace(std::move(text), found[Pick(random, found.size())], with, "picture's number made " + with);
 }
