@@ -1,8 +1,8 @@
 // The player's progress and settings: integers, floats and strings under string keys, kept between
 // runs. Reads come from memory; every write is committed at once, so there is nothing to flush. A
 // missing key reads as the fallback. A value of another type than the one asked for reads as the number
-// it plainly is (13 from the text "13" or from 13.0, 13.0 from 13); one that is not (13.7 or "ten" for an
-// integer, any number for a text) is damage, and the store is set aside whole rather than written over unseen.
+// it plainly is (13 from the text "13" or from 13.0, 13.0 from 13); one that is not (13.7 or "ten" for
+// an integer, any number for a text) is damage, and the store is set aside whole rather than written over.
 #pragma once
 
 #include <functional>
