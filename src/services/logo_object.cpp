@@ -10,15 +10,19 @@ namespace {
 // Until then there is no menu to return to.
 constexpr int kLastPrologueScene = 8;
 
-// The rest of the game loads these indices unchecked, so a damaged store is put right on the way in.
+// The rest of the game loads these indices unchecked, so they are put right on the way in: past the story's
+// last scene, or at an unlisted file's -1, as play itself may leave them. An index that no play stores is
+// damage, and the store is set aside rather than written over.
 void RepairProgress() {
-    const auto clamp = [](std::string_view key, int highest) {
-        LoadSave::SaveInt(key, std::clamp(LoadSave::LoadInt(key), 0, highest));
-    };
     // The map and its loader follow the last scene of the story.
     const int lastScene = Scenes::IndexOf("MapLoader") - 1;
-    clamp(Keys::kUnlokcedLevel, lastScene);
-    clamp(Keys::kCurrentLevelMap, lastScene);
+    const auto repair = [&](std::string_view key, int lowest) {
+        const int stored = LoadSave::LoadInt(key);
+        if (stored < lowest || stored > Scenes::Count()) return Preferences::SetAsideAsDamaged(key);
+        LoadSave::SaveInt(key, std::clamp(stored, 0, lastScene));
+    };
+    repair(Keys::kUnlokcedLevel, 0);
+    repair(Keys::kCurrentLevelMap, -1);
 }
 
 // Goes on to the next scene at the first touch.

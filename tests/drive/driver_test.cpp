@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -173,6 +174,12 @@ std::string WithoutLines(const std::string& name, int first, int count) {
     return kept;
 }
 
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 // The first lines of a file of the game's data.
 std::string Cut(const std::string& name, int lines) { return WithoutLines(name, lines + 1, 1 << 20); }
 
@@ -264,6 +271,17 @@ TEST_F(Driver, CheckRefusesWhatPlayWouldTripOn) {
         {{{"LocalizationFiles/Cut.xml", "<Text><group id=\"A\"><group id=\"B\">\n<string id=\"C\">" +
                                             std::string(5000, 'x') + "</string></group></group></Text>"}},
          "Cut.xml:2: a text longer than 4096 bytes"},
+        {{{"scenes.yaml", "scenes:\n  188_Map: scenes/map/map\n  1_Logo: scenes/start/logo"}},
+         "scenes.yaml:2: '188_Map' comes before '1_Logo' at scenes.yaml:3, though a scene's number is its "
+         "place"},
+        {{{"scenes.yaml", "scenes:\n  First: scenes/first\n  0_Gate: scenes/start/gate"}},
+         "scenes.yaml:3: '0_Gate' is at place 1 in the list, past its number"},
+        {{{"scenes/first.yaml",
+           "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}, Lamp: {Animator: {machine: circle}}}"},
+          {"animations/circle.yaml",
+           "parameters: {Go: true}\nstates:\n  Blink: {length: 1, when: {Go: Other}}\n  Other: {when: {Go: "
+           "Blink}}"}},
+         "circle.yaml:3: 'Blink' to 'Other' to 'Blink' can hand over for ever without time passing"},
     };
     for (const auto& [files, problem] : kCases) {
         std::filesystem::remove_all(folder.Path());
@@ -368,6 +386,47 @@ TEST_F(Driver, CheckNamesTheFileThatCausedARefusal) {
         for (const auto& [name, text] : files) Write(name, text);
         EXPECT_THAT(Check(), HasSubstr(problem)) << scene;
     }
+}
+
+// Each once passed for missing, or for something else: a folder that cannot be read for every file in it, an
+// empty palette for every colour that it lacks, and a byte-order mark, which play takes, for a glyph.
+TEST_F(Driver, CheckNamesTheCauseOfWhatItCannotRead) {
+    Write("palette.yaml", "");
+    EXPECT_THAT(Check(), HasSubstr("there is no variable $ink, here or in palette.yaml"));
+
+    std::filesystem::remove_all(folder.Path());
+    Write("scenes.yaml", "scenes: {First: scenes/first}");
+    Write("scenes/first.yaml",
+          "\xEF\xBB\xBF"
+          "children: {Exit: {PublicNextLevel: , AutoNext: {PNL: .}}}");
+    Write("LocalizationFiles/English.xml",
+          "\xEF\xBB\xBF" + TextOf(DataFolders()[1] / "LocalizationFiles/English.xml"));
+    Write("prefabs/sign.yaml", "name: \"a\xEF\xBB\xBF\"");
+    EXPECT_THAT(Check(), AllOf(Not(HasSubstr("first.yaml:1")), Not(HasSubstr("English.xml:1")),
+                               HasSubstr("sign.yaml:1: no font has")));
+    {
+        drive::Session session(options);
+        session.Start();
+        EXPECT_EQ(Play(session, "print scene"), "First\n");
+    }
+
+    // Root reads any folder.
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+    Write("art/backdrops/oracle.svg", TextOf(DataFolders()[1] / "art/backdrops/oracle.svg"));
+    std::filesystem::permissions(folder.Path() / "art/backdrops", std::filesystem::perms::none);
+    const auto checkAsNobody = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
+        try {
+            std::cerr << Check();
+        } catch (const std::exception& refusal) {
+            std::cerr << refusal.what();
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(checkAsNobody(), testing::ExitedWithCode(0),
+                "art/backdrops: cannot be read: Permission denied");
+    std::filesystem::permissions(folder.Path() / "art/backdrops", std::filesystem::perms::owner_all);
 }
 
 TEST_F(Driver, CheckKnowsTheGamesTextsAndLevelNames) {

@@ -142,6 +142,7 @@ TEST(SceneData, MistakesAreReportedWithFileAndLineAndLeaveTheSceneAlone) {
         {"layout: {legend: {o: {}}, rows: [ox]}", "test.yaml:3: 'x' is not in the legend"},
         {"{scale: 1, scale: 2}", "test.yaml:3: 'scale' is given twice"},
         {"scale: [1, 2}", "test.yaml:3: not valid YAML"},
+        {"scale: 2\r    name: B\r", "test.yaml:3: a line ends in a carriage return alone"},
         {"base: ../../README", "test.yaml:3: there is no file"},
         {"base: loop", "prefabs/loop.yaml:2: prefabs/loop includes itself"},
     };

@@ -5,14 +5,33 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Services, APreferenceOfAnotherTypeReadsAsTheFallback) {
-    Stage stage;
-    Preferences::SetString("level", "12");
-    Preferences::SetInt("language", 3);
-    EXPECT_TRUE(Preferences::Has("level"));
-    EXPECT_EQ(Preferences::GetInt("level"), 0);
-    EXPECT_EQ(Preferences::GetFloat("language", 0.5f), 0.5f);
-    EXPECT_EQ(Preferences::GetString("language", "English"), "English");
+// Each key is stored with one type, so another type is either a number written another way or damage.
+TEST(Services, APreferenceOfAnotherTypeReadsAsTheNumberItPlainlyIsOrTheStoreIsSetAside) {
+    enum Read { Int, Float, Text };
+    const struct {
+        Preferences::Value stored;
+        Read read;
+        std::optional<Preferences::Value> plainly;  // none: set aside
+    } cases[] = {
+        {"12", Int, 12},     {12.0f, Int, 12},  {"-7", Int, -7},      {"12.0", Int, 12},
+        {12.5f, Int, {}},    {"12.5", Int, {}}, {"ten", Int, {}},     {3e9f, Int, {}},
+        {"", Int, {}},       {3, Float, 3.0f},  {"0.5", Float, 0.5f}, {"inf", Float, {}},
+        {"half", Float, {}}, {3, Text, {}},     {0.5f, Text, {}},     {"English", Text, "English"},
+    };
+    const Preferences::Value fallbacks[] = {-1, -1.0f, "-"};
+    for (const auto& [stored, read, plainly] : cases) {
+        Stage stage;
+        Preferences::SetInt("other", 1);
+        Preferences::Set("key", stored);
+        SCOPED_TRACE(std::visit([](const auto& held) { return format("'{}'", held); }, stored) +
+                     format(" read as {}", fallbacks[read].index()));
+        const Preferences::Value got = read == Int ? Preferences::Value(Preferences::GetInt("key", -1))
+                                       : read == Float
+                                           ? Preferences::Value(Preferences::GetFloat("key", -1))
+                                           : Preferences::Value(Preferences::GetString("key", "-"));
+        EXPECT_EQ(got, plainly.value_or(fallbacks[read]));
+        EXPECT_EQ(Preferences::Has("other"), plainly.has_value()) << "set aside";
+    }
 }
 
 TEST(Services, RepliesComeOnceInALaterFrameAndOnlyToTheLiving) {

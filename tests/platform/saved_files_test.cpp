@@ -86,11 +86,51 @@ TEST_F(SavedFiles, ValuesKeepTheirTypesThroughAKill) {
               (Preferences::Table{{"level", -12}, {"time", 3.0f}, {"name'); --", "42"}, {"empty", ""}}));
 }
 
-TEST_F(SavedFiles, ValuesThatTheGameCannotHoldReadAsMissing) {
+// The game stores none of these, so a store that holds one has been damaged: read without it, it would be
+// written over.
+TEST_F(SavedFiles, AValueThatTheGameCannotHoldSetsTheStoreAside) {
+    int number = 0;
+    for (const char* value : {"1 << 40", "x'00'", "NULL"}) {
+        SCOPED_TRACE(value);
+        StartGame();
+        Preferences::SetInt("UnlokcedLevel", 40);
+        EditStore(format("INSERT INTO preferences VALUES ('Points', {})", value).c_str());
+        const std::string damaged = TextOf(store);
+        EXPECT_THAT(StartGame(), HasSubstr(format("it is kept as preferences.db.unreadable-{}", ++number)));
+        EXPECT_EQ(Preferences::All().size(), 0);
+        EXPECT_EQ(TextOf(format("{}.unreadable-{}", store.string(), number)), damaged);
+    }
+}
+
+// What is found damaged only as it is read goes aside with the rest of the store, where it can still be read,
+// and play goes on with a new one.
+TEST_F(SavedFiles, AValueFoundDamagedInPlayIsKeptWithItsStoreAndNotWrittenOver) {
     StartGame();
-    EditStore("INSERT INTO preferences VALUES ('huge', 1 << 40), ('blob', x'00'), ('null', NULL), ('ok', 1)");
+    Preferences::SetInt("CoreHacked", 4);
+    Preferences::SetFloat("UnlokcedLevel", 13.7f);
     StartGame();
-    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"ok", 1}}));
+    EXPECT_EQ(Preferences::GetInt("UnlokcedLevel"), 0);
+    EXPECT_THAT(dynamic_cast<platform::PreferenceFile&>(Preferences::Get()).Trouble(),
+                HasSubstr("holds '13.7' under UnlokcedLevel; it is kept as preferences.db.unreadable-1"));
+    Preferences::SetInt("UnlokcedLevel", 4);
+    stage.reset();
+
+    const fs::path aside = store.string() + ".unreadable-1";
+    fs::copy_file(aside, folder.Path() / "copy.db");
+    if (fs::exists(aside.string() + "-wal"))
+        fs::copy_file(aside.string() + "-wal", folder.Path() / "copy.db-wal");
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.Path() / "copy.db").c_str(), &database);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM preferences WHERE key = 'UnlokcedLevel'", -1, &row,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(row, 0), 13.7f);
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+
+    StartGame();
+    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"UnlokcedLevel", 4}}));
 }
 
 TEST_F(SavedFiles, AnUnreadableStoreIsSetAsideAndPlayStartsAfresh) {

@@ -32,6 +32,14 @@ expect 1 "$work/pipe.yaml: not a regular file" "$drive" script - --scene "$work/
 expect 1 "cannot read $work/none" "$drive" script "$work/none"
 expect 1 "the game's data is not in*" "$drive" check --data "$work/none"
 expect 1 $'switchboard\n-:2: cannot tap*hidden' "$drive" --scene $scene script - <<<$'print scene\ntap Blue'
+expect 1 "cannot write $work/none/reads" "$drive" script - --scene $scene --reads "$work/none/reads" </dev/null
+expect 1 'cannot write /dev/full' "$drive" script - --scene $scene --reads /dev/full </dev/null
+for seed in -1 18446744073709551616 99999999999999999999999 1e3 ''; do
+    expect 2 '*--seed: expected a whole number from 0 to 2^64-1*' "$drive" script - --scene $scene --seed "$seed"
+done
+expect 0 '' "$drive" script - --scene $scene --seed 18446744073709551615 </dev/null
+expect 1 '--to 10 is before --from, scene 50' "$drive" play --from 50 --to 10 --save-dir "$work/backwards"
+expect 0 unset "$drive" script - --scene $scene --save-dir "$work/backwards" <<<'print pref UnlokcedLevel'
 
 # A seed fixes a run, and another seed gives another.
 play() { "$drive" play --from 11 --to 12 --seed "$1" 2>&1; }

@@ -70,7 +70,7 @@ TEST(Allowance, LastsUntilTheNoonAfterLeavingAndUnreadableDatesStartAfresh) {
     for (const auto& c : cases) {
         Stage stage;
         Preferences::SetString("QuitTime", c.left);
-        Preferences::SetInt("FirstDay", 3);
+        Preferences::SetString("FirstDay", "3");
         LoadSave::SaveInt("RewardedVideoLeft", 2);
         SetClock(c.back);
         stage.Open(kServices);

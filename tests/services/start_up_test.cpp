@@ -101,18 +101,28 @@ TEST(Gate, ItsWordOnTheStoreLeavesTheConsentCardClearOnEveryShapeOfScreen) {
     Screen::SetLogicalSize(1080, 1920);
 }
 
-TEST(Logo, RoutesByProgressEvenFromADamagedStore) {
-    const std::pair<Preferences::Value, std::string> cases[] = {
-        {0, "2_Title"},  {5, "5_Prologue_Angel"}, {8, "8_Prologue_Mission"}, {9, "2_Title"},
-        {-3, "2_Title"}, {1, "2_Title"},          {"far", "2_Title"},        {9999, "2_Title"}};
-    for (const auto& [unlocked, scene] : cases) {
+TEST(Logo, RoutesByProgressAndSetsAsideAStoreThatNoPlayWrote) {
+    const struct {
+        Preferences::Value unlocked;
+        std::string scene;
+        int readAs;
+        bool setAside;
+    } cases[] = {
+        {0, "2_Title", 0, false},      {5, "5_Prologue_Angel", 5, false}, {8, "8_Prologue_Mission", 8, false},
+        {9, "2_Title", 9, false},      {1, "2_Title", 1, false},          {"13", "2_Title", 13, false},
+        {13.0f, "2_Title", 13, false}, {187, "2_Title", 186, false},      {-3, "2_Title", 0, true},
+        {"far", "2_Title", 0, true},   {13.7f, "2_Title", 0, true},       {9999, "2_Title", 0, true},
+    };
+    for (const auto& [unlocked, scene, readAs, setAside] : cases) {
+        SCOPED_TRACE(std::visit([](const auto& held) { return format("{}", held); }, unlocked));
         Stage stage;
+        LoadSave::SaveInt("CoreHacked", 4);
         Preferences::Set("UnlokcedLevel", unlocked);
         stage.Load("1_Logo");
         EXPECT_EQ(NextSceneAskedFor(stage), scene);
-        const bool isNew = LoadSave::LoadInt("UnlokcedLevel") <= 1;
-        EXPECT_EQ(Analytics::Get().Recorded("Tutorial_Step_1_Start").size(), isNew ? 1u : 0u);
-        EXPECT_LT(LoadSave::LoadInt("UnlokcedLevel"), Scenes::IndexOf("MapLoader"));
+        EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), readAs);
+        EXPECT_EQ(Analytics::Get().Recorded("Tutorial_Step_1_Start").size(), readAs <= 1 ? 1u : 0u);
+        EXPECT_EQ(LoadSave::LoadInt("CoreHacked"), setAside ? 0 : 4);
     }
 }
 

@@ -22,7 +22,17 @@ Preferences::Value ParseValue(std::string_view text) {
 
 void AddOptions(CLI::App& app, Options& options) {
     options.AddTo(app);
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers")->capture_default_str();
+    // Read here rather than by the parser, which takes -1 and numbers past the top as the largest seed.
+    app.add_option_function<std::string>(
+           "--seed",
+           [&](const std::string& text) {
+               const auto seed = ParseNumber<uint64_t>(text);
+               if (!seed) throw CLI::ValidationError("--seed", "expected a whole number from 0 to 2^64-1");
+               options.seed = *seed;
+           },
+           "Seed of the game's random numbers")
+        ->type_name("UINT")
+        ->default_str(std::to_string(options.seed));
     app.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")
         ->check(CLI::Range(10, 1000))
         ->capture_default_str();
@@ -43,14 +53,32 @@ void AddOptions(CLI::App& app, Options& options) {
         ->allow_extra_args(false);
 }
 
-// Writes the names of the data files that the run found, one a line, however the run ends.
-struct ReadsList {
-    std::filesystem::path file;
-    ~ReadsList() {
+// Writes the names of the data files that the run found, one a line, however the run ends. The file is
+// opened first, so that a list that cannot be written stops the run before it starts.
+class ReadsList {
+public:
+    explicit ReadsList(const std::filesystem::path& file) : file_(file) {
         if (file.empty()) return;
-        std::ofstream out(file);
-        for (const std::string& name : Shared<DataFiles>().Located()) out << name << '\n';
+        out_.open(file);
+        if (!out_) throw Failure("cannot write {}", file.string());
     }
+    ~ReadsList() { Write(); }
+
+    // Where the run went well, a list that could not be written all the way makes it fail.
+    void Finish() {
+        Write();
+        if (out_.is_open() && !out_.flush()) throw Failure("cannot write {}", file_.string());
+    }
+
+private:
+    void Write() {
+        if (!out_.is_open() || std::exchange(written_, true)) return;
+        for (const std::string& name : Shared<DataFiles>().Located()) out_ << name << '\n';
+    }
+
+    std::filesystem::path file_;
+    std::ofstream out_;
+    bool written_ = false;
 };
 
 void PlayScript(Session& session, const std::string& name) {
@@ -119,8 +147,9 @@ int main(int argc, char** argv) {
     return platform::RunProgram(app, argc, argv, [&] {
         options.dataFolders = platform::DataFolders(options.dataFolders);
         Session session(options);
-        const ReadsList list{reads};
+        ReadsList list(reads);
         chosen(session);
         session.CheckJournal();
+        list.Finish();
     });
 }

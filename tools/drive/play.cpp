@@ -81,6 +81,9 @@ Outcome PlayAndWatch(Session& session, const std::filesystem::path& shots, Layou
 }  // namespace
 
 void Play(Session& session, int last, const std::filesystem::path& shots, std::ostream& out) {
+    // Before the start, which stores where the run arrives.
+    const int first = platform::FindScene(session.GetOptions().scene).index;
+    if (last < first) throw Failure("--to {} is before --from, scene {}", last, first);
     session.Start();
     LayoutLog layout(session, shots, out);
     const auto finish = [&] {

@@ -55,10 +55,14 @@ void Collect(Problems& problems, FunctionRef<void()> check) {
     }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void CheckGlyphs(const std::string& file, Problems& problems) {
     std::istringstream lines(Shared<DataFiles>().ReadText(file).value_or(""));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        // A byte-order mark may open a file, as the readers of YAML and XML take it.
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         // Every font has ASCII, and the file's own syntax goes with it.
         std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });
         const std::string missing = line.empty() ? "" : Lettering::MissingGlyphs(line);
@@ -235,8 +239,12 @@ void CheckData(Session& session, std::ostream& out) {
     TextSurvey texts(problems);
     for (const std::string& language : Shared<DataFiles>().List("LocalizationFiles", ".xml"))
         Collect(problems, [&] { texts.AddLanguage(language + ".xml"); });
+    // A list that play cannot follow is one problem, and leaves no scenes to check.
+    static const std::vector<SceneLoader::Scene> kNone;
+    const std::vector<SceneLoader::Scene>* listed = &kNone;
+    Collect(problems, [&] { listed = &Shared<SceneLoader>().Listed(); });
     int scenes = 0;
-    for (const auto& scene : Shared<SceneLoader>().Listed()) {
+    for (const auto& scene : *listed) {
         if (!scene.description) continue;
         ++scenes;
         Collect(problems, [&] { CheckListedScene(scene, texts); });
@@ -261,7 +269,7 @@ void CheckData(Session& session, std::ostream& out) {
     for (const std::string& problem : problems) out << problem << std::endl;
     const std::string summary =
         format("{} scenes and {} prefabs checked, {} scenes not made yet; problems: {}", scenes,
-               prefabs.size(), Scenes::Count() - scenes, problems.size());
+               prefabs.size(), std::ssize(*listed) - scenes, problems.size());
     if (!problems.empty()) throw Failure("{}", summary);
     out << summary << std::endl;
 }

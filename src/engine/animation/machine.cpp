@@ -1,6 +1,7 @@
 #include "engine/animation/machine.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/strings.h"
 #include "engine/data/values.h"
@@ -41,6 +42,129 @@ float LastTime(const Node& state) {
     return last;
 }
 
+bool Passes(const Condition::Test& test, double value) {
+    return value < test.operand ? test.less : value > test.operand ? test.greater : test.equal;
+}
+
+// Whether some value of each parameter passes all of its tests at once. Between and beside the operands
+// lie all the outcomes that the tests can tell apart.
+bool CanAllPass(std::span<const Condition::Test> tests, std::span<const Parameter> parameters) {
+    for (const Condition::Test& each : tests) {
+        std::vector<double> candidates = {0, 1};
+        if (parameters[each.parameter].kind != Parameter::Kind::Bool) {
+            for (const Condition::Test& other : tests) {
+                if (other.parameter != each.parameter) continue;
+                for (const double step : {-1.0, -0.5, 0.0, 0.5, 1.0})
+                    candidates.push_back(other.operand + step);
+            }
+        }
+        const Parameter& parameter = parameters[each.parameter];
+        const bool any = std::ranges::any_of(candidates, [&](double value) {
+            if (parameter.Fit(value) != value) return false;
+            return std::ranges::all_of(tests, [&](const Condition::Test& test) {
+                return test.parameter != each.parameter || Passes(test, value);
+            });
+        });
+        if (!any) return false;
+    }
+    return true;
+}
+
+// What a state sets parameters to as it is entered, before its transitions are looked at; none for a value
+// that depends on what was there before.
+std::map<size_t, std::optional<double>> ParametersSetOnEntry(const State& state,
+                                                             std::span<const Parameter> parameters) {
+    std::map<size_t, std::optional<double>> set;
+    for (const Track& track : state.tracks) {
+        if (!track.parameter) continue;
+        const bool known = !track.keys.empty() && track.keys[0].time == 0 && track.keys[0].found == Vec4(0) &&
+                           !track.reversed;
+        set[*track.parameter] =
+            known ? std::optional(parameters[*track.parameter].Fit(track.keys[0].value.x)) : std::nullopt;
+    }
+    return set;
+}
+
+// Finds states that hand over to each other in a circle without time passing: each transition uses no
+// trigger and waits for no end, or for the end of a state that takes no time, and the values that it asks
+// for can all hold together with what the states of the circle set.
+class CircleFinder {
+public:
+    CircleFinder(const Layer& layer, std::span<const Parameter> parameters)
+        : layer_(layer), parameters_(parameters), onPath_(layer.states.size()) {}
+
+    // The states of a circle, or none.
+    std::vector<size_t> Find() {
+        for (size_t first = 0; first < layer_.states.size(); ++first) {
+            states_ = {first};
+            if (Walk(first)) return states_;
+        }
+        return {};
+    }
+
+private:
+    // Enough for the machines that data holds; a larger one is left unchecked rather than slow.
+    static constexpr int kMostSteps = 10000;
+
+    bool Walk(size_t first) {
+        const size_t at = states_.back();
+        const State& state = layer_.states[at];
+        onPath_[at] = true;
+        for (const Transition& transition : state.transitions) {
+            const Condition& condition = transition.condition;
+            if (!condition.triggers.empty() || (condition.atEnd && state.length > 0)) continue;
+            if (++steps_ > kMostSteps) break;
+            if (transition.to < first || (onPath_[transition.to] && transition.to != first)) continue;
+            taken_.push_back(&transition);
+            if (transition.to == first ? Holds() : Through(transition.to, first)) return true;
+            taken_.pop_back();
+        }
+        onPath_[at] = false;
+        return false;
+    }
+
+    bool Through(size_t state, size_t first) {
+        states_.push_back(state);
+        if (Walk(first)) return true;
+        states_.pop_back();
+        return false;
+    }
+
+    // Whether the circle found can be gone round again and again.
+    bool Holds() const {
+        const size_t count = states_.size();
+        std::vector<std::map<size_t, std::optional<double>>> set;
+        for (size_t i = 0; i < count; ++i) {
+            set.push_back(ParametersSetOnEntry(layer_.states[states_[i]], parameters_));
+            // Fading in, a state sets nothing in its first moment.
+            if (taken_[(i + count - 1) % count]->fade > 0 && !set.back().empty()) return false;
+        }
+        std::vector<Condition::Test> free;
+        for (size_t i = 0; i < count; ++i) {
+            for (const Condition::Test& test : taken_[i]->condition.tests) {
+                const std::optional<double>* value = nullptr;
+                for (size_t back = 0; back < count && !value; ++back) {
+                    const auto& setHere = set[(i + count - back) % count];
+                    if (const auto found = setHere.find(test.parameter); found != setHere.end())
+                        value = &found->second;
+                }
+                if (!value)
+                    free.push_back(test);
+                else if (!*value || !Passes(test, **value))
+                    return false;
+            }
+        }
+        return CanAllPass(free, parameters_);
+    }
+
+    const Layer& layer_;
+    std::span<const Parameter> parameters_;
+    std::vector<bool> onPath_;
+    std::vector<size_t> states_;
+    std::vector<const Transition*> taken_;
+    int steps_ = 0;
+};
+
 class LayerReader {
 public:
     LayerReader(const Node& layer, std::span<const Parameter> parameters)
@@ -55,10 +179,23 @@ public:
         for (const Transition& transition : layer.any) {
             if (transition.condition.atEnd) layer_["any"].Fail("'end' belongs in a state's own 'when'");
         }
+        RefuseCircles(layer);
         return layer;
     }
 
 private:
+    // The animator would go round such a circle within one moment, every frame.
+    void RefuseCircles(const Layer& layer) const {
+        const std::vector<size_t> circle = CircleFinder(layer, parameters_).Find();
+        if (circle.empty()) return;
+        std::string names;
+        for (const size_t state : circle) names += format("'{}' to ", layer.states[state].name);
+        const Node& first = states_.Entries()[circle.front()].value;
+        const Node where = first["when"] ? first["when"] : first["then"] ? first["then"] : first;
+        where.Fail("{}'{}' can hand over for ever without time passing", names,
+                   layer.states[circle.front()].name);
+    }
+
     size_t IndexOf(const Node& name) const {
         const auto states = states_.Entries();
         for (size_t i = 0; i < states.size(); ++i) {

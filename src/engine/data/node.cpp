@@ -117,6 +117,13 @@ private:
 Node Node::Parse(std::string_view text, std::string fileName) {
     Parser handler(std::move(fileName));
     if (text.size() > kLargestText) handler.At({}).Fail("larger than {} bytes", kLargestText);
+    // The reader takes a carriage return alone for no end of line, and would run all the lines into one.
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (text.substr(at + 1).starts_with('\n')) continue;
+        YAML::Mark mark;
+        mark.line = static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+        handler.At(mark).Fail("a line ends in a carriage return alone; end lines in a line feed");
+    }
     std::istringstream stream{std::string(text)};
     try {
         YAML::Parser(stream).HandleNextDocument(handler);

@@ -99,7 +99,8 @@ Node Variables::Lookup(std::string_view name, const Node& use, int depth) const 
                 format("${} is not given{}", name, madeBy_ ? " by " + madeBy_.Where() : std::string())));
         return Substitute(value, depth + 1);
     }
-    if (!outer_) use.Fail("there is no variable ${}", name);
+    // Every search ends in the palette, which may be the file at fault.
+    if (!outer_) use.Fail("there is no variable ${}, here or in palette.yaml", name);
     return outer_->Lookup(name, use, depth);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/base/on_exit.h"
+#include "engine/base/strings.h"
 #include "engine/data/files.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,37 @@ const SceneLoader::Scene* FindListed(int index) {
     return index >= 0 && index < Scenes::Count() ? &Shared<SceneLoader>().Listed()[index] : nullptr;
 }
 
+// The number that a name begins with, the last of several as in 0_3_Citate, if it has one.
+std::optional<int> NumberOf(std::string_view name) {
+    std::optional<int> number;
+    for (size_t end; (end = name.find('_')) != std::string_view::npos; name.remove_prefix(end + 1)) {
+        const auto part = ParseNumber<int>(name.substr(0, end));
+        if (!part) break;
+        number = part;
+    }
+    return number;
+}
+
+// A name's number is its place in the game's list, which stored progress counts in. A shorter list, such as
+// a test's, may leave scenes out but keeps the order: so numbers rise, and none is below its place.
+void RefuseMisplaced(const Node& scenes) {
+    std::optional<Node::Entry> last;
+    int index = 0;
+    for (const Node::Entry& entry : scenes.Entries()) {
+        const std::optional<int> number = NumberOf(entry.key.Text());
+        if (number && last && *number <= *NumberOf(last->key.Text()))
+            last->key.Fail("'{}' comes before '{}' at {}, though a scene's number is its place in the list",
+                           last->key.Text(), entry.key.Text(), entry.key.Where());
+        if (number && *number < index)
+            entry.key.Fail(
+                "'{}' is at place {} in the list, past its number: a row above it moves it, and "
+                "stored progress counts in places",
+                entry.key.Text(), index);
+        if (number) last = entry;
+        ++index;
+    }
+}
+
 int IndexIn(const std::vector<SceneLoader::Scene>& scenes, std::string_view name) {
     const auto found = std::ranges::find(scenes, name, &SceneLoader::Scene::name);
     return found == scenes.end() ? -1 : found->index;
@@ -26,6 +58,7 @@ SceneLoader::SceneLoader() {
     const Node& file = Shared<DataFiles>().Document("scenes");
     file.AllowOnly({"start", "scenes"});
     const Node scenes = file.Required("scenes");
+    RefuseMisplaced(scenes);
     for (const auto& [name, description] : scenes.Entries()) {
         const bool made = !description.IsScalar() || description.Text() != kNotMade;
         listed_.push_back({static_cast<int>(listed_.size()), name.Text(), made ? description : Node()});

@@ -1,6 +1,8 @@
 // The player's progress and settings: integers, floats and strings under string keys, kept between
 // runs. Reads come from memory; every write is committed at once, so there is nothing to flush. A
-// key that is missing, or holds another type than the one asked for, reads as the fallback.
+// missing key reads as the fallback. A value of another type than the one asked for reads as the number
+// it plainly is (13 from the text "13" or from 13.0, 13.0 from 13); one that is not (13.7 or "ten" for
+// an integer, any number for a text) is damage, and the store is set aside whole rather than written over.
 #pragma once
 
 #include <functional>
@@ -31,6 +33,9 @@ public:
 
     static const Table& All() { return Get().values_; }
 
+    // For a value that can be read but that no run of the game would have stored: the store is damaged.
+    static void SetAsideAsDamaged(std::string_view key);
+
     // False while what is set may be lost with the run: the store cannot be written, or a value that it
     // refused has not been written since.
     static bool Keeping() { return Get().keeping_; }
@@ -43,6 +48,8 @@ public:
 
 protected:
     virtual void Commit(std::string_view /*key*/, const Value& /*value*/) {}
+    // Keeps the damaged store apart where it can still be read, and goes on with an empty one.
+    virtual void SetAside(const std::string& why);
     void SetKeeping(bool keeping, const std::string& reason = {});
 
     Table values_;

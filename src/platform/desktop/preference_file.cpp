@@ -29,9 +29,11 @@ constexpr const char* kSetUp = R"(
     COMMIT;
 )";
 
-// SQLITE_ERROR is what a sound database with somebody else's tables gives.
+// SQLITE_ERROR is what a sound database with somebody else's tables gives, and SQLITE_MISMATCH what
+// ours gives with a value that the game never stores.
 bool IsUnreadable(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
+           result == SQLITE_MISMATCH;
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
@@ -87,7 +89,7 @@ void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3
 PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
     int result = Open();
     if (IsUnreadable(result)) {
-        SetAside();
+        MoveAside("is unreadable");
         result = Open();
     }
     if (result == SQLITE_BUSY) {
@@ -150,8 +152,11 @@ int PreferenceFile::ReadAll() {
     if (result == SQLITE_OK) result = Prepare("SELECT key, value FROM preferences", rows);
     if (result != SQLITE_OK) return result;
 
+    // Nothing, a blob or an integer past an int's range: what the game cannot hold, it never stored.
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (auto value = ValueAt(rows.get(), 1)) values_[TextAt(rows.get(), 0)] = std::move(*value);
+        auto value = ValueAt(rows.get(), 1);
+        if (!value) return SQLITE_MISMATCH;
+        values_[TextAt(rows.get(), 0)] = std::move(*value);
     }
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
@@ -166,8 +171,9 @@ int PreferenceFile::CheckIntegrity() {
     return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-void PreferenceFile::SetAside() {
+bool PreferenceFile::MoveAside(std::string_view why) {
     // Closing must leave the evidence as it is, the log included.
+    upsert_.reset();
     if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
     values_.clear();
@@ -175,14 +181,22 @@ void PreferenceFile::SetAside() {
     const fs::path aside = UnusedNameBeside(file_);
     std::error_code error;
     fs::rename(file_, aside, error);
-    if (error && error != std::errc::no_such_file_or_directory) return;
+    if (error && error != std::errc::no_such_file_or_directory) return false;
     // A log without its store goes aside alone.
     std::error_code logError;
     fs::rename(file_.string() + "-wal", aside.string() + "-wal", logError);
-    if (error && logError) return;
+    if (error && logError) return false;
     keptAside_ = aside.filename().string();
-    Report(fmt::format("{} is unreadable; it is kept as {} and play starts afresh", file_.string(),
+    Report(fmt::format("{} {}; it is kept as {} and play starts afresh", file_.string(), why,
                        aside.filename().string()));
+    return true;
+}
+void PreferenceFile::SetAside(const std::string& why) {
+    const int result = MoveAside(why) ? Open() : SQLITE_CANTOPEN;
+    if (result != SQLITE_OK) {
+        upsert_.reset();
+        StopKeeping("will not be saved", result);
+    }
 }
 
 void PreferenceFile::Report(std::string trouble) {

@@ -42,6 +42,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
     void Commit(std::string_view key, const Value& value) override;
+    void SetAside(const std::string& why) override;
 
     // These return SQLite's result codes.
     int Open();
@@ -55,7 +56,8 @@ private:
     void ReadWithoutWriting();
     void Report(std::string trouble);
     void StopKeeping(std::string_view why, int result);
-    void SetAside();
+    // Tells whether the file is out of the way.
+    bool MoveAside(std::string_view why);
     void WriteUnsaved();
 
     std::filesystem::path file_;

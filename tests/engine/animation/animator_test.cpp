@@ -204,7 +204,8 @@ TEST_F(AnimatorTest, SurvivesWhatItsOwnClipDoesToIt) {
     EXPECT_THAT(Heard(), ElementsAre("end"));
     EXPECT_EQ(X(), 4);
 
-    for (const char* endless : {"{then: S}", "{events: {0: PlayState(S)}}", "{events: {0: Reshow}}"}) {
+    // A state that only goes on to itself is refused as it is read; these, which only play can tell, are not.
+    for (const char* endless : {"{events: {0: PlayState(S)}}", "{events: {0: Reshow}}"}) {
         Open(format("states: {{S: {}}}", endless));
         stage.Frames(2);
         EXPECT_EQ(It().StateName(), "S");
@@ -395,6 +396,37 @@ TEST_F(AnimatorTest, MistakesAreRefusedWithTheirLine) {
     EXPECT_THAT(stage.ErrorOf(Scene("machine: snake")), HasSubstr("its own base"));
     EXPECT_THAT(stage.ErrorOf(Scene("{machine: common/spin, vars: {tiem: 1}}")),
                 HasSubstr("no variable 'tiem'"));
+}
+
+// Such a machine would hand over again and again within one moment, every frame, and show none of its states.
+TEST_F(AnimatorTest, StatesThatCanHandOverForEverWithoutTimePassingAreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"parameters: {Go: true}\nstates:\n  A: {length: 1, when: {Go: B}}\n  B: {when: {Go: A}}", true},
+        {"parameters: {Go: true}\nstates:\n  A: {when: {Go: A}}", true},
+        {"states:\n  A: {then: B}\n  B: {then: A}", true},
+        {"states:\n  S: {then: S}", true},
+        {"parameters: {N: 0}\nstates:\n  A: {when: {N > 1: B}}\n  B: {when: {N < 3: A}}", true},
+        {"parameters: {N: 0.0}\nstates:\n  A: {when: {N > 1: B}}\n  B: {when: {N < 2: A}}", true},
+        {"parameters: {Go: true, Hold: false}\nstates:\n  A: {when: {Go and not Hold: B}}\n"
+         "  B: {when: {Go: C}}\n  C: {when: {Hold or Go: A}}",
+         true},
+        {"parameters: {N: 0}\nstates:\n  A: {when: {N > 1: B}}\n  B: {when: {N < 2: A}}", false},
+        {"parameters: {Go: true}\nstates:\n  A: {when: {Go: B}}\n  B: {when: {not Go: A}}", false},
+        {"parameters: {Go: trigger}\nstates:\n  A: {when: {Go: B}}\n  B: {when: {Go: A}}", false},
+        {"parameters: {Go: true}\nstates:\n  A: {Go: false, when: {Go: B}}\n  B: {Go: true, when: {Go: A}}",
+         false},
+        {"parameters: {Go: true}\nstates:\n  A: {when: {Go: B over 0.2}}\n  B: {Go: false, when: {not Go: "
+         "A}}",
+         false},
+        {"states:\n  A: {length: 0.5, then: B}\n  B: {then: A}", false},
+    };
+    for (const auto& [machine, refused] : cases) {
+        const std::string error = stage.ErrorOf(Scene(machine));
+        if (refused)
+            EXPECT_THAT(error, HasSubstr("can hand over for ever without time passing")) << machine;
+        else
+            EXPECT_EQ(error, "") << machine;
+    }
 }
 
 TEST_F(AnimatorTest, EverySharedMachineRunsOnAWidget) {
