@@ -41,7 +41,17 @@ float Fit(Resolution size) {
     return std::min(float(size.width) / float(Screen::Width()), float(size.height) / float(Screen::Height()));
 }
 
-void Refine(Resolution asked) { Current().fineness = std::clamp(Fit(asked), kCoarsest, 1.0f); }
+// The share of the logical screen that a resolution asks for, side by side in order of length: one chosen
+// upright keeps its fineness in a window that has since been widened.
+float ShareOf(Resolution asked) {
+    const float shorter = float(std::min(Screen::Width(), Screen::Height()));
+    const float longer = float(std::max(Screen::Width(), Screen::Height()));
+    const float askedShorter = float(std::min(asked.width, asked.height));
+    const float askedLonger = float(std::max(asked.width, asked.height));
+    return std::min(askedShorter / shorter, askedLonger / longer);
+}
+
+void Refine(Resolution asked) { Current().fineness = std::clamp(ShareOf(asked), kCoarsest, 1.0f); }
 
 int Samples(int asked) { return asked < 2 ? 0 : std::min(asked, kMostSamples); }
 

@@ -39,6 +39,15 @@ TEST(Screen, ARequestedResolutionIsAShareOfTheDisplay) {
     EXPECT_EQ(Screen::RenderSize(), (Resolution{540, 960}));
 }
 
+TEST(Screen, AResolutionKeepsItsShareWhenTheWindowTurnsOnItsSide) {
+    Stage stage;
+    Screen::SetResolution(810, 1440);
+    Screen::SetLogicalSize(1920, 1080);
+    EXPECT_EQ(Screen::CurrentResolution(), (Resolution{1440, 810}));
+    Screen::SetLogicalSize(1080, 1920);
+    EXPECT_EQ(Screen::CurrentResolution(), (Resolution{810, 1440}));
+}
+
 // A square of 100 logical pixels a side, with its bottom left at `corner`.
 void Square(DrawList& list, Vec2 corner) {
     auto vertex = list.Strip(0, 2).begin();
