@@ -216,6 +216,41 @@ TEST(Compositor, MakesThePicturesOfHiddenPreloadedSpritesBeforeTheyAreShown) {
     EXPECT_EQ(made(), 1);
 }
 
+// The world's lights, in the layers and orders that the avatar's looks and the level's effects use, lie
+// under the interface: under a canvas on the screen and under one that stands in front of the camera.
+TEST(Compositor, DrawsTheWorldsLightUnderTheInterface) {
+    const std::string_view lights[] = {
+        "Flare: {style: lens, color: '#ff0000', sortingLayer: Particles, order: 1}",
+        "Flare: {style: star, color: '#ff0000', sortingLayer: Flares, order: 100}",
+        "Sprite: {picture: glow, color: '#ff0000', additive: true, sortingLayer: Effects, order: 100}",
+        "Particles: {picture: spark, color: '#ff0000', rate: 100, prewarm: true, sortingLayer: Effects}",
+    };
+    const std::string_view canvases[] = {"{order: -100}", "{space: camera}"};
+    for (const std::string_view light : lights) {
+        for (const std::string_view canvas : canvases) {
+            SCOPED_TRACE(format("{} under a canvas {}", light, canvas));
+            Stage stage(format(R"(children:
+  Camera: {{tag: MainCamera, position: [0, 0, -10], Camera: {{}}}}
+  Light: {{{}}}
+  Interface:
+    Canvas: {}
+    children:
+      Label: {{Widget: {{size: 200}}, Image: {{color: '#00ff00'}}}})",
+                               light, canvas));
+            stage.Frames(2);
+            // Vertices are kept in the order in which they are drawn.
+            std::optional<std::size_t> lastLight, firstLabel;
+            const auto vertices = Shared<Compositor>().Compose().Vertices();
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                if (vertices[i].color.r > vertices[i].color.g) lastLight = i;
+                if (vertices[i].color.g > vertices[i].color.r && !firstLabel) firstLabel = i;
+            }
+            ASSERT_TRUE(lastLight && firstLabel);
+            EXPECT_LT(*lastLight, *firstLabel);
+        }
+    }
+}
+
 TEST(Picture, EveryPieceOfArtRasterisesToSomethingVisible) {
     Stage stage;
     const auto files = Shared<DataFiles>().List("art", ".svg");
