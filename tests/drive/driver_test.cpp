@@ -422,7 +422,8 @@ TEST_F(Driver, CheckNamesTheCauseOfWhatItCannotRead) {
         } catch (const std::exception& refusal) {
             std::cerr << refusal.what();
         }
-        std::exit(0);
+        // Without the exit handlers: the leak checker cannot look at a process that has changed its user.
+        std::_Exit(0);
     };
     EXPECT_EXIT(checkAsNobody(), testing::ExitedWithCode(0),
                 "art/backdrops: cannot be read: Permission denied");
