@@ -249,6 +249,20 @@ TEST(RingFight, StaysPausedWhenASuperShotsSlowMotionRunsOut) {
     EXPECT_FALSE(fight["Menu/Panel"].IsActive());
 }
 
+// A super load cancelled after a death gives the avatar back its collider only when it is revived.
+TEST(RingFight, ADeadAvatarCannotBeTouchedUntilItIsRevived) {
+    Fight fight(kNoAttacks);
+    const Tally deaths(Hub::GlitchDiedEvent);
+    const Collider& capsule = Fight::Avatar().Own<Collider>();
+    Hub::StartLoadSuperInCenterEvent.Raise();
+    Fight::Kill();
+    Hub::ExitLoadSuperInCenterEvent.Raise();
+    EXPECT_FALSE(capsule.IsEnabled());
+    EXPECT_EQ(deaths.count, 1);
+    EXPECT_TRUE(fight.WaitUntil([&] { return capsule.IsEnabled(); }));
+    EXPECT_EQ(deaths.count, 1);
+}
+
 TEST(RingFight, TheLastShotIsLedInAndGoesOnEvenIfTheAvatarDies) {
     Fight fight(kNoAttacks, false, 1);
     const Tally wins(Hub::WinEvent);

@@ -46,6 +46,16 @@ TEST(SwipeFight, TheOrbitFollowsTheFingerEvenAfterAPauseAndAHitComesBackToIt) {
     EXPECT_LT(Distance(Fight::Avatar().Position(), Vec3(0, 1.9f, 0)), 0.05f);
 }
 
+// The angle is put back into a turn once a step, so a step of more than a turn leaves it beyond; the orbit
+// still stands at it.
+TEST(SwipeFight, ADragStepOfMoreThanATurnIsPutBackByOneTurnOnly) {
+    Fight fight("Orbit/GlitchBossFight.Koef: 57300");
+    fight.SwipeAQuarterTurn();
+    const float angle = fight.Get<GlitchBossFight>("Orbit").GetAngle();
+    EXPECT_TRUE(angle < 0 || angle >= 360) << angle;
+    EXPECT_NEAR(DeltaAngle(Heading(Fight::Avatar().Position()), angle), 0, 1);
+}
+
 TEST(SwipeFight, ShootingWithoutDodgingDiesAndHealsTheBoss) {
     for (const char* chapter : {"ghost", "warrior"}) {
         SCOPED_TRACE(chapter);

@@ -80,6 +80,11 @@ TEST(Dialogue, ChangesLanguageFromItsMenuAndCanBeSkipped) {
         stage.Press(button, 0.5f);
     EXPECT_NE(stage.Line(), English("Prologue", "Line1"));
     EXPECT_EQ(stage.Line(), LocalizeTextAsset::GetTextIn("German", "Dialogues", "Prologue", "Line1"));
+    // The title is read once, as the scene starts, and keeps its language, on to the Vureru's line too.
+    const Text& title = stage.Get<Text>("Talk/Title");
+    EXPECT_EQ(title.text, English("Prologue", "Title"));
+    stage.Press("Next");
+    EXPECT_EQ(title.text, English("Prologue", "Title"));
     stage.Tap("Skip");
     EXPECT_EQ(NextSceneAskedFor(stage), "6_Tutorial_Launch");
 }
@@ -123,30 +128,19 @@ TEST(Dialogue, ACueHoldsItsPhraseAndASkipUntilItIsResumed) {
     }
 }
 
-TEST(Dialogue, ItsTitleNamesWhoeverSpeaks) {
+// The Vureru and the Angel speak here too; the title stays the dialogue's own.
+TEST(Dialogue, ItsTitleIsItsOwnWhoeverSpeaks) {
     Theatre stage;
     stage.Load("20_Oracle_Midway");
     stage.Approach();
     const Text& title = stage.Get<Text>("Talk/Title");
     const float opaque = title.color.a;
-    const auto readNow = [&] {
-        while (!drive::IsShown(stage["Talk/Controls/Next"])) stage.Wait(0.05f);
-        stage.Tap("Next");
-    };
-    for (const char* speaker : {"The Oracle", "The Vureru", "The Oracle", "The Vureru", "The Oracle"}) {
-        EXPECT_EQ(title.text, speaker);
-        EXPECT_EQ(title.color.a, opaque);
-        stage.Press("Next");
+    for (int line = 1; line <= 8; ++line) {
+        EXPECT_EQ(stage.Line(), English("OracleMidway", format("Line{}", line)));
+        EXPECT_EQ(title.text, English("OracleMidway", "Title")) << line;
+        EXPECT_EQ(title.color.a, opaque) << line;
+        if (line < 8) stage.Press("Next");
     }
-    EXPECT_EQ(stage.Line(), English("OracleMidway", "Line6"));
-    EXPECT_EQ(title.text, "The Angel");
-    // Hurried on while the Oracle's name is still coming in, and on to her next line.
-    readNow();
-    readNow();
-    stage.Wait(2.5f);
-    EXPECT_EQ(stage.Line(), English("OracleMidway", "Line8"));
-    EXPECT_EQ(title.text, "The Oracle");
-    EXPECT_EQ(title.color.a, opaque);
 }
 
 TEST(Dialogue, APartingEndsInTheChaptersSummary) {

@@ -22,7 +22,6 @@ const Registered<CellRotatorBF, JokerCellBF> types;
 
 void CellRotatorBF::Describe(Schema<CellRotatorBF>& s) {
     s.Field("CellPointAnimator", &CellRotatorBF::CellPointAnimator).Required();
-    s.Hook("GlichCatched", &CellRotatorBF::GlichCatched);
     s.Hook("GlitchReleased", &CellRotatorBF::GlitchReleased);
 }
 

@@ -29,6 +29,13 @@ constexpr float kLevelLean = 22, kLowLean = 60;
 
 const Registered<GlitchBossFight, Glitch_GlitchBossFight> types;
 
+// A drag step is far shorter than a turn, so one turn taken off or put on brings the sum back.
+float IntoATurn(float angle) {
+    constexpr float kTurn = 360;
+    if (angle >= kTurn) return angle - kTurn;
+    return angle < 0 ? angle + kTurn : angle;
+}
+
 }  // namespace
 
 void Glitch_GlitchBossFight::OnTriggerEnter(Collider& other) {
@@ -79,7 +86,7 @@ void GlitchBossFight::OnFirstFrame() {
 void GlitchBossFight::MoweObject(Vec2 previous, Vec2 current) {
     const Vec2 centre = RequireCamera().WorldToScreen(Self().Position());
     const float radians = SignedAngle(previous - centre, current - centre) * kRadiansPerDegree;
-    TurnTo(Repeat(Angle + radians * Koef * std::pow(Distance(centre, current), Pow), 360));
+    TurnTo(IntoATurn(Angle + radians * Koef * std::pow(Distance(centre, current), Pow)));
 }
 
 void GlitchBossFight::TurnTo(float angle) {

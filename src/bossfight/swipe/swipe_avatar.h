@@ -30,6 +30,9 @@ public:
 
     static void Describe(Schema<GlitchBossFight>& s);
 
+    // The orbit's angle in degrees, as the drags have summed it.
+    float GetAngle() const { return Angle; }
+
 private:
     void OnEnable() override;
     void OnFirstFrame() override;

@@ -79,7 +79,6 @@ void DialogueInterface::Describe(Schema<DialogueInterface>& s) {
     s.Hook("Activate", &Self::Activate);
     s.Hook("Next", &Self::Next);
     s.Hook("Skip", &Self::Skip);
-    s.Hook("NameSpeaker", &Self::NameSpeaker);
     s.Hook("SetQuestionHide", &Self::SetQuestionHide);
 }
 
@@ -91,8 +90,6 @@ void DialogueInterface::Validate() {
         if (!DialogueTitle || !DialogueTitleText || !ActivateButton)
             Reject("give a title and an ActivateButton, or turn HaveTitleAndActivationButton off");
         VerifyText("Title");
-        for (const std::string_view speaker : {"Vureru", "Angel"})
-            LocalizeTextAsset::Verify("Story", "Speakers", speaker);
     }
     for (size_t line = 1; line <= Dialogue.size(); ++line) VerifyText(format("Line{}", line));
 }

@@ -64,26 +64,12 @@ void DialogueInterface::OnFirstFrame() {
     SkipButton->Self().Parent()->SetActive(false);
     MenuButton->Self().Parent()->SetActive(false);
 
-    if (HaveTitleAndActivationButton) {
-        DialogueTitleText->text = GetText("Title");
-        TitleOpacity = DialogueTitleText->color.a;
-    }
+    if (HaveTitleAndActivationButton) DialogueTitleText->text = GetText("Title");
     ReadLines();
 }
 
 std::string DialogueInterface::GetText(std::string_view stringId) const {
     return LocalizeTextAsset::GetText("Dialogues", DialogueName, stringId);
-}
-
-std::string DialogueInterface::SpeakerOf(int i) const {
-    const PhraseOwners owner = Dialogue[i].PhraseOwner;
-    if (owner == PhraseOwners::Guardian) return GetText("Title");
-    return LocalizeTextAsset::GetText("Story", "Speakers", owner == PhraseOwners::Angel ? "Angel" : "Vureru");
-}
-
-void DialogueInterface::NameSpeaker() {
-    if (HaveTitleAndActivationButton && InRange(Dialogue, PhraseCount))
-        DialogueTitleText->text = SpeakerOf(PhraseCount);
 }
 
 void DialogueInterface::ReadLines() {

@@ -81,10 +81,6 @@ public:
 
     // One of this dialogue's own texts.
     std::string GetText(std::string_view stringId) const;
-    // What the title says while phrase i is spoken: the guardian's is the dialogue's own title.
-    std::string SpeakerOf(int i) const;
-    // Names the speaker of the phrase to come, for a title that is out of sight.
-    void NameSpeaker();
     // For a Validate: a check of the data refuses a missing one.
     void VerifyText(std::string_view stringId) const;
     // Holds until the language changes.
@@ -112,9 +108,8 @@ private:
     // phrases.cpp
     void _ShowPhrase(int i);
     Routine ShowPhrase(int i);
-    Routine FadeOut(int i, bool renames);
+    Routine FadeOut(int i);
     Routine FadeIn(int i, Vec3 rest);
-    void ShowTitle(float share);
     void FirePhraseEvents(int i);
     Color Speak(int i);
     void PlayGuardianVoice();
@@ -147,7 +142,6 @@ private:
     int PrevGuardVoiceIndex = 0;
     float PhraseYPos = 0;
     Color StartGlowPhraseColor;
-    float TitleOpacity = 1, TitleShown = 1;
     bool GuardianIsActivated = false;
     bool QuestionHide = false;
     bool bSkip = false;

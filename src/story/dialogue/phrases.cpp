@@ -33,12 +33,9 @@ Routine DialogueInterface::ShowPhrase(int i) {
     rest.y = PhraseYPos;
     PhraseAnimator->SetBool("EndPhrase", true);
     StartPhrase.Raise(i);
-    const std::string speaker = HaveTitleAndActivationButton ? SpeakerOf(i) : "";
-    const bool renames = HaveTitleAndActivationButton && DialogueTitleText->text != speaker;
-    co_await FadeOut(i, renames);
+    co_await FadeOut(i);
 
     Phrase->text = Dialogue[i].Phrase;
-    if (renames) DialogueTitleText->text = speaker;
     Phrase->Self().SetPosition(rest + kUp * (IsGuardians(i) ? kEntryOffset : -kEntryOffset));
     if (std::exchange(bCanChecAnimation, true)) FirePhraseEvents(i);
     if (HasQuestion && QuestionPhraseNum == i && !QuestionHide) {
@@ -68,30 +65,21 @@ float DialogueInterface::FadeInShare() const {
 
 float DialogueInterface::FadeOutShare() const { return FadeInShare() * kFadeOutHaste; }
 
-// The title goes out with the phrase when another speaker follows, and always comes back with the next.
-void DialogueInterface::ShowTitle(float share) {
-    TitleShown = share;
-    if (HaveTitleAndActivationButton) DialogueTitleText->color.a = share * TitleOpacity;
-}
-
-Routine DialogueInterface::FadeOut(int i, bool renames) {
+Routine DialogueInterface::FadeOut(int i) {
     while (Phrase->color.a > kEaseTolerance) {
         Phrase->color.a = Lerp(Phrase->color.a, 0, FadeOutShare());
-        if (renames) ShowTitle(std::min(TitleShown, Phrase->color.a));
         const float glow = Phrase->color.a * StartGlowPhraseColor.a;
         if (IsGuardians(i) && GlowPhrase->color.a > glow)
             GlowPhrase->color = StartGlowPhraseColor.WithAlpha(glow);
         co_await FrameEnd();
     }
     Phrase->color.a = 0;
-    if (renames) ShowTitle(0);
 }
 
 Routine DialogueInterface::FadeIn(int i, Vec3 rest) {
     const bool kindlesGlow = !IsGuardians(i) && (i == 0 || IsGuardians(i - 1));
     while (Phrase->color.a < 1 - kEaseTolerance) {
         Phrase->color.a = Lerp(Phrase->color.a, 1, FadeInShare());
-        ShowTitle(std::max(TitleShown, Phrase->color.a));
         if (kindlesGlow)
             GlowPhrase->color = StartGlowPhraseColor.WithAlpha(Phrase->color.a * StartGlowPhraseColor.a);
         Glide(Phrase->Self(), rest);
@@ -99,7 +87,6 @@ Routine DialogueInterface::FadeIn(int i, Vec3 rest) {
         co_await FrameEnd();
     }
     Phrase->color.a = 1;
-    ShowTitle(1);
     while (Distance(Phrase->Self().Position(), rest) > kSettledWithin) {
         Glide(Phrase->Self(), rest);
         co_await FrameEnd();
