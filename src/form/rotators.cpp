@@ -234,7 +234,7 @@ Routine RotationObject::InputDelayRotate() {
 
 Routine TurnBack(Ref<Object> object, Quat rotation, Ref<RotationObject> spin) {
     if (spin) spin->Stop();
-    co_await SettleRotation(object, rotation, kTurnBackSpeed, kTurnBackTolerance);
+    co_await SettleRotation(object, rotation, kTurnBackSpeed, Ends::Snap(kTurnBackTolerance));
     if (spin) spin->Rotate();
 }
 
