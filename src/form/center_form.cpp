@@ -196,7 +196,7 @@ void CenterForm::UpdateSceenSize() {
 void CenterForm::UpdateFastGraphicsFlag() { FastGraphicsFlag = LoadSave::LoadInt(Keys::kFastGraphics) != 0; }
 
 void CenterForm::Zoom(float factor, float speed) {
-    Restart(IEScaleForm, DriftToScale(Self(), StartScale * factor, speed, kEaseTolerance));
+    Restart(IEScaleForm, DriftToScale(Self(), StartScale * factor, speed, Ends::Within(kEaseTolerance)));
 }
 
 }  // namespace game

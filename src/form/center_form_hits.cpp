@@ -25,8 +25,8 @@ constexpr float kNudgeSpeed = 12, kNudgeReturnSpeed = 4;
 constexpr float kNudgeTolerance = 0.1f;
 
 Routine FormOffset(Vec3 offset, Ref<Object> part, Vec3 home, float tolerance) {
-    co_await DriftTo(part, part->Position() + offset, kNudgeSpeed, kNudgeTolerance);
-    co_await SettleAt(part, home, kNudgeReturnSpeed, tolerance);
+    co_await DriftTo(part, part->Position() + offset, kNudgeSpeed, Ends::Within(kNudgeTolerance));
+    co_await SettleAt(part, home, kNudgeReturnSpeed, Ends::Snap(tolerance));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ Routine CenterForm::DeathScale(bool restart) {
         co_await FrameEnd();
     }
     form.SetLocalScale(StartScale);
-    co_await SettleRotation(form, before, kUntwistSpeed, kUntwistTolerance);
+    co_await SettleRotation(form, before, kUntwistSpeed, Ends::Snap(kUntwistTolerance));
     IEnumRotateToStartRotattion.Clear();
 }
 

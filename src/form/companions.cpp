@@ -176,7 +176,7 @@ private:
     Routine MoveIn() {
         Self().SetParent(ParentCenter);
         co_await Seconds(Delay);
-        co_await DriftToLocal(Self(), OffsetVectro, Speed, kNearEnough);
+        co_await DriftToLocal(Self(), OffsetVectro, Speed, Ends::Within(kNearEnough));
     }
 };
 

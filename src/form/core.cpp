@@ -89,7 +89,7 @@ void Core::OnEnable() {
     Listen(GameManager::LoseEvent, &Core::Lose);
     Listen(GameManager::StartWinLaserTimerEvent, [this] { HitCoreGlowContainer->SetActive(true); });
     Listen(InterfaceCanvas::NextLevelEvent,
-           [this] { Start(DriftTo(Self(), NextLevelPos, kDriftSpeed, kDriftTolerance)); });
+           [this] { Start(DriftTo(Self(), NextLevelPos, kDriftSpeed, Ends::Within(kDriftTolerance))); });
     Listen(NextLevelPanelEvents::StartHideEvent,
            [this] { Restart(IEnumeratorRotateToStartCore, HideCore()); });
     Listen(CoreCell::CoreCellHitedEvent, [this] {
@@ -173,7 +173,7 @@ void Core::Win() {
     CoreLensFlare->SetEnabled(false);
     Restart(IEManif, Manifestation());
     const Pace growth = Pace::PerFrame(std::min(ScaleSpeed, kFastestGrowth));
-    Restart(IEnumeratorScaleCore, SettleScale(Self(), ScaleVector, growth, kGrowthTolerance));
+    Restart(IEnumeratorScaleCore, SettleScale(Self(), ScaleVector, growth, Ends::Snap(kGrowthTolerance)));
     CoreParticles->SetActive(true);
     Restart(IEnumeratorRotateToStartCore, RotateToStartCore());
 
@@ -207,7 +207,7 @@ Routine Core::RotateToStartCore() {
         co_await FrameEnd();
     }
     co_await Drift(Ref(Self()), &Object::Rotation, &Object::SetRotation, FromEuler(StartRotateVector),
-                   RotateToStartSpeed, kRestTolerance);
+                   RotateToStartSpeed, Ends::Within(kRestTolerance));
     while (true) {
         Self().RotateInWorld(AngleAxis(RotateSpeed * Time::Delta(), RotateVector));
         co_await FrameEnd();

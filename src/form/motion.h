@@ -6,40 +6,39 @@
 
 namespace game {
 
-// Like Ease, but it stops short instead of snapping, so a wide tolerance makes no jump.
+// A tolerance is an `Ends` here as in Ease, so that it cannot trade places with the rate. A drift is meant to
+// stop short, with `Ends::Within`, so a wide tolerance makes no jump.
 template <class T>
 Routine Drift(Ref<Object> object, T (Object::*get)() const, void (Object::*set)(T), T target, Pace pace,
-              float tolerance) {
-    return Ease(object, get, set, target, pace, Ends::Within(tolerance));
+              Ends ends) {
+    return Ease(object, get, set, target, pace, ends);
 }
 
-inline Routine DriftTo(Ref<Object> object, Vec3 position, Pace pace, float tolerance) {
-    return Drift(object, &Object::Position, &Object::SetPosition, position, pace, tolerance);
+inline Routine DriftTo(Ref<Object> object, Vec3 position, Pace pace, Ends ends) {
+    return Drift(object, &Object::Position, &Object::SetPosition, position, pace, ends);
 }
 
-inline Routine DriftToLocal(Ref<Object> object, Vec3 position, Pace pace, float tolerance) {
-    return Drift(object, &Object::LocalPosition, &Object::SetLocalPosition, position, pace, tolerance);
+inline Routine DriftToLocal(Ref<Object> object, Vec3 position, Pace pace, Ends ends) {
+    return Drift(object, &Object::LocalPosition, &Object::SetLocalPosition, position, pace, ends);
 }
 
-inline Routine DriftToScale(Ref<Object> object, Vec3 scale, Pace pace, float tolerance) {
-    return Drift(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, tolerance);
+inline Routine DriftToScale(Ref<Object> object, Vec3 scale, Pace pace, Ends ends) {
+    return Drift(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, ends);
 }
 
-// Until it equals the target.
-inline constexpr float kSettled = kAlmostEqual;
+// Until it equals the target, and set to it then.
+inline constexpr Ends kSettled = Ends::Snap(kAlmostEqual);
 
-inline Routine SettleAt(Ref<Object> object, Vec3 localPosition, Pace pace, float tolerance = kSettled) {
-    return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace,
-                Ends::Snap(tolerance));
+inline Routine SettleAt(Ref<Object> object, Vec3 localPosition, Pace pace, Ends ends = kSettled) {
+    return Ease(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, pace, ends);
 }
 
-inline Routine SettleScale(Ref<Object> object, Vec3 scale, Pace pace, float tolerance = kSettled) {
-    return Ease(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, Ends::Snap(tolerance));
+inline Routine SettleScale(Ref<Object> object, Vec3 scale, Pace pace, Ends ends = kSettled) {
+    return Ease(object, &Object::LocalScale, &Object::SetLocalScale, scale, pace, ends);
 }
 
-inline Routine SettleRotation(Ref<Object> object, Quat localRotation, Pace pace, float degrees) {
-    return Ease(object, &Object::LocalRotation, &Object::SetLocalRotation, localRotation, pace,
-                Ends::Snap(degrees));
+inline Routine SettleRotation(Ref<Object> object, Quat localRotation, Pace pace, Ends ends) {
+    return Ease(object, &Object::LocalRotation, &Object::SetLocalRotation, localRotation, pace, ends);
 }
 
 // The scale of a form on an unusually tall or wide screen.

@@ -82,7 +82,7 @@ const Registered<Rotator2DForm, Rotator2DFormScreenCenter, Rotator3DForm, Rotati
 
 std::optional<float> SpinDamper::Damp(float turn) {
     const int elapsed = stopWatch.Milliseconds();
-    const bool recent = std::exchange(swiped, true) && elapsed <= kSwipeMemoryMilliseconds;
+    const bool recent = elapsed <= kSwipeMemoryMilliseconds;
     stopWatch.Restart();
     AccumulationRot = recent ? std::max(AccumulationRot + turn - static_cast<float>(elapsed), 0.0f) : 0;
     if (AccumulationRot <= kMaxAccum) return std::nullopt;
@@ -234,7 +234,7 @@ Routine RotationObject::InputDelayRotate() {
 
 Routine TurnBack(Ref<Object> object, Quat rotation, Ref<RotationObject> spin) {
     if (spin) spin->Stop();
-    co_await SettleRotation(object, rotation, kTurnBackSpeed, kTurnBackTolerance);
+    co_await SettleRotation(object, rotation, kTurnBackSpeed, Ends::Snap(kTurnBackTolerance));
     if (spin) spin->Rotate();
 }
 

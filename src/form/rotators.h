@@ -12,13 +12,14 @@ namespace game {
 // limit each turn is scaled down.
 class SpinDamper {
 public:
+    // Real time drains the sum from here on, even before the first turn.
+    void Start() { stopWatch.Restart(); }
     // The factor for a turn of this size; none while the sum is below the limit.
     std::optional<float> Damp(float turn);
 
 private:
     float AccumulationRot = 0;
     Stopwatch stopWatch;
-    bool swiped = false;
 };
 
 // Turns its object while a finger moves.
@@ -37,6 +38,7 @@ protected:
 
 private:
     void OnEnable() final;
+    void OnFirstFrame() final { damper.Start(); }
     virtual void MoweObject(const InputManager::InputEventArgs& input) = 0;
 };
 

@@ -426,6 +426,29 @@ TEST(Rotators, FranticSwipingIsDamped) {
     EXPECT_NEAR(flick(), first, 0.01f);
 }
 
+// The sum drains in real time from the dial's start, so a wide sweep soon after it is already damped.
+TEST(Rotators, TheSpinSumDrainsFromTheDialsStart) {
+    struct Case {
+        float after, timeScale, turn;
+    };
+    // A quarter turn 400 pixels out adds 628 to the sum. The dial starts a frame after it is shown, so 0.2 s
+    // later 183 has drained and 445 is left, over the limit: the turn is 2π x 58 x 200 / 445 = 164°. After
+    // more than half a second of real time the sum starts again and the turn is clamped to 23.2°, however
+    // slow the game's own time.
+    const Case cases[] = {{0.2f, 1, 164}, {0.6f, 1, 23.2f}, {0.6f, 0.1f, 23.2f}};
+    for (const auto& [after, timeScale, turn] : cases) {
+        SCOPED_TRACE(testing::Message() << after << " s at " << timeScale);
+        FormArena arena("", "", "  Dial: {active: false, Rotator2DFormScreenCenter: {AngleKoefficient: 1}}");
+        Time::SetScale(timeScale);
+        arena["Dial"].SetActive(true);
+        arena.Wait(after);
+        const Vec3 centre = Flat(Screen::Size() / 2.0f);
+        InputManager::InputContinuesEvent.Raise(
+            {.OldPosition = centre + kRight * 400.0f, .CurrentPosition = centre + kUp * 400.0f});
+        EXPECT_NEAR(DeltaAngle(0, arena["Dial"].Euler().z), turn, 3);
+    }
+}
+
 TEST(Rotators, TheIdleSpinRestsUnderAFinger) {
     FormArena arena("", "RotationObject: 30");
     const auto turnInASecond = [&] {

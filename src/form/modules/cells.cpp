@@ -219,7 +219,7 @@ private:
     void OnContact(const Contact&) override { Restart(IEnumeratorShake, Shake()); }
 
     Routine Shake() {
-        co_await DriftToLocal(transform_, shakeVector, kSpeed, kFarEnough);
+        co_await DriftToLocal(transform_, shakeVector, kSpeed, Ends::Within(kFarEnough));
         co_await SettleAt(transform_, startVector, kSpeed);
     }
 

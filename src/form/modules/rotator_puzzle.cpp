@@ -111,7 +111,7 @@ Routine AxisRotator::Rotate() {
 
 Routine AxisRotator::Turn() {
     const Quat target = FromEuler(SelfCollideTriggers[*turning].Rotation);
-    co_await SettleRotation(Rotator, target, RotationSpeed, kTurnTolerance);
+    co_await SettleRotation(Rotator, target, RotationSpeed, Ends::Snap(kTurnTolerance));
     turning.reset();
     gripped = false;
     EventCheckAnimatorsAfterTriggerSwitch::SwitchedEvent.Raise();
