@@ -310,5 +310,25 @@ TEST(Interruptions, AWinLeavesTimeRunning) {
     }
 }
 
+// With or without a super load under way, a won wave enters the core one avatar at a time, once each.
+TEST(Interruptions, AWinTakesEachAvatarIntoTheCoreOnce) {
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "flying");
+        Arena arena;
+        const Tally entries(Vureru::HitCoreEvent), exits(Vureru::ExitSuperIncenterEvent);
+        arena.Launch();
+        InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+        ASSERT_EQ(arena.Avatars().size(), 2u);
+        if (loading) LoadSuper(arena);
+        arena.Hub().GameState = State::Win;
+        arena.Frames(3);
+        EXPECT_EQ(entries.count, 2);
+        EXPECT_EQ(exits.count, 1);
+        arena.Wait(1.2f);
+        EXPECT_TRUE(arena.Avatars().empty());
+        EXPECT_EQ(entries.count, 2);
+    }
+}
+
 }  // namespace
 }  // namespace test
