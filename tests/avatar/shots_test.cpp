@@ -296,6 +296,27 @@ TEST(Interruptions, ADeathOrAFormSwitchLeavesTheNextAttemptNormal) {
     }
 }
 
+// The switch only hides the avatar: it keeps flying as it was, crazy included, until the pad lets it go
+// again.
+TEST(Interruptions, AFormSwitchHidesTheAvatarInTheFlightItWasIn) {
+    Arena arena;
+    const Tally crazyEnds(Vureru::DisaledCrazyGlitchEvent);
+    arena.Launch();
+    InterfaceCanvas::CrazyBonuseEvent.Raise();
+    arena.Frames(2);
+    SwitchForms::FormSwitchedEvent.Raise();
+    arena.Frames(2);
+    EXPECT_TRUE(arena.Avatar().IsCrazy());
+    EXPECT_EQ(crazyEnds.count, 0);
+
+    arena.BringBackPad();
+    arena.Launch();
+    arena.Frames(2);
+    EXPECT_FALSE(arena.Avatar().IsCrazy());
+    EXPECT_EQ(crazyEnds.count, 1);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
+}
+
 TEST(Interruptions, AWinLeavesTimeRunning) {
     for (const auto& [moment, begin] : kMoments) {
         SCOPED_TRACE(moment);
@@ -307,6 +328,26 @@ TEST(Interruptions, AWinLeavesTimeRunning) {
         arena.Wait(1.5f);
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_TRUE(arena.Avatars().empty());
+    }
+}
+
+// With or without a super load under way, a won wave enters the core one avatar at a time, once each.
+TEST(Interruptions, AWinTakesEachAvatarIntoTheCoreOnce) {
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "flying");
+        Arena arena;
+        const Tally entries(Vureru::HitCoreEvent), exits(Vureru::ExitSuperIncenterEvent);
+        arena.Launch();
+        InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+        ASSERT_EQ(arena.Avatars().size(), 2u);
+        if (loading) LoadSuper(arena);
+        arena.Hub().GameState = State::Win;
+        arena.Frames(3);
+        EXPECT_EQ(entries.count, 2);
+        EXPECT_EQ(exits.count, 1);
+        arena.Wait(1.2f);
+        EXPECT_TRUE(arena.Avatars().empty());
+        EXPECT_EQ(entries.count, 2);
     }
 }
 
