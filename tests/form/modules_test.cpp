@@ -287,25 +287,27 @@ TEST(Arrow, StepsOnceUntilItIsRearmed) {
     }
 }
 
-TEST(Arrow, ItsBackTwinBumpsAtTheHitsThatWorkTheDial) {
+TEST(Arrow, ItsBackTwinWorksTheDialThroughIt) {
     FormArena arena(R"(Arrow: {base: modules/arrow, vars: {moves: Dial}}, Dial: form/turning,
-                       Back: {base: modules/trick, Animator: {machine: form/bump, enabled: false},
+                       Back: {base: modules/trick,
                               ColliderIncrementAnimator: {incremenetAnimatorTrigger: Arrow, Increment: false,
-                                                          Loop: true, SelfAnimator: .}})");
-    const Animator& back = *arena.At("Back").Get<Animator>();
+                                                          Loop: true}})");
     const Animator& dial = *arena.At("Dial").Get<Animator>();
     arena.Call("Shaker/Form/Back/ColliderIncrementAnimator.Switch");
-    EXPECT_TRUE(back.IsEnabled());
-    EXPECT_TRUE(arena.At("Arrow").Get<Animator>()->IsEnabled()) << "the twin still answers too";
+    EXPECT_TRUE(arena.At("Arrow").Get<Animator>()->IsEnabled()) << "the twin answers";
     EXPECT_EQ(dial.GetInt("AnimNum"), 3);
     arena.Wait(0.8f);
-    EXPECT_FALSE(back.IsEnabled());
 
     arena.Call("Shaker/Form/Arrow/IncremenetAnimatorTrigger.Switch");
     const int spent = dial.GetInt("AnimNum");
     arena.Call("Shaker/Form/Back/ColliderIncrementAnimator.Switch");
-    EXPECT_FALSE(back.IsEnabled()) << "a hit while the arrows are spent does nothing";
-    EXPECT_EQ(dial.GetInt("AnimNum"), spent);
+    EXPECT_EQ(dial.GetInt("AnimNum"), spent) << "a hit while the arrows are spent does nothing";
+}
+
+TEST(Arrow, ABackTwinHasNoAnimationOfItsOwnToPlay) {
+    Stage stage;
+    EXPECT_THAT(stage.ErrorOf("children:\n  A:\n    ColliderIncrementAnimator: {SelfAnimator: .}"),
+                testing::HasSubstr("ColliderIncrementAnimator has no field 'SelfAnimator'"));
 }
 
 TEST(Arrow, HidingASpentOneDoesNotRearmIt) {

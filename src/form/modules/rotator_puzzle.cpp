@@ -181,15 +181,10 @@ void ColliderIncrementAnimator::Describe(Schema<ColliderIncrementAnimator>& s) {
     s.Field("incremenetAnimatorTrigger", &ColliderIncrementAnimator::incremenetAnimatorTrigger).Required();
     s.Field("Increment", &ColliderIncrementAnimator::Increment);
     s.Field("Loop", &ColliderIncrementAnimator::Loop);
-    s.Field("SelfAnimator", &ColliderIncrementAnimator::SelfAnimator);
     s.Hook("Switch", &ColliderIncrementAnimator::Switch);
 }
 
-void ColliderIncrementAnimator::Switch() {
-    const bool steps = incremenetAnimatorTrigger->CanSwitch;
-    incremenetAnimatorTrigger->Switch(Increment, Loop);
-    if (steps && SelfAnimator) SelfAnimator->SetEnabled(true);
-}
+void ColliderIncrementAnimator::Switch() { incremenetAnimatorTrigger->Switch(Increment, Loop); }
 
 void CheckAnimatorsAfterTriggerSwitch::ChecedAnimator::Describe(Schema<ChecedAnimator>& s) {
     s.Field("animator", &ChecedAnimator::animator).Required();

@@ -86,7 +86,6 @@ public:
     Ref<IncremenetAnimatorTrigger> incremenetAnimatorTrigger;
     bool Increment = true;
     bool Loop = false;
-    Ref<Animator> SelfAnimator;  // played when a hit here does step the trigger
 
     static void Describe(Schema<ColliderIncrementAnimator>& s);
 
