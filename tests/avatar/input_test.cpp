@@ -121,6 +121,28 @@ TEST(LaunchPad, AMainObjectWithoutABodyIsPlacedButNotThrown) {
     EXPECT_FALSE(arena.Get<AudioSource>("PadSound").loop);
 }
 
+// Let go as the look of its death goes, the avatar would fall away from under the finger where gravity pulls
+// it; a gravity well's pull is only for a flying one.
+TEST(LaunchPad, AfterADeathTheAvatarIsHeldWhereItWasPutUntilTheRelease) {
+    Arena arena(
+        "  Down: {GravityChanger: {GlitchRigidbody: /Vureru, Speed: 1.5}}\n"
+        "  Well: {tag: GravityModule, position: [0.5, -3], GravityModuleScript: {GravitiForce: 5, "
+        "GravitiRadius: 3}}");
+    arena.Launch();
+    arena.Frames(3);
+    arena.Avatar().BonusGlitch = Bonus::Death;
+    arena.BringBackPad();
+    ASSERT_EQ(arena.Hub().GameState, State::Lounch);
+
+    arena.hand.Down(arena.OnScreen({-1, -3}));
+    arena.hand.Move(arena.OnScreen({2, -3}), 1);
+    EXPECT_LT(Distance(arena.Position(), {-1, -3}), 0.001f);
+    EXPECT_EQ(arena.Velocity(), Vec2(0, 0));
+
+    arena.hand.Up();
+    EXPECT_LT(Distance(arena.Velocity(), {kSpeed, 0}), 0.01f);
+}
+
 TEST(LaunchPad, ADeathWhileAimingTakesTheAimAway) {
     Arena arena(Zone("Laser", "lethal", kStart));
     const Tally launches(StartZone::GlitchLounchedEvent);

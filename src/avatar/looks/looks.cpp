@@ -134,6 +134,7 @@ void Vureru::PutOn(const Look& look) {
 void Vureru::TakeOffLook() {
     const auto worn = std::exchange(WornLook, std::nullopt);
     if (worn == BonusesGlitch::Death) {
+        // Still on the pad, it stays held: where gravity pulls it, it would fall from under the finger.
         Own<Body>().SetKinematic(!IsLaunched());
         Stow(*Death);
     }
