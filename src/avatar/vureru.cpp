@@ -122,12 +122,13 @@ void Vureru::OnLevelEnd() {
 
 void Vureru::OnFormSwitched() {
     if (!IsMain()) return Kill();
-    // Hidden, it will miss the pad's press that drops a bonus; its way of flying waits for the release.
     BonusGlitch = BonusesGlitch::Non;
+    LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;
     if (EffectDeactivated) ExitLoadSuperInCenter();
     if (IEStartBerserc.IsRunning()) EndBerserk();
     DropEverything();
     ChangeBonus();
+    UpdateCrazyLook();
     // Hidden, it would not hear its clones die.
     if (ClassGlitch == ClassesGlitch::Clone) EndWave();
     Self().SetActive(false);

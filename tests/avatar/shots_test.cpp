@@ -296,27 +296,6 @@ TEST(Interruptions, ADeathOrAFormSwitchLeavesTheNextAttemptNormal) {
     }
 }
 
-// The switch only hides the avatar: it keeps flying as it was, crazy included, until the pad lets it go
-// again.
-TEST(Interruptions, AFormSwitchHidesTheAvatarInTheFlightItWasIn) {
-    Arena arena;
-    const Tally crazyEnds(Vureru::DisaledCrazyGlitchEvent);
-    arena.Launch();
-    InterfaceCanvas::CrazyBonuseEvent.Raise();
-    arena.Frames(2);
-    SwitchForms::FormSwitchedEvent.Raise();
-    arena.Frames(2);
-    EXPECT_TRUE(arena.Avatar().IsCrazy());
-    EXPECT_EQ(crazyEnds.count, 0);
-
-    arena.BringBackPad();
-    arena.Launch();
-    arena.Frames(2);
-    EXPECT_FALSE(arena.Avatar().IsCrazy());
-    EXPECT_EQ(crazyEnds.count, 1);
-    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
-}
-
 TEST(Interruptions, AWinLeavesTimeRunning) {
     for (const auto& [moment, begin] : kMoments) {
         SCOPED_TRACE(moment);
