@@ -31,6 +31,10 @@ constexpr float kWideRadiusFactor = 1.2f;
 constexpr float kWideSpeedFactor = 1.4f;
 constexpr float kWideZoomThreshold = 0.4f;
 
+struct LevelNumbering {
+    int levelNumber = 0;
+};
+
 }  // namespace
 
 void GameManager::Validate() {
@@ -39,13 +43,15 @@ void GameManager::Validate() {
 
 void GameManager::OnCreate() {
     ReadDifficulty();
-    levelNumber = std::min<int>(LevelNumberOf(Scenes::ActiveName()), kChallenges.size() - 1);
+    Shared<LevelNumbering>().levelNumber =
+        std::min<int>(LevelNumberOf(Scenes::ActiveName()), kChallenges.size() - 1);
     if (const std::optional<int> chapter = ChapterOf(Scenes::ActiveName())) {
         partNumber = *chapter;
         SaveLoadStats::SetCurrentPart(kPartOfChapter[partNumber]);
     }
-    if (LoadSave::RaiseInt("AnaliticMaxLevelNumber", GetAnaliticLevelNumber()))
-        Analytics::Get().SetUserProperty("opened_levels", GetAnaliticLevelNumber());
+    const int analyticNumber = GetAnaliticLevelNumber();
+    if (LoadSave::RaiseInt("AnaliticMaxLevelNumber", analyticNumber))
+        Analytics::Get().SetUserProperty("opened_levels", analyticNumber);
     PrevGameState = GameState;
     Instance = this;
     uprightZoomThreshold = PercentMaxGlitchPosZoomCamera;
@@ -169,13 +175,15 @@ void GameManager::SetOriginalGlitch(Object* avatar) { originalGlitch = avatar; }
 Object* GameManager::GetCoreTransform() const { return CoreTransform; }
 bool GameManager::GetNormalMode() const { return bNormalMode; }
 int GameManager::GetDeathCount() const { return DeathCount; }
-int GameManager::LevelNumber() const { return levelNumber; }
+int GameManager::LevelNumber() { return Shared<LevelNumbering>().levelNumber; }
 int GameManager::PartNumber() const { return partNumber; }
-int GameManager::GetAnaliticLevelNumber() const { return AnalyticsNumberOf(Scenes::ActiveName()); }
-GameManager::Chalange GameManager::GetCurChalange() const { return kChallenges[levelNumber]; }
-
-SaveLoadStats::LevelStats& GameManager::GetLevelStats() {
-    return SaveLoadStats::GetLevelStat(Instance ? Instance->levelNumber : 0);
+int GameManager::GetAnaliticLevelNumber() const {
+    const int number = AnalyticsNumberOf(Scenes::ActiveName());
+    Log("GetAnaliticLevelNumber {}", number);
+    return number;
 }
+GameManager::Chalange GameManager::GetCurChalange() const { return kChallenges[LevelNumber()]; }
+
+SaveLoadStats::LevelStats& GameManager::GetLevelStats() { return SaveLoadStats::GetLevelStat(LevelNumber()); }
 
 }  // namespace game

@@ -118,8 +118,9 @@ public:
     // Whole seconds of the latest attempt, so already right while its death or win is being announced.
     int LastDuration() const;
 
-    // These numbers come from the scene's name. None of them is its build index.
-    int LevelNumber() const;
+    // These numbers come from the scene's name. None of them is its build index. The level number stays
+    // after its scene, for a fight that follows the level and has no hub of its own.
+    static int LevelNumber();
     int PartNumber() const;
     int GetAnaliticLevelNumber() const;
     Chalange GetCurChalange() const;
@@ -215,7 +216,7 @@ private:
 
     GameStates PrevGameState = GameStates::Lounch;
     Ref<Object> originalGlitch, CoreTransform;
-    int levelNumber = 0, partNumber = 0;
+    int partNumber = 0;
     bool bNormalMode = false;
 
     int DeathCount = 0, DataDestroyed = 0;

@@ -1,11 +1,13 @@
 #include "core/death_hooks.h"
 #include "core/hub_stage.h"
+#include "core/progress/exp_manager.h"
 #include "core/progress/load_save.h"
 #include "core/progress/upgrade_manager.h"
 #include "edges/core_laser_module.h"
 #include "interface/interface_canvas.h"
 #include "interface/level/ability_panels.h"
 #include "interface/level/death_panel.h"
+#include "presentation/effects/explosions.h"
 
 namespace test {
 namespace {
@@ -189,6 +191,18 @@ TEST(Hub, TakesTheInputOfTheObjectNamedForIt) {
     EXPECT_TRUE(stage.Get<InputManager>("Pads").InputIsActive);
 }
 
+// A ring fight has no hub; it reports the keys of the level that led to it.
+TEST(Hub, TheFightAfterALevelReportsThatLevelsKeys) {
+    HubStage stage;
+    LoadSave::SaveInt("LVL_9_Discoverie", 7);
+    stage.OpenLevel("30_OracleV.1.0.");
+    stage.Load("31_Oracle_RingFight");
+    const auto started = Analytics::Get().Recorded("Level_Start");
+    ASSERT_EQ(started.size(), 1u);
+    for (const char* key : {"Has_Key_Speed", "Has_Key_Dexterity", "Has_Key_Power"})
+        EXPECT_EQ(started[0].properties.at(key), Analytics::Value(true)) << key;
+}
+
 TEST(Hub, ANamePastTheLastLevelStaysInsideTheTables) {
     HubStage stage;
     stage.OpenLevel("MotherV.1.1.");
@@ -221,6 +235,49 @@ TEST(Hub, PoolsRunOutAndSkipSlotsThatDiedWithTheirForm) {
     EXPECT_EQ(drain(&GameManager::InstanciateEasyExplode), 4);
     stage.Raise(Vureru::CloneGlitchDiedEvent, stage.avatar);
     EXPECT_EQ(drain(&GameManager::InstanciateEasyExplode), 10);
+}
+
+// A break-up hidden with the form that adopted it is free again, and shows itself as soon as its new parent
+// adopts it, before it is put in place.
+TEST(Hub, ABreakUpHiddenWithItsFormWakesAsItIsAdopted) {
+    HubStage stage;
+    stage.OpenLevel(kLevel, "MeshExplode: Shards", R"(
+  Shards: {active: false, ExplodeEvent: }
+  Old: {position: [-3, 0], children: {Box: {}}}
+  New: {position: [1, 0], scale: 0.5, children: {Box: {position: [2, 0]}}}
+)");
+    Object* effect = stage.Hub().InstanciateExplode(&stage["Old/Box"], kWhite);
+    stage["Old"].SetActive(false);
+    std::vector<Vec3> wokeAt;
+    const Connection woke =
+        ExplodeEvent::ExplodeEnabledEvent.Connect([&] { wokeAt.push_back(effect->Position()); });
+    EXPECT_EQ(stage.Hub().InstanciateExplode(&stage["New/Box"], kWhite), effect);
+    ASSERT_EQ(wokeAt.size(), 1u);
+    EXPECT_TRUE(Near(wokeAt[0], Vec3(-3, 0, 0)));
+    EXPECT_TRUE(Near(effect->Position(), Vec3(2, 0, 0)));
+}
+
+// Past the largest integer a sum would turn negative.
+TEST(Hub, LifetimeCountersStopAtTheLargestNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    HubStage stage;
+    for (const char* counter : {"AllDeathCount", "ModulDestroyedCount", "CurEXP"})
+        LoadSave::SaveInt(counter, kMost - 1);
+    stage.OpenLevel(kLevel);
+    stage.Hub().IncrementDataDestroyed(1, 2);
+    stage.Die();
+    stage.Die();
+    ExpManager::AddCurEXP(5);
+    for (const char* counter : {"AllDeathCount", "ModulDestroyedCount", "CurEXP"})
+        EXPECT_EQ(LoadSave::LoadInt(counter), kMost) << counter;
+}
+
+TEST(Hub, SaysWhichNumberItGivesTheLevelInAnalytics) {
+    HubStage stage;
+    testing::internal::CaptureStderr();
+    stage.OpenLevel(kLevel);
+    stage.Launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("GetAnaliticLevelNumber 2\n"));
 }
 
 TEST(Hub, LasersWinOnlyByHoldingTheCoreTogether) {

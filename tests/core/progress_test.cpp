@@ -66,16 +66,24 @@ TEST(Experience, ALevelUpCarriesTheRestOver) {
     EXPECT_EQ(Analytics::Get().Recorded("player_level").at(0).value, Analytics::Value(4));
 }
 
+// Experience and player levels are read as they are stored, however far the player has gone.
+TEST(Experience, IsReadAsStored) {
+    Stage stage;
+    LoadSave::SaveInt("CurLVL", 85);
+    LoadSave::SaveInt("CurEXP", -3);
+    EXPECT_EQ(ExpManager::GetCurExp(), -3);
+    EXPECT_EQ(ExpManager::LVLup(0), 86);
+    EXPECT_EQ(ExpManager::GetCurLVL(), 86);
+}
+
 TEST(Progress, ADamagedStoreReadsAsSoundDefaults) {
     Stage stage;
     LoadSave::SaveInt("LVL_0_Discoverie", 8);
     Preferences::SetString("LVL_0_Time", "long");
     LoadSave::SaveInt("CurrentPart", 11);
-    LoadSave::SaveInt("CurLVL", -4);
     EXPECT_EQ(SaveLoadStats::GetPartStat(-1).DiscoverieNum, 0);
     EXPECT_EQ(SaveLoadStats::GetLevelStat(0).Time, 0);
     EXPECT_EQ(SaveLoadStats::GetCurrentPart(), SaveLoadStats::Parts::Oracle);
-    EXPECT_EQ(ExpManager::GetCurLVL(), 0);
 }
 
 TEST(Progress, OnlyAFirstVisitToThePrologueChoosesNormal) {

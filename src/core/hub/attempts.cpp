@@ -106,7 +106,7 @@ void GameManager::OnWin() {
 // A step a frame, so that the moment of victory does not stutter.
 Routine GameManager::CalculateWin() {
     co_await FrameEnd();
-    ReportSpeed(static_cast<int>(playSeconds), levelNumber);
+    ReportSpeed(static_cast<int>(playSeconds), LevelNumber());
     co_await FrameEnd();
     if (!SceneNameHas("Tutorial")) StoreKeys();
     co_await FrameEnd();
@@ -122,7 +122,7 @@ void GameManager::StoreKeys() {
     const auto seconds = static_cast<int64_t>(playSeconds);
     const Chalange goal = GetCurChalange();
     SaveLoadStats::SetStat(
-        levelNumber, DeathCount, DataDestroyed, seconds * 1000,
+        LevelNumber(), DeathCount, DataDestroyed, seconds * 1000,
         {seconds <= goal.MaxTime, DeathCount <= goal.MaxDeaths, DataDestroyed >= goal.MinDestroyed});
 }
 

@@ -73,12 +73,11 @@ Object* GameManager::Explode(std::span<const Ref<Object>> pool, Object* module, 
     MeshExplode* shards = effect->Get<MeshExplode>();
     if (const Asset<Mesh> mesh = ExplodeMeshFor(*module); mesh && shards) shards->Init(mesh, color);
 
-    // One that was hidden along with its parent would wake halfway through the move.
-    effect->SetActive(false);
-    effect->SetParent(module->Parent(), false);
+    // One that was hidden along with its parent wakes as soon as it is adopted.
+    effect->SetParent(module->Parent());
     effect->SetLocalRotation(module->LocalRotation());
     effect->SetLocalScale(module->LocalScale() * kExplodeScale);
-    effect->SetLocalPosition(module->LocalPosition());
+    effect->SetPosition(module->Position());
     effect->SetActive(true);
     return effect;
 }

@@ -4,10 +4,13 @@
 
 namespace game::LoadSave {
 
-int AddInt(std::string_view name, int amount) {
+int SaturatedSum(int a, int b) {
     using Limits = std::numeric_limits<int>;
-    const int64_t sum = int64_t{LoadInt(name)} + amount;
-    const int value = static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+int AddInt(std::string_view name, int amount) {
+    const int value = SaturatedSum(LoadInt(name), amount);
     SaveInt(name, value);
     return value;
 }

@@ -36,6 +36,8 @@ inline void SaveInt(std::string_view name, int value) { Preferences::SetInt(name
 inline float LoadFloat(std::string_view name) { return Preferences::GetFloat(name); }
 inline void SaveFloat(std::string_view name, float value) { Preferences::SetFloat(name, value); }
 
+// Stops at the integer's limits rather than wrapping over to the other sign.
+int SaturatedSum(int a, int b);
 // Adds to a counter and returns its new value.
 int AddInt(std::string_view name, int amount = 1);
 // Stores the value if it is higher than the stored one, and tells whether it was.
