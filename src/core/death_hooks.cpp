@@ -26,7 +26,6 @@ const Registered<SetDeathNumToAnimator, Ressurection, RessurectionFlashContainer
 void SetDeathNumToAnimator::Describe(Schema<SetDeathNumToAnimator>& s) {
     s.Field("animator", &SetDeathNumToAnimator::animator);
     s.Field("IntName", &SetDeathNumToAnimator::IntName);
-    s.Field("curNum", &SetDeathNumToAnimator::curNum);
     s.Hook("DontRestartEvent", DontRestartFormEvent);
     s.Hook("DontRestartBFLifes", DontRestartBFLifesEvent);
     s.Hook("RotateForm", RotateFormEvent);

@@ -16,12 +16,13 @@ public:
 
     Ref<Animator> animator;
     std::string IntName;
-    int curNum = 1;
 
     static void Describe(Schema<SetDeathNumToAnimator>& s);
 
 private:
     void OnEnable() override;
+
+    int curNum = 1;  // the variant that the next showing sets
 };
 
 // The three ways out of the death panel.

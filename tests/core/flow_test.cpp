@@ -1,6 +1,7 @@
 #include "core/death_hooks.h"
 #include "core/flow/public_next_level.h"
 #include "core/progress/load_save.h"
+#include "core/progress/upgrade_manager.h"
 #include "interface/map/map_level_button.h"
 #include "support/scene_requests.h"
 
@@ -104,14 +105,41 @@ TEST(MapRoad, TheLoaderAsksForTheMap) {
     EXPECT_EQ(NextSceneAskedFor(stage), "188_Map");
 }
 
-// Without an overlay there is nothing to wait for, and the level is asked for at once.
-TEST(MapRoad, TheChosenLevelLoadsEvenWithoutAnOverlay) {
-    Stage stage("children: {Map: {MapLVLLoader: }}");
-    std::optional<int> asked;
-    const Connection watch = Scenes::RequestedEvent.Connect([&](int index) { asked = index; });
+TEST(MapRoad, TheChosenLevelLoadsOnceTheMapHasGoneDark) {
+    Stage stage;
+    stage.Load("188_Map");
+    stage.Frames();
     MapLevelButton::LoadLVLEvent.Raise(12);
-    ASSERT_TRUE(asked.has_value());
-    EXPECT_EQ(Scenes::NameOf(*asked), "12_OracleV.0.2.");
+    EXPECT_EQ(NextSceneAskedFor(stage), "12_OracleV.0.2.");
+    EXPECT_EQ(Mixer::Level(), Mixer::kSilentLevel);
+}
+
+// Fields that the rules leave to code: the map's fade has an overlay and pulls the sound down, and the death
+// counter of an animation starts at its first variant.
+TEST(MapRoad, DataSetsNeitherTheMapsFadeNorADeathCounter) {
+    for (const std::string_view scene :
+         {"children: {Map: {MapLVLLoader: }}", "children: {Map: {MapLVLLoader: {SilenceMixer: false}}}",
+          "children: {Map: {MapLVLLoader: {FinalDelay: 1}}}",
+          "children: {Deaths: {SetDeathNumToAnimator: {curNum: 3}}}"}) {
+        Stage stage;
+        EXPECT_FALSE(stage.ErrorOf(scene).empty()) << scene;
+    }
+}
+
+// The sound setting is read as the fade begins; changing it on the way to black changes nothing.
+TEST(Transition, HeedsTheSoundSettingAsTheFadeBegins) {
+    for (const bool off : {false, true}) {
+        Stage stage(kScene);
+        UpgradeManager::SetAdditionalUpgradesVector(UpgradeManager::AdditionalUpgrades::SoundOff, off);
+        stage.Frames();
+        Mixer::SetLevel(0);
+        stage.Call("Transition/PublicNextLevel.NextLevel");
+        const Image& black = stage.Get<Image>("Transition/Black");
+        ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a > 0.5f; }));
+        UpgradeManager::SetAdditionalUpgradesVector(UpgradeManager::AdditionalUpgrades::SoundOff, !off);
+        ASSERT_TRUE(stage.WaitUntil([&] { return black.color.a == 1; }));
+        EXPECT_EQ(Mixer::Level(), off ? 0 : Mixer::kSilentLevel) << off;
+    }
 }
 
 // The hooks that leave without a fade. All but a reload set time going again.

@@ -35,8 +35,11 @@ public:
         waitsFinalDelay = false;
     }
 
+    // Only these of the common fade: the map always has its overlay and always pulls the sound down.
     static void Describe(Schema<MapLVLLoader>& s) {
-        s.Inherit<SceneExit>();
+        s.Field("BlackScreen", &MapLVLLoader::BlackScreen).Required();
+        s.Field("ExpDeltaTime", &MapLVLLoader::ExpDeltaTime);
+        s.Field("SilenceStart", &MapLVLLoader::SilenceStart);
         s.LeadsOn();
     }
 

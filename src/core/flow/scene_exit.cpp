@@ -27,6 +27,7 @@ void SceneExit::LeaveOnce(std::function<void()> load, Event<>* fading) {
 }
 
 Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
+    soundOff = UpgradeManager::IsSoundOff();
     if (BlackScreen || BlackScreenSVG) {
         if (fading) fading->Raise();
         co_await FadeToBlack();
@@ -48,7 +49,8 @@ Routine SceneExit::FadeToBlack() {
 
 void SceneExit::Darken(float opacity) {
     ShowOverlay(opacity);
-    if (!SilenceMixer || opacity <= SilenceStart || UpgradeManager::IsSoundOff()) return;
+    if (!soundOff) soundOff = UpgradeManager::IsSoundOff();
+    if (!SilenceMixer || opacity <= SilenceStart || *soundOff) return;
     Mixer::SetLevel(Mixer::kSilentLevel * std::pow(InverseLerp(SilenceStart, 1, opacity), silencePower));
 }
 

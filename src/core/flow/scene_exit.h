@@ -27,7 +27,8 @@ protected:
     Routine BlackScreen_(std::function<void()> load, Event<>* fading = nullptr);
     // Starts that, unless it has been started before.
     void LeaveOnce(std::function<void()> load, Event<>* fading = nullptr);
-    // One step of a fade: shows the overlay at this opacity and sets the sound to match.
+    // One step of a fade: shows the overlay at this opacity and sets the sound to match. The sound setting
+    // is the one that held as the fade began.
     void Darken(float opacity);
 
     // Steep, so that the sound lasts almost until the picture has gone.
@@ -42,6 +43,7 @@ private:
     void ShowOverlay(float opacity);
 
     bool Presed = false;
+    std::optional<bool> soundOff;
 };
 
 }  // namespace game
