@@ -60,12 +60,17 @@ public:
     constexpr Ends FromFrameEnd() const { return With(&Ends::fromFrameEnd_); }
     // Of a colour, only the opacity counts toward arrival; all four channels still move.
     constexpr Ends OnAlpha() const { return With(&Ends::onAlpha_); }
+    // Of a number, one that already stands beyond the target, above it or below it, has arrived too.
+    constexpr Ends Rising() const { return With(&Ends::rising_); }
+    constexpr Ends Falling() const { return With(&Ends::falling_); }
 
     float Tolerance() const { return tolerance_; }
     bool Snaps() const { return snaps_; }
     bool TestsAfterStep() const { return afterStep_; }
     bool StartsAtFrameEnd() const { return fromFrameEnd_; }
     bool OnAlphaOnly() const { return onAlpha_; }
+    bool OnlyRises() const { return rising_; }
+    bool OnlyFalls() const { return falling_; }
 
 private:
     constexpr explicit Ends(float tolerance) : tolerance_(tolerance) {}
@@ -77,6 +82,7 @@ private:
 
     float tolerance_ = kEaseTolerance;
     bool snaps_ = true, afterStep_ = false, fromFrameEnd_ = false, onAlpha_ = false;
+    bool rising_ = false, falling_ = false;
 };
 
 inline float Gap(float a, float b) { return std::abs(a - b); }
@@ -95,6 +101,10 @@ template <class T>
 bool Arrived(const T& value, const T& target, Ends ends) {
     if constexpr (std::is_same_v<T, Color>) {
         if (ends.OnAlphaOnly()) return Gap(value.a, target.a) <= ends.Tolerance();
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (ends.OnlyRises()) return value >= target - ends.Tolerance();
+        if (ends.OnlyFalls()) return value <= target + ends.Tolerance();
     }
     return Gap(value, target) <= ends.Tolerance();
 }

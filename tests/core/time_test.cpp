@@ -45,6 +45,25 @@ TEST_F(TimeControl, AZoneIgnoresACrazyAvatarAndStillLetsGoAfterwards) {
     EXPECT_FLOAT_EQ(ScaleAt(5), 1);
 }
 
+// Told of the end of a crazy flight that began before it listened, a zone counts one crazy avatar too few.
+TEST_F(TimeControl, AZoneCountsCrazyAvatarsByWhatItHears) {
+    Raise(Vureru::DisaledCrazyGlitchEvent, avatar);
+    Raise(Vureru::EnabledCrazyGlitchEvent, avatar);
+    EXPECT_FLOAT_EQ(ScaleAt(0), 0.4f);
+}
+
+// The veil rises to its opacity as the zone comes on, and one that is already above it is left alone.
+TEST_F(TimeControl, ASwitchedZonesVeilOnlyRisesAsItComesOn) {
+    Call("Switched/OnOffTimeTrigeer.Switch");
+    Wait(2);
+    Shape& veil = Get<Shape>("Switched/Disc");
+    EXPECT_LE(veil.color.a, 0.01f);
+    veil.color.a = 0.5f;
+    Call("Switched/OnOffTimeTrigeer.Switch");
+    Wait(2);
+    EXPECT_EQ(veil.color.a, 0.5f);
+}
+
 TEST_F(TimeControl, ATouchSwitchesAZoneOffAndOn) {
     EXPECT_FLOAT_EQ(ScaleAt(0, -3), 0.4f);
     const Vec2 zone = Camera::Main()->WorldToScreen({0.5f, -3, 0});

@@ -73,7 +73,7 @@ private:
             ReturnTime();
         });
         Listen(Vureru::DisaledCrazyGlitchEvent, [this](Vureru& avatar) {
-            CrazyGlithes = std::max(CrazyGlithes - 1, 0);
+            --CrazyGlithes;
             if (presence.IsStaying()) Follow(avatar.Self());
         });
     }
@@ -130,8 +130,9 @@ private:
     static constexpr float kShownAlpha = 0.2f;
     static constexpr float kFadeDelay = 0.3f;
     static constexpr float kFadeRate = 4;
-    // The veil steps at frame ends and stops short of its opacity.
-    static constexpr Ends kFadeEnds = Ends::Within(kEaseTolerance).FromFrameEnd().AfterStep();
+    // The veil steps at frame ends and stops short of its opacity, or where it already stands beyond it.
+    static constexpr Ends kRiseEnds = Ends::Within(kEaseTolerance).Rising().FromFrameEnd().AfterStep();
+    static constexpr Ends kFallEnds = Ends::Within(kEaseTolerance).Falling().FromFrameEnd().AfterStep();
 
     void OnPress() override { Switch(); }
 
@@ -140,7 +141,7 @@ private:
         timeTrigger->SetActive(on);
         if (LensFlare) LensFlare->SetEnabled(on);
         co_await Seconds(kFadeDelay);
-        co_await FadeTo(FadeMesh, on ? kShownAlpha : 0, kFadeRate, kFadeEnds);
+        co_await FadeTo(FadeMesh, on ? kShownAlpha : 0, kFadeRate, on ? kRiseEnds : kFallEnds);
     }
 
     RoutineHandle IEnumerator;
