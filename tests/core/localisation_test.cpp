@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "core/localisation/localize_text.h"
+#include "engine/data/files.h"
 #include "support/stage.h"
 
 namespace test {
@@ -25,6 +29,28 @@ TEST(Localisation, StartsInTheStoredLanguageOrTheDevicesOrEnglish) {
         if (c.stored) Preferences::Set("Language", *c.stored);
         EXPECT_EQ(SignIn(), c.text) << &c - cases;
     }
+}
+
+TEST(Localisation, SaysNothingOfABrokenDocument) {
+    Stage stage;
+    Preferences::SetString("Language", "Torn");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SignIn(), "Sign in");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// With no document at all, each lookup looks for one again.
+TEST(Localisation, WithoutAnyDocumentEachLookupLooksAgain) {
+    Stage stage;
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "no_texts";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "LocalizationFiles");
+    Shared<DataFiles>() = DataFiles();
+    Shared<DataFiles>().AddFolder(folder);
+    EXPECT_EQ(SignIn(), "ERROR");
+    std::ofstream(folder / "LocalizationFiles/English.xml")
+        << R"(<Text><group id="Google"><group id="Account"><string id="SignIn">In</string></group></group></Text>)";
+    EXPECT_EQ(SignIn(), "In");
 }
 
 TEST(Localisation, IdsAreComparedLiterally) {

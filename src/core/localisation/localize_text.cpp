@@ -8,27 +8,32 @@ namespace game {
 namespace {
 
 struct Texts {
-    std::map<std::string, std::optional<XmlDocument>, std::less<>> documents;
-    std::string language;  // empty until the first lookup
+    std::map<std::string, XmlDocument, std::less<>> documents;
+    std::string language;  // empty until a document has been found
     bool refuseMissing = false;
 };
 
+// A broken document counts as none.
 std::optional<XmlDocument> ReadDocument(std::string_view language) {
     // The name comes from the store and goes into a path.
     if (!std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); })) return std::nullopt;
     try {
         return XmlDocument::Load(format("LocalizationFiles/{}.xml", language));
-    } catch (const DataError& error) {
-        LogLine(error.what());
+    } catch (const DataError&) {
         return std::nullopt;
     }
 }
 
-const std::optional<XmlDocument>& DocumentOf(std::string_view language) {
+// One that is missing is looked for again at the next asking.
+const XmlDocument* DocumentOf(std::string_view language) {
     auto& documents = Shared<Texts>().documents;
     auto found = documents.find(language);
-    if (found == documents.end()) found = documents.emplace(language, ReadDocument(language)).first;
-    return found->second;
+    if (found == documents.end()) {
+        std::optional<XmlDocument> document = ReadDocument(language);
+        if (!document) return nullptr;
+        found = documents.emplace(language, std::move(*document)).first;
+    }
+    return &found->second;
 }
 
 void Use(std::string_view language) {
@@ -42,19 +47,26 @@ const Registered<LocalizeText> types;
 
 std::string LocalizeTextAsset::GetText(std::string_view classId, std::string_view groupId,
                                        std::string_view stringId) {
-    if (Shared<Texts>().language.empty()) Use(PreferredLanguage());
+    if (Shared<Texts>().language.empty()) {
+        const std::string preferred = PreferredLanguage();
+        if (IsAvailable(preferred))
+            Use(preferred);
+        else if (IsAvailable(kFallbackLanguage))
+            Use(kFallbackLanguage);
+    }
     return GetTextIn(Shared<Texts>().language, classId, groupId, stringId);
 }
 
 std::string LocalizeTextAsset::GetTextIn(std::string_view language, std::string_view classId,
                                          std::string_view groupId, std::string_view stringId) {
-    const auto& document = DocumentOf(IsAvailable(language) ? language : kFallbackLanguage);
+    const XmlDocument* document = DocumentOf(language);
+    if (!document) document = DocumentOf(kFallbackLanguage);
     std::optional<std::string> text;
     try {
         if (document)
             text = document->Find({{"Text"}, {"group", classId}, {"group", groupId}, {"string", stringId}});
-    } catch (const DataError& tooLong) {
-        LogLine(tooLong.what());
+    } catch (const DataError&) {
+        // Too long to be shown.
     }
     return text.value_or(std::string(kMissingText));
 }
@@ -72,7 +84,7 @@ std::string LocalizeTextAsset::PreferredLanguage() {
     return Preferences::GetString(kLanguageKey, Device::Get().language);
 }
 
-bool LocalizeTextAsset::IsAvailable(std::string_view language) { return DocumentOf(language).has_value(); }
+bool LocalizeTextAsset::IsAvailable(std::string_view language) { return DocumentOf(language) != nullptr; }
 
 void LocalizeTextAsset::LanguageChoosed(std::string_view language) {
     if (!IsAvailable(language)) return;
