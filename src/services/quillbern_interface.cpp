@@ -115,8 +115,12 @@ void QuillbernInterface::OnFrame() {
     if (Input::Pressed(Key::Digit1)) SwitchSounds();
     if (Input::Pressed(Key::Digit2)) SwitchMusic();
     if (Input::Pressed(Key::Digit3)) SwitchInterface();
-    if (Input::Pressed(Key::BackQuote) || WasShaken()) animator->SetBool("ON", !animator->GetBool("ON"));
+    // A key and a shake in the same frame toggle twice.
+    if (Input::Pressed(Key::BackQuote)) TogglePanel();
+    if (WasShaken()) TogglePanel();
 }
+
+void QuillbernInterface::TogglePanel() { animator->SetBool("ON", !animator->GetBool("ON")); }
 
 bool QuillbernInterface::WasShaken() {
     if (LengthSquared(Input::Acceleration()) < kShakeSquared || sinceShake.Seconds() <= kSecondsBetweenShakes)

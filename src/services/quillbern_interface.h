@@ -30,6 +30,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    void TogglePanel();
     bool WasShaken();
     void ShowLabels();
 

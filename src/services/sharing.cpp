@@ -18,13 +18,13 @@ public:
     }
 
     Routine Share() {
-        co_await FrameEnd();
         const std::string text = format("{}\n{}", LocalizeText::GetText("Share", "Share", "ShareText"),
                                         ConfiguredAddress("store"));
         const std::filesystem::path image = Sharing::Get().SaveScreenshot("screenshot");
         if (image.empty()) co_return;
         Sharing::Get().Share({image, text, /*subject=*/""});
         if (savedNotice) savedNotice->SetActive(true);
+        co_await NextFrame();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "core/flow/public_next_level.h"
 #include "core/hub_stage.h"
 #include "core/progress/load_save.h"
+#include "engine/input/input_feed.h"
+#include "services/qb/permission_manager.h"
 #include "services/qb/utilities.h"
 
 namespace test {
@@ -41,7 +43,7 @@ TEST(Screenshot, HoldsTheGameUntilItsNoticeIsClosed) {
     EXPECT_EQ(Time::Scale(), 1);
 
     stage.Call("Shot/PublicNativeShare.Share");
-    stage.Frames();
+    ASSERT_EQ(Sharing::Get().recordedPosts.size(), 1u) << "at once";
     EXPECT_THAT(Sharing::Get().recordedScreenshots, ElementsAre("Screenshot.png", "screenshot.png"));
     EXPECT_THAT(Sharing::Get().recordedPosts.at(0).text, HasSubstr("\nhttps://"));
 }
@@ -69,6 +71,35 @@ TEST(TestPanel, WinsOnlyInFlightSwitchesSoundAndOpensChapters) {
     stage.Tap("TestCage");
     EXPECT_EQ(Scenes::NameOf(asked), "114_CageV.0.6.");
     EXPECT_EQ(LoadSave::LoadInt("UnlokcedLevel"), 115);
+}
+
+// A key and a shake in one frame toggle the panel twice, and the shake starts its second of rest.
+TEST(TestPanel, AKeyAndAShakeTogetherToggleTwice) {
+    HubStage stage;
+    stage.OpenLevel(kLevel, "", "  TestPanel: services/test_panel");
+    const Animator& panel = stage.Get<Animator>("TestPanel");
+    stage.Wait(1.5f);
+    InputFeed& feed = Shared<InputFeed>();
+    feed.KeyDown(Key::BackQuote);
+    feed.acceleration = {3, 0, 0};
+    stage.Frames();
+    feed.acceleration = {0, -1, 0};
+    feed.KeyUp(Key::BackQuote);
+    EXPECT_FALSE(panel.GetBool("ON"));
+    stage.Wait(0.5f);
+    feed.acceleration = {3, 0, 0};
+    stage.Frames();
+    feed.acceleration = {0, -1, 0};
+    EXPECT_FALSE(panel.GetBool("ON"));
+}
+
+TEST(Utilities, ThePermissionFacadeAsksThePlatformWhetherItIsSupported) {
+    for (const bool supported : {false, true}) {
+        Stage stage;
+        Device::Get().kind = supported ? DeviceKind::Desktop : DeviceKind::Handheld;
+        Permissions::Get().supported = supported;
+        EXPECT_EQ(QB::PermissionManager::IsPlatformSupported(), supported);
+    }
 }
 
 TEST(Utilities, TolerateOrNameWhatIsAbsent) {

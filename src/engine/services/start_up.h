@@ -27,6 +27,8 @@ class Permissions : public Service<Permissions> {
 public:
     virtual bool IsGranted(std::string_view /*permission*/) const { return granted; }
     virtual bool ShouldShowRationale(std::string_view /*permission*/) const { return rationaleAdvised; }
+    // Whether the platform asks for permissions at all; the plain form's does not.
+    virtual bool IsPlatformSupported() const { return supported; }
     virtual void OpenSettings() { ++settingsOpened; }
 
     // Exactly one of the two hears back, with the permission's name.
@@ -38,6 +40,7 @@ public:
     bool granted = true;
     bool grantsRequests = true;
     bool rationaleAdvised = false;
+    bool supported = false;
     int settingsOpened = 0;
 };
 

@@ -86,9 +86,8 @@ class StartGameCenter final : public Component {
 
     void OnEnable() override {
         Listen(GameServices::Get().LoginFailed, [] { LogLine("User login failed."); });
-        Listen(GameServices::Get().LoginSucceeded, [this] {
-            if (!IEReplay.IsHeld()) IEReplay = Start(Replay());
-        });
+        // A second sign-in starts a second replay beside the first, which reports its names again.
+        Listen(GameServices::Get().LoginSucceeded, [this] { Start(Replay()); });
     }
 
     void Callbac(bool /*result*/) { bCallbac = true; }
@@ -104,7 +103,6 @@ class StartGameCenter final : public Component {
     }
 
     bool bCallbac = false;
-    RoutineHandle IEReplay;
 };
 
 const Registered<StartGameCenter> types;

@@ -120,7 +120,7 @@ public:
     int PartNum = 0;
 
     static void Describe(Schema<GetOracleAchievement>& s) {
-        s.Field("PartNum", &GetOracleAchievement::PartNum).Required();
+        s.Field("PartNum", &GetOracleAchievement::PartNum);
     }
 
 private:

@@ -14,7 +14,7 @@ struct BehaviourSelector : Singleton<BehaviourSelector> {
 
 class PermissionManager {
 public:
-    static bool IsPlatformSupported() { return Device::Get().kind == DeviceKind::Handheld; }
+    static bool IsPlatformSupported() { return Behaviour().IsPlatformSupported(); }
     static bool IsPermissionGranted(std::string_view permission) { return Behaviour().IsGranted(permission); }
     static bool ShouldShowRequestPermissionRationale(std::string_view permission) {
         return Behaviour().ShouldShowRationale(permission);
