@@ -40,7 +40,6 @@ void StartZone::Describe(Schema<StartZone>& s) {
     s.Field("Lvl_start_pitch", &StartZone::Lvl_start_pitch);
     s.Field("StartPitch", &StartZone::StartPitch);
     s.Field("FactorPitch", &StartZone::FactorPitch);
-    s.Field("CanLounch", &StartZone::CanLounch);
     s.Hook("SetCanLounch", &StartZone::SetCanLounch);
     s.Hook("GlitchStartLounch", &StartZone::GlitchStartLounch);
     s.Hook("GlitchLounched", &StartZone::GlitchLounched);
@@ -52,11 +51,6 @@ void StartZone::OnEnable() {
     bGlitchLounched = bSVGGlitchAnimationEnd = false;
     Listen(Vureru::GlitchDiedEvent, &StartZone::CancelAim);
     Listen(GameManager::LoseEvent, [this] { Self().SetActive(false); });
-}
-
-// The launch is heard for longer than the pad is shown.
-void StartZone::OnFirstFrame() {
-    if (AS->Self().Parent() == &Self()) AS->Self().SetParent(Self().Parent());
 }
 
 void StartZone::GlitchStartLounch() {
@@ -135,10 +129,11 @@ void StartZone::CancelAim() {
     AS->Stop();
 }
 
-// The marker stays behind to fade.
+// The marker stays behind to fade where the avatar set off, wherever the pad has gone meanwhile.
 void StartZone::StopAiming() {
     StartLounch = false;
     GlitchPoint->SetParent(nullptr);
+    if (_Glitch) GlitchPoint->SetPosition(_Glitch->Position());
     GlitchPointAnimator->SetBool("Fade", true);
     PS->Self().SetActive(false);
     PS->Self().SetParent(&Self(), false);
