@@ -166,7 +166,6 @@ void Vureru::Die() {
     CollideWithBreakables(true);
     AnnounceDeath();
     LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;
-    UpdateCrazyLook();
 
     DeathCircle->color = BrightColorOf(PrevBonusGlitch).WithAlpha(1);
     LeaveBehind(*Death);
@@ -207,10 +206,11 @@ void Vureru::EnterCore() {
     Self().Destroy(kEffectsLinger);
 }
 
-// From here on the avatar hears nothing: a press on the pad must not bring it back.
+// From here on the avatar hears nothing: a press on the pad must not bring it back. Nor has it a frame of its
+// own left to leave Crazy in.
 void Vureru::Discard(float delay) {
+    UpdateCrazyLook();
     SetEnabled(false);
-    Capsule->Self().SetActive(false);
     for (Object* effect : LooseEffects()) effect->Destroy(kEffectsLinger);
     Self().Destroy(delay);
 }
