@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "core/progress/upgrade_manager.h"
+#include "interface/level/in_center_redy.h"
 
 namespace test {
 namespace {
@@ -52,6 +53,25 @@ TEST(Ends, ADeadCloneLingersWithItsCapsuleOn) {
     arena.Wait(0.5f);
     ASSERT_EQ(arena.Avatars().size(), 2u);
     EXPECT_TRUE(first.Capsule->Self().IsActive());
+}
+
+// Only a death keeps the ready ring from coming back as a slow motion ends; entering the core puts it away
+// after.
+TEST(Ends, ASlowMotionEndingAsTheAvatarEntersTheCoreShowsTheReadyRing) {
+    Arena arena(Block("Bumper", "regular", {1.5f, -2, 0}));
+    Vureru& avatar = arena.Avatar();
+    avatar.MaxBounsingCount = 1;
+    arena.Launch();
+    InCenterRedy::InCenterRedyEvent.Raise();
+    ASSERT_TRUE(arena.WaitUntil([&] { return avatar.bBouncing; }));
+    ASSERT_FALSE(avatar.CircleAnimation->IsActive());
+    std::optional<bool> ringAtTheEnd;
+    const Connection ended =
+        Vureru::EndBouncingEvent.Connect([&] { ringAtTheEnd = avatar.CircleAnimation->IsActive(); });
+    avatar.BonusGlitch = Bonus::InCore;
+    arena.Frames();
+    EXPECT_EQ(ringAtTheEnd, true);
+    EXPECT_FALSE(avatar.CircleAnimation->IsActive());
 }
 
 }  // namespace
