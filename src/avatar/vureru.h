@@ -263,6 +263,7 @@ private:
     void PlayCurEffect();
     Routine GapTrailPos(Ref<Object> look);
     void SetFlareState(FlareState state);
+    void FollowSuperLoad(FlareState state);
     Routine SetHitlensFlareColor(float delay, Color color);
     void ActiveHitlensFlare(bool Bright);
     // The burst stays out for so many seconds of game time.

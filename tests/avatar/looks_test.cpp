@@ -157,11 +157,17 @@ TEST(Looks, TheGlowSaysWhetherTheAvatarFliesWaitsOrHasTheSuperStrikeReady) {
     InterfaceCanvas::RedySuperInCenterEvent.Raise();
     EXPECT_EQ(glow(), kSuperReady);
 
+    // Only a super load leaves an avatar that has ended as it is.
     avatar.BonusGlitch = Bonus::Death;
     arena.Frames(2);
     EXPECT_EQ(glow(), kStill);
     InterfaceCanvas::RedySuperInCenterEvent.Raise();
-    EXPECT_EQ(glow(), kStill) << "an avatar that has ended stays dark";
+    EXPECT_EQ(glow(), kSuperReady);
+    Vureru::StartSuperIncenterEvent.Raise(avatar);
+    EXPECT_EQ(glow(), kSuperReady);
+    arena.BringBackPad();
+    arena.Launch();
+    EXPECT_EQ(glow(), kFlying);
 }
 
 // Crazy and clones recolour the light of the look and its flare, not the glow, which follows the look alone.

@@ -61,11 +61,11 @@ void Vureru::ListenForShots() {
         Start(IEFinalHitEvent());
     });
 
-    // Clones glow and rage along with the main avatar.
+    // Clones glow and rage along with the main avatar, unless they have ended.
     Listen(InterfaceCanvas::RedySuperInCenterEvent, [this] { SetFlareState(FlareState::SuperReady); });
-    Listen(StartSuperIncenterEvent, [this] { SetFlareState(FlareState::Still); });
-    Listen(EndSuperIncenterEvent, [this] { SetFlareState(FlareState::Flying); });
-    Listen(ExitSuperIncenterEvent, [this] { SetFlareState(FlareState::Flying); });
+    Listen(StartSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Still); });
+    Listen(EndSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Flying); });
+    Listen(ExitSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Flying); });
     Listen(StartBerserkEvent, [this] { Berserk = true; });
     Listen(EndBerserkEvent, [this] { Berserk = false; });
 }
