@@ -118,6 +118,24 @@ TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
     EXPECT_TRUE(arena.Avatar().bShield);
 }
 
+// The crawl holds through a win; a death pauses time, and its wait must not end in the next attempt.
+TEST(Shots, TheFinalHitsCrawlFollowsAWinButNotALoss) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Arena arena;
+        arena.Launch();
+        CheckFinalCoreLevelAnimations::FinalHitEvent.Raise();
+        if (won) {
+            arena.Hub().GameState = State::Win;
+        } else {
+            arena.Avatar().BonusGlitch = Bonus::Death;
+            arena.BringBackPad();
+        }
+        arena.Wait(0.3f);
+        EXPECT_EQ(Time::Scale(), won ? 0.05f : 1);
+    }
+}
+
 TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
     Arena arena(kStrike + Block("East", "regular", {1, 0, 0}) + Block("North", "strengthened", {0, 1, 2}) +
                 Block("OnPath", "regular", {1.5f * 0.85f, -3.5f * 0.85f, 0}));

@@ -167,9 +167,11 @@ void Vureru::EndBigShot() {
     HideMan();
 }
 
+// A death pauses time, so the wait may outlast the loss; the loss has disarmed the final hit by then.
 Routine Vureru::IEFinalHitEvent() {
     co_await Seconds(kFinalHitDelay);
-    if (bFinalHitEvent && !HasEnded()) SetTimeScale(kFinalHitTimeScale);
+    if (bFinalHitEvent && Hub().GetGameState() != GameManager::GameStates::Lose)
+        SetTimeScale(kFinalHitTimeScale);
 }
 
 void Vureru::StartLoadSuperInCenter() {
