@@ -178,6 +178,31 @@ TEST(SuperStrike, ShownAgainItsSwarmStartsHomeAndItsFlashAsItWasLeft) {
     EXPECT_EQ(flash.color.a, 0.3f);
 }
 
+// Where there is no hub, as in a fight, the strike gives time back itself, a real second after its last hit;
+// the pause menu keeps its standstill all the same.
+TEST(SuperStrike, WithoutAHubTimeComesBackASecondAfterTheLastHit) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "slowed elsewhere");
+        Stage stage(
+            "children: {Camera: level/camera, Transition: flow/transition, Menu: "
+            "menus/pause_without_hub, Strike: avatar/super_strike}");
+        stage["Strike"].SetActive(true);
+        if (paused) {
+            stage.Tap("Pause");
+            stage.Wait(0.5f);
+        }
+        PseudoGlitch::HitEvent.Raise();
+        if (!paused) {
+            EXPECT_EQ(Time::Scale(), 0.2f);
+            Time::SetScale(0.1f);
+        }
+        stage.Wait(0.9f);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 0.1f);
+        stage.Wait(0.2f);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+    }
+}
+
 TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {
     Arena arena;
     const Tally deaths(Vureru::GlitchDiedEvent), strikes(Vureru::ShowSuperInCenterEvent);
