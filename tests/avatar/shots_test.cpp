@@ -7,6 +7,7 @@
 #include "form/core.h"
 #include "form/core_cues.h"
 #include "form/switch_forms.h"
+#include "interface/level/in_center_redy.h"
 
 namespace test {
 namespace {
@@ -200,6 +201,44 @@ TEST(SuperStrike, WithoutAHubTimeComesBackASecondAfterTheLastHit) {
         EXPECT_EQ(Time::Scale(), paused ? 0 : 0.1f);
         stage.Wait(0.2f);
         EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+    }
+}
+
+// Only a shot is refused to an avatar that has ended; the ready ring, a super load and a win's release of one
+// still reach it.
+TEST(SuperStrike, AnAvatarThatHasEndedStillAnswersTheButton) {
+    const struct {
+        const char* what;
+        bool loading, won;
+        std::function<bool(Arena&)> answered;
+    } cases[] = {
+        {"the ready ring, dead", false, false,
+         [](Arena& arena) {
+             InCenterRedy::InCenterRedyEvent.Raise();
+             return arena.Avatar().CircleAnimation->IsActive();
+         }},
+        {"a super load, dead", false, false,
+         [](Arena& arena) {
+             const Tally loads(Vureru::StartSuperIncenterEvent);
+             LoadSuper(arena);
+             return arena.Avatar().bGlitchStoped && loads.count == 1;
+         }},
+        {"the release of a load, won", true, true,
+         [](Arena&) {
+             const Tally strikes(Vureru::ShowSuperInCenterEvent);
+             InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+             return strikes.count == 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arena arena;
+        arena.Launch();
+        if (c.loading) LoadSuper(arena);
+        c.won ? void(arena.Hub().GameState = State::Win) : void(arena.Avatar().BonusGlitch = Bonus::Death);
+        arena.Frames(3);
+        ASSERT_TRUE(arena.Avatar().HasEnded());
+        EXPECT_TRUE(c.answered(arena));
     }
 }
 

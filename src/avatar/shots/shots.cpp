@@ -54,7 +54,7 @@ void Vureru::ListenForShots() {
     });
     Listen(InCenterRedy::InCenterRedyEvent, [this] {
         bInCenterRedy = true;
-        if (!bGlitchStoped && !HasEnded()) CircleAnimation->SetActive(true);
+        if (!bGlitchStoped) CircleAnimation->SetActive(true);
     });
     Listen(CheckFinalCoreLevelAnimations::FinalHitEvent, [this] {
         bFinalHitEvent = true;
@@ -175,7 +175,6 @@ Routine Vureru::IEFinalHitEvent() {
 }
 
 void Vureru::StartLoadSuperInCenter() {
-    if (HasEnded()) return;
     if (IsMain()) {
         Restart(IEDelayStartWinHitEvent, DelayStartWinHitEvent());
         PlayClip(ClipStartInCenter, *AS2);
@@ -206,7 +205,7 @@ void Vureru::EndLoadPose(Event<Vureru&>& event, const AudioClipSlass& clip) {
 void Vureru::CompleteSuperLoad() {
     EndLoadPose(EndSuperIncenterEvent, ClipEndSuperInCenter);
     TotalFlashEvent.Raise(*this);
-    if (!HasEnded()) {
+    if (BonusGlitch != BonusesGlitch::Death) {
         ShowSuperInCenterEvent.Raise(*this);
         Restart(IEEndLoadSuperInCenter, EndLoadSuperInCenter());
     }
