@@ -146,6 +146,7 @@ void Vureru::DropEverything() {
     bGlitchStoped = bInCenterFlyNow = canStartBerserc = false;
     RecoletaSimleHit = 0;
     EndBigShot();
+    HideMan();
     if (bDeceleratedOfSpeed) EndStopHold();
     LeaveCell();
     if (bBouncing) EndBouncing();

@@ -158,6 +158,7 @@ private:
     void ReactToKind(Object& module);
     void StopGlitch(Object& module);
     void EndStopHold();
+    void ReleaseFromStop();
     void CatchInCell(Collider& cell);
     void LeaveCell();
     void FollowHolders();

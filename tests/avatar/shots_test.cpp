@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "avatar/glitch_core_trajectory.h"
+#include "avatar/input/aiming_button.h"
 #include "avatar/input_manager.h"
 #include "avatar/super_in_center.h"
 #include "core/progress/exp_manager.h"
@@ -75,6 +76,42 @@ TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(arena.Velocity().y, 40, 0.01f);
     EXPECT_FALSE(arena["HintLine/Beam"].IsActive());
+}
+
+// Only a win hit or a simple hit puts the figure away at its launch, with the sizes of the light it changed;
+// a shot from a stop module's hold leaves the arrow as the stick left it.
+TEST(Shots, ALaunchPutsAwayOnlyWhatItsShotPutOut) {
+    const struct {
+        const char* shot;
+        std::string obstacle;
+        void (*command)(Arena&);
+    } cases[] = {
+        {"ordinary", Block("Box", "indestructible", {0, -1.5f, 4}),
+         [](Arena&) { InterfaceCanvas::InCenterEvent.Raise(); }},
+        {"berserk", "",
+         [](Arena& arena) {
+             LoadSuper(arena);
+             InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+             arena.Frames();
+             InterfaceCanvas::InCenterEvent.Raise();
+         }},
+        {"from a hold", Zone("Stop", "trick", {0, -2}, "tag: StopGlitchModule"),
+         [](Arena& arena) {
+             ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bDeceleratedOfSpeed; }));
+             AimingButton::DragEvent.Raise(Vec2{-1, 0});
+             InterfaceCanvas::InCenterEvent.Raise();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Arena arena(c.obstacle + "set: {Vureru/Normal/Shine/Particles.size: 0.5}\n");
+        const Vureru& avatar = arena.Avatar();
+        arena.Launch(kBelowCore);
+        c.command(arena);
+        ASSERT_TRUE(arena.WaitUntil([&] { return avatar.bInCenterFlyNow; }));
+        EXPECT_EQ(avatar.NormalShine->size, 0.5f);
+        EXPECT_EQ(avatar.Aim->IsOwnActive(), std::string_view(c.shot) == "from a hold");
+    }
 }
 
 TEST(Shots, TheTakeOffBurstStaysOutForASecond) {

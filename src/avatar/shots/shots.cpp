@@ -140,7 +140,7 @@ Routine Vureru::HitInCenter(float time) {
     bGlitchStoped = false;
     bInCenterFlyNow = true;
     Restart(IEEdgeGrace, EdgeGrace());
-    if (!CellExplodeCatched) bDeceleratedOfSpeed ? EndStopHold() : ShootAtCore();
+    if (!CellExplodeCatched) bDeceleratedOfSpeed ? ReleaseFromStop() : ShootAtCore();
 
     EndBigShot();
     bInCenterRedy = false;
@@ -159,12 +159,15 @@ void Vureru::ActiveInCenterShineOut() { Flash(*InCenterShineOut, Self().Position
 void Vureru::ShootAtCore() { Release(Normalized(ToCore()) * kShotSpeed); }
 
 void Vureru::EndBigShot() {
-    if (std::exchange(WinHit, false)) AnnounceAsMain(EndWinHitEvent, ClipEndWinHit);
+    if (std::exchange(WinHit, false)) {
+        AnnounceAsMain(EndWinHitEvent, ClipEndWinHit);
+        HideMan();
+    }
     if (std::exchange(bSimpleHit, false)) {
         Hub().WinHitPause(false, kSimpleHitTimeScale);
         AnnounceAsMain(EndSimpleHitEvent, ClipEndSimpleHit);
+        HideMan();
     }
-    HideMan();
 }
 
 // A death pauses time, so the wait may outlast the loss; the loss has disarmed the final hit by then.
