@@ -143,6 +143,17 @@ TEST(Shots, TheHintLineAndTheBurningPathTurnByTheirOwnMeasure) {
     EXPECT_NEAR(path.Euler().z, kUpright, 0.002f);
 }
 
+// In front of all that the field holds, at the camera's near plane.
+TEST(Shots, TheHintLineLiesOnTheNearPlane) {
+    Arena arena;
+    GlitchCoreTrajectory& line = arena.Get<GlitchCoreTrajectory>("HintLine");
+    line.Show({0, -1, 3}, {0, 1, -2});
+    const float nearPlane = Camera::Main()->Self().Position().z + Camera::Main()->nearClip;
+    for (const Vec3& point : line.LR->points) EXPECT_EQ(point.z, nearPlane);
+    for (const Object* part : {&line.PS->Self(), &line.GlitchCircle->Self(), &line.CoreCircle->Self()})
+        EXPECT_EQ(part->Position().z, nearPlane);
+}
+
 TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
     Arena arena(Block("Screen", "indestructible", {0, -0.6f, 0}));
     const Tally winHits(Vureru::StartWinHitEvent), finalHits(Vureru::CoreLevelEndHit);
