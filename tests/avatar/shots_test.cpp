@@ -167,8 +167,9 @@ TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
     EXPECT_TRUE(arena.Avatar().bShield);
 }
 
-// The crawl holds through a win; a death pauses time, and its wait must not end in the next attempt.
-TEST(Shots, TheFinalHitsCrawlFollowsAWinButNotALoss) {
+// A death pauses time, and the wait for the crawl must not end in the next attempt; nor may it slow the
+// result.
+TEST(Shots, TheFinalHitsCrawlReachesNeitherTheResultNorTheNextAttempt) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
         Arena arena;
@@ -181,7 +182,7 @@ TEST(Shots, TheFinalHitsCrawlFollowsAWinButNotALoss) {
             arena.BringBackPad();
         }
         arena.Wait(0.3f);
-        EXPECT_EQ(Time::Scale(), won ? 0.05f : 1);
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

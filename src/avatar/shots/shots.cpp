@@ -170,11 +170,11 @@ void Vureru::EndBigShot() {
     }
 }
 
-// A death pauses time, so the wait may outlast the loss; the loss has disarmed the final hit by then.
+// Only while the attempt goes on: a death pauses time, so the wait may outlast the death panel, and a win has
+// given the result its time back.
 Routine Vureru::IEFinalHitEvent() {
     co_await Seconds(kFinalHitDelay);
-    if (bFinalHitEvent && Hub().GetGameState() != GameManager::GameStates::Lose)
-        SetTimeScale(kFinalHitTimeScale);
+    if (bFinalHitEvent && !HasEnded()) SetTimeScale(kFinalHitTimeScale);
 }
 
 void Vureru::StartLoadSuperInCenter() {
