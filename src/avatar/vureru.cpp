@@ -120,15 +120,15 @@ void Vureru::OnLevelEnd() {
     ExitLoadSuperInCenter();
 }
 
+// Hidden, it keeps the flight it was in until the pad lets it go, but not its bonus: it misses the press that
+// would drop it, and a fire would then meet modules solid.
 void Vureru::OnFormSwitched() {
     if (!IsMain()) return Kill();
     BonusGlitch = BonusesGlitch::Non;
-    LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;
     if (EffectDeactivated) ExitLoadSuperInCenter();
     if (IEStartBerserc.IsRunning()) EndBerserk();
     DropEverything();
     ChangeBonus();
-    UpdateCrazyLook();
     // Hidden, it would not hear its clones die.
     if (ClassGlitch == ClassesGlitch::Clone) EndWave();
     Self().SetActive(false);

@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "core/progress/upgrade_manager.h"
+#include "form/switch_forms.h"
 #include "interface/level/in_center_redy.h"
 
 namespace test {
@@ -72,6 +73,28 @@ TEST(Ends, ASlowMotionEndingAsTheAvatarEntersTheCoreShowsTheReadyRing) {
     arena.Frames();
     EXPECT_EQ(ringAtTheEnd, true);
     EXPECT_FALSE(avatar.CircleAnimation->IsActive());
+}
+
+// The switch only hides the avatar: it keeps the flight it was in, crazy included, until the pad lets it go
+// again.
+TEST(Ends, AFormSwitchHidesTheAvatarInTheFlightItWasIn) {
+    Arena arena;
+    const Tally crazyEnds(Vureru::DisaledCrazyGlitchEvent);
+    arena.Launch();
+    InterfaceCanvas::CrazyBonuseEvent.Raise();
+    arena.Frames(2);
+    SwitchForms::FormSwitchedEvent.Raise();
+    arena.Frames(2);
+    EXPECT_FALSE(arena.Avatar().Self().IsActive());
+    EXPECT_TRUE(arena.Avatar().IsCrazy());
+    EXPECT_EQ(crazyEnds.count, 0);
+
+    arena.BringBackPad();
+    arena.Launch();
+    arena.Frames(2);
+    EXPECT_FALSE(arena.Avatar().IsCrazy());
+    EXPECT_EQ(crazyEnds.count, 1);
+    EXPECT_NEAR(Length(arena.Velocity()), kSpeed, 0.01f);
 }
 
 }  // namespace
