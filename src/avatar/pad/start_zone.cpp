@@ -104,6 +104,8 @@ void StartZone::GlitchLounched() {
     if (!StartLounch || !_Glitch) return;
     GlitchLounchedEvent.Raise();
     StopAiming();
+    // Where the avatar sets off, wherever the pad has gone meanwhile.
+    GlitchPoint->SetPosition(_Glitch->Position());
     LaunchGlitch();
     AS->loop = false;
     AS->pitch = Lvl_start_pitch;
@@ -129,11 +131,10 @@ void StartZone::CancelAim() {
     AS->Stop();
 }
 
-// The marker stays behind to fade where the avatar set off, wherever the pad has gone meanwhile.
+// The marker stays behind to fade.
 void StartZone::StopAiming() {
     StartLounch = false;
     GlitchPoint->SetParent(nullptr);
-    if (_Glitch) GlitchPoint->SetPosition(_Glitch->Position());
     GlitchPointAnimator->SetBool("Fade", true);
     PS->Self().SetActive(false);
     PS->Self().SetParent(&Self(), false);
