@@ -28,7 +28,6 @@ public:
     // The loop's pitch with the finger on the avatar, and what it gains for each unit between them.
     float StartPitch = 0.5f, FactorPitch = 0.1f;
 
-    bool CanLounch = false;
     bool StartLounch = false;  // a finger is aiming
 
     static void Describe(Schema<StartZone>& s);
@@ -40,7 +39,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnFirstFrame() override;
     void OnFrame() override;
 
     void PlaceGlitch();
@@ -51,6 +49,7 @@ private:
     Routine StopHint();
 
     Ref<Object> _Glitch;
+    bool CanLounch = false;
     bool bGlitchLounched = false;
     bool bSVGGlitchAnimationEnd = false;
 };

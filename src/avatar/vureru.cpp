@@ -120,15 +120,15 @@ void Vureru::OnLevelEnd() {
     ExitLoadSuperInCenter();
 }
 
+// Hidden, it keeps the flight it was in until the pad lets it go, but not its bonus: it misses the press that
+// would drop it, and a fire would then meet modules solid.
 void Vureru::OnFormSwitched() {
     if (!IsMain()) return Kill();
     BonusGlitch = BonusesGlitch::Non;
-    LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;
     if (EffectDeactivated) ExitLoadSuperInCenter();
     if (IEStartBerserc.IsRunning()) EndBerserk();
     DropEverything();
     ChangeBonus();
-    UpdateCrazyLook();
     // Hidden, it would not hear its clones die.
     if (ClassGlitch == ClassesGlitch::Clone) EndWave();
     Self().SetActive(false);
@@ -146,6 +146,7 @@ void Vureru::DropEverything() {
     bGlitchStoped = bInCenterFlyNow = canStartBerserc = false;
     RecoletaSimleHit = 0;
     EndBigShot();
+    HideMan();
     if (bDeceleratedOfSpeed) EndStopHold();
     LeaveCell();
     if (bBouncing) EndBouncing();
@@ -166,7 +167,6 @@ void Vureru::Die() {
     CollideWithBreakables(true);
     AnnounceDeath();
     LaunchAndCrazyGlitch = LaunchAndCrazyGlitches::DontLounch;
-    UpdateCrazyLook();
 
     DeathCircle->color = BrightColorOf(PrevBonusGlitch).WithAlpha(1);
     LeaveBehind(*Death);
@@ -207,10 +207,11 @@ void Vureru::EnterCore() {
     Self().Destroy(kEffectsLinger);
 }
 
-// From here on the avatar hears nothing: a press on the pad must not bring it back.
+// From here on the avatar hears nothing: a press on the pad must not bring it back. Nor has it a frame of its
+// own left to leave Crazy in.
 void Vureru::Discard(float delay) {
+    UpdateCrazyLook();
     SetEnabled(false);
-    Capsule->Self().SetActive(false);
     for (Object* effect : LooseEffects()) effect->Destroy(kEffectsLinger);
     Self().Destroy(delay);
 }

@@ -158,6 +158,7 @@ private:
     void ReactToKind(Object& module);
     void StopGlitch(Object& module);
     void EndStopHold();
+    void ReleaseFromStop();
     void CatchInCell(Collider& cell);
     void LeaveCell();
     void FollowHolders();
@@ -263,6 +264,7 @@ private:
     void PlayCurEffect();
     Routine GapTrailPos(Ref<Object> look);
     void SetFlareState(FlareState state);
+    void FollowSuperLoad(FlareState state);
     Routine SetHitlensFlareColor(float delay, Color color);
     void ActiveHitlensFlare(bool Bright);
     // The burst stays out for so many seconds of game time.

@@ -96,6 +96,32 @@ TEST(LaunchPad, TheArrowPointsTheWayOfTheFinger) {
     EXPECT_NEAR(DeltaAngle(arrow.Euler().z, 0), 0, 0.5f);
 }
 
+// The marker rides with the pad while the finger aims, and stays behind where the avatar set off.
+TEST(LaunchPad, TheMarkerIsLeftWhereTheAvatarSetsOff) {
+    Arena arena;
+    arena.hand.Down(arena.OnScreen({-1, -3}));
+    arena.hand.Move(arena.OnScreen({1, -3}), 0.2f);
+    arena["Pad"].SetPosition({0.5f, -3.5f, 0});
+    const Object& marker = arena["Pad/Marker"];
+    ASSERT_GT(Distance(Vec2(marker.Position()), {-1, -3}), 0.4f);
+    arena.hand.Up();
+    EXPECT_EQ(marker.Parent(), nullptr);
+    EXPECT_LT(Distance(Vec2(marker.Position()), {-1, -3}), 0.01f);
+}
+
+// Only its own animation makes the pad ready, at every appearance.
+TEST(LaunchPad, ItsReadinessIsNoSceneValue) {
+    Stage stage;
+    EXPECT_THAT(stage.ErrorOf("children:\n  Pad: {base: avatar/pad, StartZone: {CanLounch: true}}"),
+                testing::HasSubstr("StartZone has no field 'CanLounch'"));
+}
+
+// Where the pad's sound stands is for the scene to say.
+TEST(LaunchPad, ItsSoundStaysWhereTheSceneHasIt) {
+    Arena arena("  Pad: {vars: {sound: Own}, children: {Own: {AudioSource: {}}}}\n");
+    EXPECT_EQ(arena.Get<StartZone>("Pad").AS->Self().Parent(), &arena["Pad"]);
+}
+
 TEST(LaunchPad, IgnoresASecondFingerAndSendsAPlainTapUpward) {
     Arena arena;
     arena.hand.Down(arena.OnScreen({0, 3}));

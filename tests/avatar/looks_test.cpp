@@ -157,11 +157,36 @@ TEST(Looks, TheGlowSaysWhetherTheAvatarFliesWaitsOrHasTheSuperStrikeReady) {
     InterfaceCanvas::RedySuperInCenterEvent.Raise();
     EXPECT_EQ(glow(), kSuperReady);
 
+    // Only a super load leaves an avatar that has ended as it is.
     avatar.BonusGlitch = Bonus::Death;
     arena.Frames(2);
     EXPECT_EQ(glow(), kStill);
     InterfaceCanvas::RedySuperInCenterEvent.Raise();
-    EXPECT_EQ(glow(), kStill) << "an avatar that has ended stays dark";
+    EXPECT_EQ(glow(), kSuperReady);
+    Vureru::StartSuperIncenterEvent.Raise(avatar);
+    EXPECT_EQ(glow(), kSuperReady);
+    arena.BringBackPad();
+    arena.Launch();
+    EXPECT_EQ(glow(), kFlying);
+}
+
+// Crazy and clones recolour the light of the look and its flare, not the glow, which follows the look alone.
+TEST(Looks, TheGlowTakesItsColourFromTheLookAlone) {
+    Arena arena;
+    const auto glow = [](const Vureru& avatar) {
+        return avatar.LensFlareAnimator->Self().Get<Flare>()->color;
+    };
+    arena.Launch();
+    arena.Wait(0.5f);
+    const Color plain = glow(arena.Avatar());
+    InterfaceCanvas::CrazyBonuseEvent.Raise();
+    arena.Wait(0.3f);
+    ASSERT_TRUE(arena.Avatar().IsCrazy());
+    EXPECT_EQ(glow(arena.Avatar()), plain);
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    arena.Wait(0.3f);
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    for (const Vureru* avatar : arena.Avatars()) EXPECT_EQ(glow(*avatar), plain);
 }
 
 TEST(Looks, TheSharedFlareShowsTheLastLookThatAnyAvatarPutOn) {

@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "avatar/glitch_core_trajectory.h"
+#include "avatar/input/aiming_button.h"
 #include "avatar/input_manager.h"
 #include "avatar/super_in_center.h"
 #include "core/progress/exp_manager.h"
@@ -7,6 +8,7 @@
 #include "form/core.h"
 #include "form/core_cues.h"
 #include "form/switch_forms.h"
+#include "interface/level/in_center_redy.h"
 
 namespace test {
 namespace {
@@ -76,6 +78,42 @@ TEST(Shots, AModuleAtAnyDepthBlocksTheLineAndEveryFewSuchShotsAreSlowed) {
     EXPECT_FALSE(arena["HintLine/Beam"].IsActive());
 }
 
+// Only a win hit or a simple hit puts the figure away at its launch, with the sizes of the light it changed;
+// a shot from a stop module's hold leaves the arrow as the stick left it.
+TEST(Shots, ALaunchPutsAwayOnlyWhatItsShotPutOut) {
+    const struct {
+        const char* shot;
+        std::string obstacle;
+        void (*command)(Arena&);
+    } cases[] = {
+        {"ordinary", Block("Box", "indestructible", {0, -1.5f, 4}),
+         [](Arena&) { InterfaceCanvas::InCenterEvent.Raise(); }},
+        {"berserk", "",
+         [](Arena& arena) {
+             LoadSuper(arena);
+             InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+             arena.Frames();
+             InterfaceCanvas::InCenterEvent.Raise();
+         }},
+        {"from a hold", Zone("Stop", "trick", {0, -2}, "tag: StopGlitchModule"),
+         [](Arena& arena) {
+             ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatar().bDeceleratedOfSpeed; }));
+             AimingButton::DragEvent.Raise(Vec2{-1, 0});
+             InterfaceCanvas::InCenterEvent.Raise();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Arena arena(c.obstacle + "set: {Vureru/Normal/Shine/Particles.size: 0.5}\n");
+        const Vureru& avatar = arena.Avatar();
+        arena.Launch(kBelowCore);
+        c.command(arena);
+        ASSERT_TRUE(arena.WaitUntil([&] { return avatar.bInCenterFlyNow; }));
+        EXPECT_EQ(avatar.NormalShine->size, 0.5f);
+        EXPECT_EQ(avatar.Aim->IsOwnActive(), std::string_view(c.shot) == "from a hold");
+    }
+}
+
 TEST(Shots, TheTakeOffBurstStaysOutForASecond) {
     Arena arena(Block("Box", "indestructible", {0, -1.5f, 4}));
     arena.Launch(kBelowCore);
@@ -105,6 +143,17 @@ TEST(Shots, TheHintLineAndTheBurningPathTurnByTheirOwnMeasure) {
     EXPECT_NEAR(path.Euler().z, kUpright, 0.002f);
 }
 
+// In front of all that the field holds, at the camera's near plane.
+TEST(Shots, TheHintLineLiesOnTheNearPlane) {
+    Arena arena;
+    GlitchCoreTrajectory& line = arena.Get<GlitchCoreTrajectory>("HintLine");
+    line.Show({0, -1, 3}, {0, 1, -2});
+    const float nearPlane = Camera::Main()->Self().Position().z + Camera::Main()->nearClip;
+    for (const Vec3& point : line.LR->points) EXPECT_EQ(point.z, nearPlane);
+    for (const Object* part : {&line.PS->Self(), &line.GlitchCircle->Self(), &line.CoreCircle->Self()})
+        EXPECT_EQ(part->Position().z, nearPlane);
+}
+
 TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
     Arena arena(Block("Screen", "indestructible", {0, -0.6f, 0}));
     const Tally winHits(Vureru::StartWinHitEvent), finalHits(Vureru::CoreLevelEndHit);
@@ -116,6 +165,25 @@ TEST(Shots, OnceTheFinalHitIsArmedTimeCrawlsAndAnyShotIsAShieldedWinHit) {
     EXPECT_EQ(winHits.count, 1);
     ASSERT_TRUE(arena.WaitUntil([&] { return finalHits.count == 1; }, 15));
     EXPECT_TRUE(arena.Avatar().bShield);
+}
+
+// A death pauses time, and the wait for the crawl must not end in the next attempt; nor may it slow the
+// result.
+TEST(Shots, TheFinalHitsCrawlReachesNeitherTheResultNorTheNextAttempt) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Arena arena;
+        arena.Launch();
+        CheckFinalCoreLevelAnimations::FinalHitEvent.Raise();
+        if (won) {
+            arena.Hub().GameState = State::Win;
+        } else {
+            arena.Avatar().BonusGlitch = Bonus::Death;
+            arena.BringBackPad();
+        }
+        arena.Wait(0.3f);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST(SuperStrike, TheSwarmBreaksModulesThenTheAvatarBurnsItsWayIn) {
@@ -158,6 +226,69 @@ TEST(SuperStrike, ShownAgainItsSwarmStartsHomeAndItsFlashAsItWasLeft) {
     strike.SetActive(true);
     EXPECT_EQ(spark.LocalPosition().y, 0);
     EXPECT_EQ(flash.color.a, 0.3f);
+}
+
+// Where there is no hub, as in a fight, the strike gives time back itself, a real second after its last hit;
+// the pause menu keeps its standstill all the same.
+TEST(SuperStrike, WithoutAHubTimeComesBackASecondAfterTheLastHit) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "slowed elsewhere");
+        Stage stage(
+            "children: {Camera: level/camera, Transition: flow/transition, Menu: "
+            "menus/pause_without_hub, Strike: avatar/super_strike}");
+        stage["Strike"].SetActive(true);
+        if (paused) {
+            stage.Tap("Pause");
+            stage.Wait(0.5f);
+        }
+        PseudoGlitch::HitEvent.Raise();
+        if (!paused) {
+            EXPECT_EQ(Time::Scale(), 0.2f);
+            Time::SetScale(0.1f);
+        }
+        stage.Wait(0.9f);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 0.1f);
+        stage.Wait(0.2f);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+    }
+}
+
+// Only a shot is refused to an avatar that has ended; the ready ring, a super load and a win's release of one
+// still reach it.
+TEST(SuperStrike, AnAvatarThatHasEndedStillAnswersTheButton) {
+    const struct {
+        const char* what;
+        bool loading, won;
+        std::function<bool(Arena&)> answered;
+    } cases[] = {
+        {"the ready ring, dead", false, false,
+         [](Arena& arena) {
+             InCenterRedy::InCenterRedyEvent.Raise();
+             return arena.Avatar().CircleAnimation->IsActive();
+         }},
+        {"a super load, dead", false, false,
+         [](Arena& arena) {
+             const Tally loads(Vureru::StartSuperIncenterEvent);
+             LoadSuper(arena);
+             return arena.Avatar().bGlitchStoped && loads.count == 1;
+         }},
+        {"the release of a load, won", true, true,
+         [](Arena&) {
+             const Tally strikes(Vureru::ShowSuperInCenterEvent);
+             InterfaceCanvas::EndLoadSuperInCenterEvent.Raise();
+             return strikes.count == 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arena arena;
+        arena.Launch();
+        if (c.loading) LoadSuper(arena);
+        c.won ? void(arena.Hub().GameState = State::Win) : void(arena.Avatar().BonusGlitch = Bonus::Death);
+        arena.Frames(3);
+        ASSERT_TRUE(arena.Avatar().HasEnded());
+        EXPECT_TRUE(c.answered(arena));
+    }
 }
 
 TEST(SuperStrike, ADeathDuringTheLoadWaitsForTheReleaseAndComesOnce) {

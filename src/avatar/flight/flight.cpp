@@ -30,8 +30,6 @@ void Vureru::OnFrame() {
     if (IsLaunched() && !HasEnded()) KeepInField();
     ChangeBonus();
     UpdateCrazyLook();
-    LensFlareAnimator->SetBool("Crazy", IsCrazy());
-    LensFlareAnimator->SetBool("Copy", ClassGlitch != ClassesGlitch::Original);
     FollowHolders();
     ElectricCooldown -= Time::Delta();
 }
@@ -135,7 +133,8 @@ Routine Vureru::StartBounsingSlowAndZoom() {
 
 void Vureru::EndBouncing() {
     Stop(IEBouncingSlow);
-    if (bInCenterRedy && !HasEnded() && !bGlitchStoped) CircleAnimation->SetActive(true);
+    if (bInCenterRedy && BonusGlitch != BonusesGlitch::Death && !bGlitchStoped)
+        CircleAnimation->SetActive(true);
     EndBouncingEvent.Raise(*this);
     if (std::exchange(bBouncingInTrigger, false)) EndBouncingInTriggerEvent.Raise(*this);
     bBouncing = false;

@@ -83,10 +83,15 @@ void Vureru::StopGlitch(Object& module) {
 }
 
 void Vureru::EndStopHold() {
+    ReleaseFromStop();
+    Aim->SetActive(false);
+}
+
+// A shot from the hold leaves the arrow as the stick left it.
+void Vureru::ReleaseFromStop() {
     bDeceleratedOfSpeed = false;
     DeceleratedOfSpeedEndEvent.Raise(*this);
     Release(AimingEndVelocity);
-    Aim->SetActive(false);
 }
 
 void Vureru::AimingDragEvent(Vec2 direction) {

@@ -201,9 +201,12 @@ Routine Vureru::GapTrailPos(Ref<Object> look) {
         for (Trail* trail : look->GetAllInChildren<Trail>()) trail->Rest(false);
 }
 
-// An avatar that has ended stays dark.
 void Vureru::SetFlareState(FlareState state) {
-    LensFlareAnimator->SetInt("GlitchFlareState", static_cast<int>(HasEnded() ? FlareState::Still : state));
+    LensFlareAnimator->SetInt("GlitchFlareState", static_cast<int>(state));
+}
+
+void Vureru::FollowSuperLoad(FlareState state) {
+    if (!HasEnded()) SetFlareState(state);
 }
 
 void Vureru::ActiveHitlensFlare(bool Bright) {

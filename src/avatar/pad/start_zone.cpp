@@ -40,7 +40,6 @@ void StartZone::Describe(Schema<StartZone>& s) {
     s.Field("Lvl_start_pitch", &StartZone::Lvl_start_pitch);
     s.Field("StartPitch", &StartZone::StartPitch);
     s.Field("FactorPitch", &StartZone::FactorPitch);
-    s.Field("CanLounch", &StartZone::CanLounch);
     s.Hook("SetCanLounch", &StartZone::SetCanLounch);
     s.Hook("GlitchStartLounch", &StartZone::GlitchStartLounch);
     s.Hook("GlitchLounched", &StartZone::GlitchLounched);
@@ -52,11 +51,6 @@ void StartZone::OnEnable() {
     bGlitchLounched = bSVGGlitchAnimationEnd = false;
     Listen(Vureru::GlitchDiedEvent, &StartZone::CancelAim);
     Listen(GameManager::LoseEvent, [this] { Self().SetActive(false); });
-}
-
-// The launch is heard for longer than the pad is shown.
-void StartZone::OnFirstFrame() {
-    if (AS->Self().Parent() == &Self()) AS->Self().SetParent(Self().Parent());
 }
 
 void StartZone::GlitchStartLounch() {
@@ -110,6 +104,8 @@ void StartZone::GlitchLounched() {
     if (!StartLounch || !_Glitch) return;
     GlitchLounchedEvent.Raise();
     StopAiming();
+    // Where the avatar sets off, wherever the pad has gone meanwhile.
+    GlitchPoint->SetPosition(_Glitch->Position());
     LaunchGlitch();
     AS->loop = false;
     AS->pitch = Lvl_start_pitch;

@@ -1,5 +1,6 @@
 #include "avatar/glitch_core_trajectory.h"
 
+#include "avatar/field_depth.h"
 #include "avatar/stream.h"
 #include "avatar/vureru.h"
 #include "core/game_manager.h"
@@ -48,8 +49,9 @@ void GlitchCoreTrajectory::OnEnable() {
     Listen(SwitchForms::FormSwitchedEvent, &GlitchCoreTrajectory::Hide);
 }
 
+// At the camera's near plane, in front of all that the field holds.
 void GlitchCoreTrajectory::Show(Vec3 from, Vec3 to) {
-    from.z = to.z = 0;
+    from.z = to.z = FieldDepth()[0];
     StretchStream(*PS, from, to, kPathDegreesPerRadian);
     PS->Self().SetActive(true);
     PS->Play();

@@ -54,18 +54,18 @@ void Vureru::ListenForShots() {
     });
     Listen(InCenterRedy::InCenterRedyEvent, [this] {
         bInCenterRedy = true;
-        if (!bGlitchStoped && !HasEnded()) CircleAnimation->SetActive(true);
+        if (!bGlitchStoped) CircleAnimation->SetActive(true);
     });
     Listen(CheckFinalCoreLevelAnimations::FinalHitEvent, [this] {
         bFinalHitEvent = true;
         Start(IEFinalHitEvent());
     });
 
-    // Clones glow and rage along with the main avatar.
+    // Clones glow and rage along with the main avatar, unless they have ended.
     Listen(InterfaceCanvas::RedySuperInCenterEvent, [this] { SetFlareState(FlareState::SuperReady); });
-    Listen(StartSuperIncenterEvent, [this] { SetFlareState(FlareState::Still); });
-    Listen(EndSuperIncenterEvent, [this] { SetFlareState(FlareState::Flying); });
-    Listen(ExitSuperIncenterEvent, [this] { SetFlareState(FlareState::Flying); });
+    Listen(StartSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Still); });
+    Listen(EndSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Flying); });
+    Listen(ExitSuperIncenterEvent, [this] { FollowSuperLoad(FlareState::Flying); });
     Listen(StartBerserkEvent, [this] { Berserk = true; });
     Listen(EndBerserkEvent, [this] { Berserk = false; });
 }
@@ -140,7 +140,7 @@ Routine Vureru::HitInCenter(float time) {
     bGlitchStoped = false;
     bInCenterFlyNow = true;
     Restart(IEEdgeGrace, EdgeGrace());
-    if (!CellExplodeCatched) bDeceleratedOfSpeed ? EndStopHold() : ShootAtCore();
+    if (!CellExplodeCatched) bDeceleratedOfSpeed ? ReleaseFromStop() : ShootAtCore();
 
     EndBigShot();
     bInCenterRedy = false;
@@ -159,21 +159,25 @@ void Vureru::ActiveInCenterShineOut() { Flash(*InCenterShineOut, Self().Position
 void Vureru::ShootAtCore() { Release(Normalized(ToCore()) * kShotSpeed); }
 
 void Vureru::EndBigShot() {
-    if (std::exchange(WinHit, false)) AnnounceAsMain(EndWinHitEvent, ClipEndWinHit);
+    if (std::exchange(WinHit, false)) {
+        AnnounceAsMain(EndWinHitEvent, ClipEndWinHit);
+        HideMan();
+    }
     if (std::exchange(bSimpleHit, false)) {
         Hub().WinHitPause(false, kSimpleHitTimeScale);
         AnnounceAsMain(EndSimpleHitEvent, ClipEndSimpleHit);
+        HideMan();
     }
-    HideMan();
 }
 
+// Only while the attempt goes on: a death pauses time, so the wait may outlast the death panel, and a win has
+// given the result its time back.
 Routine Vureru::IEFinalHitEvent() {
     co_await Seconds(kFinalHitDelay);
     if (bFinalHitEvent && !HasEnded()) SetTimeScale(kFinalHitTimeScale);
 }
 
 void Vureru::StartLoadSuperInCenter() {
-    if (HasEnded()) return;
     if (IsMain()) {
         Restart(IEDelayStartWinHitEvent, DelayStartWinHitEvent());
         PlayClip(ClipStartInCenter, *AS2);
@@ -204,7 +208,7 @@ void Vureru::EndLoadPose(Event<Vureru&>& event, const AudioClipSlass& clip) {
 void Vureru::CompleteSuperLoad() {
     EndLoadPose(EndSuperIncenterEvent, ClipEndSuperInCenter);
     TotalFlashEvent.Raise(*this);
-    if (!HasEnded()) {
+    if (BonusGlitch != BonusesGlitch::Death) {
         ShowSuperInCenterEvent.Raise(*this);
         Restart(IEEndLoadSuperInCenter, EndLoadSuperInCenter());
     }

@@ -96,8 +96,6 @@ void SuperInCenter::DeactivePause() {
 
 Routine SuperInCenter::ReturnTime() {
     co_await RealSeconds(kSlowAfterLastHit);
-    // With no hub to keep track of it, this would undo the pause menu's stop.
-    while (!GameManager::Instance && Time::Scale() < kStrikeTimeScale) co_await NextFrame();
     DeactivePause();
 }
 
