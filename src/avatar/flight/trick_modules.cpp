@@ -22,12 +22,11 @@ Routine LaserField(Ref<Object> module) {
 
 }  // namespace
 
-// These act on touch, whatever the avatar carries, but no longer on a dead or won avatar: a stop module would
-// put the aiming stick up over a death.
+// These act on touch, whatever the avatar carries and however it flies. Only a stop module lets an avatar go
+// whose end is already shown: nothing would free it again, and the aiming stick would stay up over the end.
 void Vureru::ReactToState(Collider& module) {
-    if (HasEnded()) return;
     const std::string& tag = module.Self().Tag();
-    if (tag == "StopGlitchModule") StopGlitch(module.Self());
+    if (tag == "StopGlitchModule" && (IsLaunched() || !HasEnded())) StopGlitch(module.Self());
     if (tag == "CellExplodeModule") CatchInCell(module);
     if (tag == "GlitchShieldModule") RaiseShield();
     if (tag == "DestroyByLaser") DestroyByLaserHited();
@@ -102,7 +101,7 @@ void Vureru::AimingEndDragEvent(Vec2 direction) {
 }
 
 void Vureru::CatchInCell(Collider& cell) {
-    if (std::exchange(CellExplodeCatched, true)) return;
+    if (BonusGlitch == BonusesGlitch::Death || std::exchange(CellExplodeCatched, true)) return;
     AimingEndVelocity = Velocity();
     ModuleCellExplode = cell;
     Own<Body>().SetKinematic(true);
