@@ -155,6 +155,20 @@ TEST(TrickModules, APortalLeadsToTheOtherAndNotBack) {
     EXPECT_GT(arena.Position().y, 2);
 }
 
+// Unlike a wrap across the field, a portal jump leaves the look alone: its trail is drawn on through the
+// jump.
+TEST(TrickModules, APortalJumpKeepsTheLookGoing) {
+    Arena arena(Zone("In", "trick", kAhead, "tag: PortalModule") +
+                Zone("Out", "trick", {-1.5f, 1}, "tag: PortalModule"));
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Position().x < 0; }));
+    Trail& trail = *arena.Avatar().NormalTail->Self().Get<Trail>();
+    DrawList list;
+    list.Reset();
+    trail.Draw(list, Camera::Main());
+    EXPECT_FALSE(list.Vertices().empty());
+}
+
 TEST(TrickModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
     Arena arena(
         Zone("In", "trick", kAhead, "tag: PortalModule") +

@@ -161,8 +161,9 @@ void Vureru::JumpThrough(const Object& entrance) {
         }
     }
     if (exits.empty()) return;
-    JumpTo(Random::Pick(exits)->Position());
-    Capsule->Self().Reshow();
+    Capsule->Self().SetActive(false);
+    Self().SetPosition(Flat(Vec2(Random::Pick(exits)->Position()), Self().Position().z));
+    Capsule->Self().SetActive(true);
 }
 
 }  // namespace game
