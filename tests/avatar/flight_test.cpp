@@ -275,6 +275,17 @@ TEST(TrickModules, ADoomedAvatarStillMeetsWhatItRunsInto) {
         EXPECT_EQ(PlayUntil(arena, Vureru::HitGrowingEvent, grown), grown);
     }
 
+    // Its decoys are as doomed as it is.
+    const std::string cloning = Zone("Maker", "trick", kFar, "tag: CloneGlitchModule");
+    const auto cloned = FirstHeard(cloning, Vureru::HitCloneGlitchEvent);
+    ASSERT_TRUE(cloned);
+    {
+        Arena arena(cloning);
+        EXPECT_EQ(PlayUntil(arena, Vureru::HitCloneGlitchEvent, cloned), cloned);
+        arena.Frames(2);
+        EXPECT_EQ(arena.Avatars().size(), 1u);
+    }
+
     const std::string fatal = Zone("Fatal", "lethal", kFar);
     const auto died = FirstHeard(fatal, Vureru::GlitchDiedEvent);
     ASSERT_TRUE(died);

@@ -58,10 +58,11 @@ void Vureru::ReactToKind(Object& module) {
         Hub().IncrementDataDestroyed(1);
         module.SetActive(false);
     } else if (module.HasTag("CloneGlitchModule")) {
-        // Decoys are born inside the module, and would breed without end.
+        // Decoys are born inside the module and meet it at once: they would breed without end, and, heard,
+        // end one another as they are born.
         if (ClassGlitch == ClassesGlitch::VisualCopy) return;
         announce(HitCloneGlitchEvent);
-        for (int i = 0; i < kDecoysPerModule && !HasEnded(); ++i) MakeVisualCopy(Flat(module.Position()));
+        for (int i = 0; i < kDecoysPerModule; ++i) MakeVisualCopy(module.Position());
     } else if (module.HasTag("LaserFieldModule")) {
         if (auto* mesh = module.Get<ChangeModuleMesh>()) mesh->Chage();
         announce(HitLaserFieldEvent);
