@@ -81,7 +81,7 @@ void Vureru::OnFirstFrame() {
     bAllUnlock = SceneNameHas("Mother") && LoadSave::LoadInt(Keys::kUnitPrincess) > 0;
     ResetNextSimleHitCount();
     if (GameManager::Instance) SetStartColors();
-    if (ClassGlitch == ClassesGlitch::Original) SetUpMain();
+    ClassGlitch == ClassesGlitch::Original ? SetUpMain() : Man->SetActive(false);
     if (GameManager::Instance) cruiseSpeed = Hub().GlitchSpeed;
     ListenUntilDestroyed(Screen::ShapeChangedEvent, &Vureru::FollowScreenShape);
 }

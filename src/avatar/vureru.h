@@ -243,6 +243,7 @@ private:
     void MakeVisualCopy(Vec3 position);
     Vureru& Duplicate(ClassesGlitch role, Vec3 position);
     void Inherit(const Vureru& maker);
+    void RenewLooks();
     Routine KillAfter(float seconds);
 
     // looks/looks.cpp

@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "avatar/input/aiming_button.h"
 #include "core/progress/exp_manager.h"
 #include "form/core_cues.h"
 
@@ -189,6 +190,112 @@ TEST(Clones, DecoysFadeAndNeverTakeTheAvatarsPlace) {
     EXPECT_THAT(arena.Avatars(), testing::ElementsAre(clone));
     EXPECT_EQ(&arena.Avatar(), clone);
     EXPECT_EQ(deaths.count, 0);
+}
+
+// Counts what avatars other than the main one say of their looks.
+class CopiesLooks {
+public:
+    explicit CopiesLooks(const Arena& arena) : arena_(arena) {
+        const std::pair<const char*, Event<Vureru&>*> events[] = {
+            {"normal off", &Vureru::DisaledNormalGlitchEvent},
+            {"electric off", &Vureru::DisaledElectricGlitchEvent},
+            {"fire off", &Vureru::DisaledFireGlitchEvent},
+            {"information off", &Vureru::DisaledInformationGlitchEvent},
+            {"super off", &Vureru::DisaledSuperGlitchEvent},
+            {"normal on", &Vureru::EnabledNormalGlitchEvent},
+            {"electric on", &Vureru::EnabledElectricGlitchEvent},
+            {"crazy on", &Vureru::EnabledCrazyGlitchEvent}};
+        for (const auto& [name, event] : events) {
+            connections_.push_back(event->Connect([this, name](Vureru& sender) {
+                if (&sender.Self() != arena_.Hub().OriginalGlitch()) ++heard[name];
+            }));
+        }
+    }
+
+    std::map<std::string, int> heard;
+
+private:
+    const Arena& arena_;
+    std::vector<Connection> connections_;
+};
+
+// A clone goes on as its maker was: it takes every look down and puts its own up once, and keeps what its
+// maker shows.
+TEST(Clones, ACloneTakesEveryLookDownAndGoesOnAsItsMakerWas) {
+    Arena arena;
+    Vureru& maker = arena.Avatar();
+    const CopiesLooks looks(arena);
+    arena.Launch();
+    InterfaceCanvas::ElectricBonuseEvent.Raise();
+    arena.Frames(2);
+    maker.BoxFireTriger->Self().SetActive(true);
+    maker.lensFlare->SetEnabled(true);
+    AimingButton::DragEvent.Raise(Vec2{-1, 0});
+    // Crazy, which drops the electric bonus, is entered in the very frame of the wave, before the maker has
+    // shown it.
+    InterfaceCanvas::CrazyBonuseEvent.Raise();
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    const Vureru& clone = *arena.Avatars()[1];
+    arena.Frames(3);
+    EXPECT_THAT(looks.heard, testing::UnorderedElementsAre(
+                                 testing::Pair("normal off", 1), testing::Pair("electric off", 1),
+                                 testing::Pair("fire off", 1), testing::Pair("information off", 1),
+                                 testing::Pair("super off", 1), testing::Pair("normal on", 1)));
+    EXPECT_TRUE(clone.BoxFireTriger->Self().IsActive());
+    EXPECT_TRUE(clone.Aim->IsActive());
+    EXPECT_TRUE(clone.lensFlare->IsEnabled());
+}
+
+// A decoy enters its maker's bonus and flight afresh: its look is built again on its first frame, and a crazy
+// maker's decoy tells that it is crazy.
+TEST(Clones, ADecoyShowsItsMakersBonusAndFlightAgain) {
+    const struct {
+        const char* what;
+        Event<>& ability;
+        std::map<std::string, int> heard;
+    } cases[] = {{"electric", InterfaceCanvas::ElectricBonuseEvent, {{"electric on", 4}}},
+                 {"crazy", InterfaceCanvas::CrazyBonuseEvent, {{"normal on", 2}, {"crazy on", 2}}}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        Arena arena(
+            "  Maker: {layer: trick, tag: CloneGlitchModule, position: [1.5, 1.5], "
+            "SphereCollider: {radius: 1, trigger: true}}\n");
+        CopiesLooks looks(arena);
+        arena.Launch();
+        arena.Wait(0.2f);
+        expected.ability.Raise();
+        ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatars().size() == 3; }, 1));
+        arena["Maker"].SetActive(false);
+        arena.Frames(3);
+        std::map<std::string, int> put;
+        for (const auto& [name, count] : looks.heard)
+            if (name.ends_with(" on")) put[name] = count;
+        EXPECT_EQ(put, expected.heard);
+        for (const char* off : {"normal off", "electric off", "fire off", "information off", "super off"})
+            EXPECT_GE(looks.heard[off], 2) << "each decoy takes every look down";
+    }
+}
+
+// A decoy is born where its module is, depth and all, and feels what pulls its maker.
+TEST(Clones, ADecoyIsBornInItsModuleAndFeelsGravity) {
+    Arena arena(Block("Maker", "trick", {1.5f, -1, 2}, "tag: CloneGlitchModule") +
+                "  Well: {tag: GravityModule, active: false, position: [0.5, -1, 2], GravityModuleScript: "
+                "{GravitiForce: 50, GravitiRadius: 3}}\n");
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Avatars().size() == 3; }, 1));
+    arena["Maker"].SetActive(false);
+    arena["Well"].SetActive(true);
+    arena.Frames();
+    std::vector<std::pair<Vureru*, Vec2>> decoys;
+    for (Vureru* avatar : arena.Avatars()) {
+        if (avatar == &arena.Avatar()) continue;
+        EXPECT_EQ(avatar->Self().Position().z, 2);
+        decoys.emplace_back(avatar, avatar->Own<Body>().Velocity());
+    }
+    arena.Frames(3);
+    for (const auto& [decoy, before] : decoys)
+        EXPECT_GT(std::abs(SignedAngle(before, decoy->Own<Body>().Velocity())), 5);
 }
 
 }  // namespace

@@ -155,6 +155,20 @@ TEST(TrickModules, APortalLeadsToTheOtherAndNotBack) {
     EXPECT_GT(arena.Position().y, 2);
 }
 
+// Unlike a wrap across the field, a portal jump leaves the look alone: its trail is drawn on through the
+// jump.
+TEST(TrickModules, APortalJumpKeepsTheLookGoing) {
+    Arena arena(Zone("In", "trick", kAhead, "tag: PortalModule") +
+                Zone("Out", "trick", {-1.5f, 1}, "tag: PortalModule"));
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Position().x < 0; }));
+    Trail& trail = *arena.Avatar().NormalTail->Self().Get<Trail>();
+    DrawList list;
+    list.Reset();
+    trail.Draw(list, Camera::Main());
+    EXPECT_FALSE(list.Vertices().empty());
+}
+
 TEST(TrickModules, APortalOfAFormShownLaterWorksEvenAmongTooMany) {
     Arena arena(
         Zone("In", "trick", kAhead, "tag: PortalModule") +
@@ -218,24 +232,88 @@ protected:
                 "  Canvas: {base: ui/canvas, children: {Stick: avatar/aiming_stick}}"};
 };
 
-// In the frame that its death takes to show, a doomed avatar may still meet a trick module. Runs repeat
-// exactly, so the first finds the frame of the catch and the second dooms the avatar just before it.
-TEST(TrickModules, NoneTakesHoldOfADoomedAvatar) {
-    // The frame in which a stop module catches the avatar, if it does within two seconds.
-    const auto catchFrame = [](std::optional<int> doomedAt) -> std::optional<int> {
-        Arena arena(Block("Stop", "trick", kAhead, "tag: StopGlitchModule"));
-        const Tally held(Vureru::DeceleratedOfSpeedEvent);
-        arena.Launch();
-        for (int frame = 0; frame < 120; ++frame) {
-            if (frame == doomedAt) arena.Avatar().BonusGlitch = Bonus::Death;
-            arena.Frames();
-            if (held.count > 0) return frame;
-        }
-        return std::nullopt;
-    };
-    const auto caught = catchFrame(std::nullopt);
+// Plays until the event is first heard, and tells in which frame. Runs repeat exactly, so a second run can
+// doom the avatar at the start of that frame, before its death can show.
+template <class... Args>
+std::optional<int> PlayUntil(Arena& arena, Event<Args...>& event, std::optional<int> doomedAt = {}) {
+    const Tally heard(event);
+    arena.Launch();
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == doomedAt) arena.Avatar().HitrdLaser();
+        arena.Frames();
+        if (heard.count > 0) return frame;
+    }
+    return std::nullopt;
+}
+
+template <class... Args>
+std::optional<int> FirstHeard(const std::string& scene, Event<Args...>& event) {
+    Arena arena(scene);
+    return PlayUntil(arena, event);
+}
+
+// Past the launch shield.
+constexpr Vec3 kFar{1.5f, 1, 0};
+
+// In the frame that its death takes to show, a doomed avatar still meets what it runs into.
+TEST(TrickModules, ADoomedAvatarStillMeetsWhatItRunsInto) {
+    const std::string stop = Block("Stop", "trick", kFar, "tag: StopGlitchModule");
+    const auto caught = FirstHeard(stop, Vureru::DeceleratedOfSpeedEvent);
     ASSERT_TRUE(caught);
-    EXPECT_EQ(catchFrame(*caught), std::nullopt);
+    {
+        Arena arena(stop);
+        const Tally released(Vureru::DeceleratedOfSpeedEndEvent);
+        EXPECT_EQ(PlayUntil(arena, Vureru::DeceleratedOfSpeedEvent, caught), caught);
+        EXPECT_EQ(released.count, 1) << "the death lets go";
+    }
+
+    const std::string growing = Zone("Grow", "trick", kFar, "tag: GrowingModule");
+    const auto grown = FirstHeard(growing, Vureru::HitGrowingEvent);
+    ASSERT_TRUE(grown);
+    {
+        Arena arena(growing);
+        EXPECT_EQ(PlayUntil(arena, Vureru::HitGrowingEvent, grown), grown);
+    }
+
+    // Its decoys are as doomed as it is.
+    const std::string cloning = Zone("Maker", "trick", kFar, "tag: CloneGlitchModule");
+    const auto cloned = FirstHeard(cloning, Vureru::HitCloneGlitchEvent);
+    ASSERT_TRUE(cloned);
+    {
+        Arena arena(cloning);
+        EXPECT_EQ(PlayUntil(arena, Vureru::HitCloneGlitchEvent, cloned), cloned);
+        arena.Frames(2);
+        EXPECT_EQ(arena.Avatars().size(), 1u);
+    }
+
+    const std::string fatal = Zone("Fatal", "lethal", kFar);
+    const auto died = FirstHeard(fatal, Vureru::GlitchDiedEvent);
+    ASSERT_TRUE(died);
+    {
+        Arena arena(fatal);
+        std::optional<Vureru::DeathType> cause;
+        const Connection heard =
+            Vureru::GlitchDiedEvent.Connect([&](Vureru::DeathType type) { cause = type; });
+        EXPECT_EQ(PlayUntil(arena, Vureru::GlitchDiedEvent, died), died);
+        EXPECT_EQ(cause, Vureru::DeathType::Other) << "the laser's cause gives way to the lethal volume's";
+    }
+}
+
+// A turning form may bring a stop module over an avatar that lies dead. Nothing would free it again: the next
+// launch would find it held at the module.
+TEST(TrickModules, AStopModuleLeavesAnAvatarThatLiesDeadAlone) {
+    Arena arena(Block("Fatal", "lethal", kFar) + Zone("Stop", "trick", {-1.5f, 1}, "tag: StopGlitchModule"));
+    const Tally held(Vureru::DeceleratedOfSpeedEvent);
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Hub().GameState == State::Lose; }));
+    arena["Stop"].SetPosition(arena.Avatar().Self().Position());
+    arena.Frames(3);
+    arena["Fatal"].SetActive(false);
+    arena.BringBackPad();
+    arena.Launch();
+    arena.Wait(0.3f);
+    EXPECT_EQ(held.count, 0);
+    EXPECT_LT(Distance(arena.Velocity(), {0, kSpeed}), 0.01f);
 }
 
 TEST_F(StopModule, TheStickFiresTheAvatarWhereItPoints) {

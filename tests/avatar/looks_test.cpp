@@ -108,9 +108,36 @@ TEST(Looks, ACopyMadeWhileALookFadesGetsItsOwnAndTheFadingOneStaysWhereItWas) {
     EXPECT_EQ(look.Position(), lookAt);
     EXPECT_EQ(flare.Parent(), nullptr);
     EXPECT_EQ(flare.Position(), flareAt);
-    EXPECT_EQ(clone.Electric->Parent(), &clone.Self());
-    EXPECT_FALSE(clone.Electric->IsActive());
     EXPECT_EQ(clone.HitlensFlare->Self().Parent(), &clone.Self());
+    // The copy takes its own down with the rest of its looks: it fades where it is, and is put away later.
+    Object& copied = *clone.Electric;
+    EXPECT_EQ(copied.Parent(), nullptr);
+    arena.Wait(1.1f);
+    EXPECT_EQ(copied.Parent(), &clone.Self());
+    EXPECT_FALSE(copied.IsActive());
+}
+
+// A flash under way stays its maker's; the copy has its own, put away, and the maker's outlasts the copy.
+TEST(Looks, ACopyMadeWhileAFlashShowsHasItsOwnPutAway) {
+    Arena arena(Block("Box", "regular", {1.5f, -1, 0}));
+    Vureru& maker = arena.Avatar();
+    Object& flash = maker.RegularHitShine->Self();
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return !arena["Box"].IsActive(); }));
+    ASSERT_TRUE(flash.IsActive());
+    InterfaceCanvas::CloneGlitchBonuseEvent.Raise();
+    ASSERT_EQ(arena.Avatars().size(), 2u);
+    Vureru& clone = *arena.Avatars()[1];
+    Object& copied = clone.RegularHitShine->Self();
+    EXPECT_NE(&copied, &flash);
+    EXPECT_EQ(copied.Parent(), &clone.Self());
+    EXPECT_FALSE(copied.IsOwnActive());
+    EXPECT_TRUE(flash.IsActive());
+
+    clone.BonusGlitch = Bonus::Death;
+    arena.Wait(1.5f);
+    ASSERT_EQ(arena.Avatars().size(), 1u);
+    EXPECT_TRUE(maker.RegularHitShine);
 }
 
 TEST(Looks, CrazyRecoloursTheNormalLookWhileItLasts) {

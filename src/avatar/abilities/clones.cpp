@@ -108,21 +108,27 @@ Routine Vureru::CheckAfterClonDeath() {
 void Vureru::MakeClone(Vec3 velocity) {
     CreateCloneEvent.Raise(*this);
     Vureru& clone = Duplicate(ClassesGlitch::Clone, Self().Position());
-    clone.GravityModules = GravityModules;
     // For when it has become the main avatar: until then it passes portals by.
     for (const PortalModule& portal : PortalModules) clone.PortalModules.push_back({portal.gameObject, {}});
+    // It goes on as its maker was, with nothing newly entered.
+    clone.PrevBonusGlitch = clone.BonusGlitch;
+    clone.PrevLaunchAndCrazyGlitch = clone.LaunchAndCrazyGlitch;
+    clone.InCenterShineIn->Self().SetActive(false);
     clone.Release(velocity);
+    clone.RenewLooks();
     ++Hub().Clones;
 }
 
+// A decoy enters its maker's bonus and flight afresh, and so shows them again on its first frame.
 void Vureru::MakeVisualCopy(Vec3 position) {
     Vureru& decoy = Duplicate(ClassesGlitch::VisualCopy, position);
     decoy.bShield |= Berserk;
-    decoy.NormalTail->lifetime *= kDecoyTailLifetime;
-    decoy.NormalTail->rate *= kDecoyTailRate;
     const Vec3 direction{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
     decoy.Release(Normalized(direction) * Hub().GlitchSpeed);
+    decoy.NormalTail->lifetime *= kDecoyTailLifetime;
+    decoy.NormalTail->rate *= kDecoyTailRate;
     decoy.Start(decoy.KillAfter(kDecoyLife));
+    decoy.RenewLooks();
 }
 
 // Effects that were left behind are called in for the moment, or the copy would share them.
@@ -138,24 +144,29 @@ Vureru& Vureru::Duplicate(ClassesGlitch role, Vec3 position) {
     return copy;
 }
 
-// Takes over what copying an object leaves out, and puts away what belonged to the maker's moment.
+// Takes over what copying an object leaves out. The looks and the hit flare go on as they were; the other
+// effects start put away, since what would put them away is not copied.
 void Vureru::Inherit(const Vureru& maker) {
     DeathPos = maker.DeathPos;
     ZClipingPlans = maker.ZClipingPlans;
+    GravityModules = maker.GravityModules;
     charges = maker.charges;
     Berserk = maker.Berserk;
     bShield = IsCrazy();
-    PrevBonusGlitch = BonusGlitch;
-    PrevLaunchAndCrazyGlitch = maker.PrevLaunchAndCrazyGlitch;
-    LensFlareAnimator->SetInt("GlitchFlareState", maker.LensFlareAnimator->GetInt("GlitchFlareState"));
+    for (const char* parameter : {"GlitchFlareState", "Bonuse"})
+        LensFlareAnimator->SetInt(parameter, maker.LensFlareAnimator->GetInt(parameter));
+    const Object* asTheyWere[] = {Normal, Electric, Fire, Information, Super, &HitlensFlare->Self()};
+    for (Object* effect : LooseEffects()) {
+        if (std::ranges::find(asTheyWere, effect) == std::end(asTheyWere)) Stow(*effect);
+    }
+}
 
-    for (Object* effect : LooseEffects()) Stow(*effect);
-    for (Object* part :
-         {&InCenterShineIn->Self(), &BoxFireTriger->Self(), Shield.Get(), Aim.Get(), RedMan.Get()})
-        part->SetActive(false);
-    lensFlare->SetEnabled(false);
-    HideMan();
-    LeaveCell();
+// Every look is taken off, as their listeners must hear, and the copy's own put on.
+void Vureru::RenewLooks() {
+    WornLook.reset();
+    for (const BonusesGlitch look : {BonusesGlitch::Non, BonusesGlitch::Electric, BonusesGlitch::Fire,
+                                     BonusesGlitch::Information, BonusesGlitch::Super})
+        TakeOff(look);
     ActiveteEffect();
 }
 

@@ -224,9 +224,8 @@ void Vureru::LeaveContact(int layer) {
 }
 
 void Vureru::OnTriggerEnter(Collider& other) {
-    if (HasEnded()) return;
     Object& trigger = other.Self();
-    if (IsCoreZone(trigger)) EnterCoreZone();
+    if (IsCoreZone(trigger) && !HasEnded()) EnterCoreZone();
     const bool ridesArc =
         trigger.HasTag("ElectricArcKillingGlitch") && BonusGlitch == BonusesGlitch::Electric;
     if (trigger.Layer() == Layers::kLethal && !ridesArc) MeetLethal(DeathType::Other);

@@ -22,12 +22,11 @@ Routine LaserField(Ref<Object> module) {
 
 }  // namespace
 
-// These act on touch, whatever the avatar carries, but no longer on a dead or won avatar: a stop module would
-// put the aiming stick up over a death.
+// These act on touch, whatever the avatar carries and however it flies. Only a stop module lets an avatar go
+// whose end is already shown: nothing would free it again, and the aiming stick would stay up over the end.
 void Vureru::ReactToState(Collider& module) {
-    if (HasEnded()) return;
     const std::string& tag = module.Self().Tag();
-    if (tag == "StopGlitchModule") StopGlitch(module.Self());
+    if (tag == "StopGlitchModule" && (IsLaunched() || !HasEnded())) StopGlitch(module.Self());
     if (tag == "CellExplodeModule") CatchInCell(module);
     if (tag == "GlitchShieldModule") RaiseShield();
     if (tag == "DestroyByLaser") DestroyByLaserHited();
@@ -59,10 +58,11 @@ void Vureru::ReactToKind(Object& module) {
         Hub().IncrementDataDestroyed(1);
         module.SetActive(false);
     } else if (module.HasTag("CloneGlitchModule")) {
-        // Decoys are born inside the module, and would breed without end.
+        // Decoys are born inside the module and meet it at once: they would breed without end, and, heard,
+        // end one another as they are born.
         if (ClassGlitch == ClassesGlitch::VisualCopy) return;
         announce(HitCloneGlitchEvent);
-        for (int i = 0; i < kDecoysPerModule && !HasEnded(); ++i) MakeVisualCopy(Flat(module.Position()));
+        for (int i = 0; i < kDecoysPerModule; ++i) MakeVisualCopy(module.Position());
     } else if (module.HasTag("LaserFieldModule")) {
         if (auto* mesh = module.Get<ChangeModuleMesh>()) mesh->Chage();
         announce(HitLaserFieldEvent);
@@ -107,7 +107,7 @@ void Vureru::AimingEndDragEvent(Vec2 direction) {
 }
 
 void Vureru::CatchInCell(Collider& cell) {
-    if (std::exchange(CellExplodeCatched, true)) return;
+    if (BonusGlitch == BonusesGlitch::Death || std::exchange(CellExplodeCatched, true)) return;
     AimingEndVelocity = Velocity();
     ModuleCellExplode = cell;
     Own<Body>().SetKinematic(true);
@@ -167,8 +167,9 @@ void Vureru::JumpThrough(const Object& entrance) {
         }
     }
     if (exits.empty()) return;
-    JumpTo(Random::Pick(exits)->Position());
-    Capsule->Self().Reshow();
+    Capsule->Self().SetActive(false);
+    Self().SetPosition(Flat(Vec2(Random::Pick(exits)->Position()), Self().Position().z));
+    Capsule->Self().SetActive(true);
 }
 
 }  // namespace game
