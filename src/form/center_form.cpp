@@ -119,8 +119,7 @@ void CenterForm::OnFrame() {
 }
 
 void CenterForm::OnDisable() {
-    blasted.Credit(blasted.modules);
-    if (electrocuted.modules > 0) ReportChains();
+    for (const Harvest& tally : std::exchange(chains, {})) ReportChain(tally);
 }
 
 void CenterForm::ResumeInterrupted() {

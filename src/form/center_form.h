@@ -7,6 +7,8 @@
 // routine with work that must not be lost clears its handle when done: one still held on waking was cut
 // short.
 
+#include <list>
+
 #include "core/game.h"
 
 namespace game {
@@ -79,13 +81,12 @@ private:
         void SetMesh(Asset<Mesh> mesh);
     };
 
-    // What has been broken and not yet credited. Each credit writes to the saved game, so they are pooled.
+    // What one electric chain has broken, credited when it is done.
     struct Harvest {
         int modules = 0;
         float exp = 0;
 
         void Add(const Object& module);
-        void Credit(int reports);
     };
 
     // Ends a routine for good, so that it is not taken up again.
@@ -95,7 +96,6 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnLateFrame() override { blasted.Credit(blasted.modules); }
     void OnDisable() override;
     void ResumeInterrupted();
     void InitialModulesArray(const Object& parent);
@@ -131,9 +131,9 @@ private:
     void EndShrink(Module& module);
     void StopShrink(Module& module);
     Routine ElectricChain(Vec3 centre);
-    void Electrocute(Module& module, float distance);
+    void Electrocute(Module& module, float distance, Harvest& tally);
     Routine DisableModule(float delay, Module& module);
-    void ReportChains();
+    void ReportChain(const Harvest& tally);
 
     // center_form_restart.cpp: losing and winning.
     void Win();
@@ -148,7 +148,8 @@ private:
     // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve.
     std::vector<Module> Modules;
     size_t NumberModules = 0;
-    Harvest blasted, electrocuted;
+    // Those of the chains under way, which a hiding cuts short.
+    std::list<Harvest> chains;
 
     Quat StartRotation = kNoRotation, prevQ = kNoRotation;
     Vec3 StartScale = kOne;

@@ -112,7 +112,8 @@ Routine CenterForm::SuperHitModule(float delay, Module& module, Color color) {
     module.IESuperHit.Clear();
     if (!module.gameObject) co_return;
     Explode(*module.gameObject, color);
-    blasted.Add(*module.gameObject);
+    if (const float cost = CostOf(*module.gameObject); cost > 0) ExpManager::AddRecEXP(cost);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(1);
     module.gameObject->SetActive(false);
     ScheduleRegeneration(module);
 }
@@ -182,6 +183,7 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
     const float radius = wide ? hub.ElectricUpgradedRadius : hub.ElectricRadius;
     const float glowRadius = hub.InformationUpgradedRadius * (wide ? kUpgradedChainGlow : 1);
     const Color color = hub.ElectricColor;
+    const auto tally = chains.emplace(chains.end());
 
     for (size_t i = 0; i < Modules.size(); ++i) {
         if ((i + 1) % kChainLinksPerFrame == 0) co_await FrameEnd();
@@ -193,19 +195,20 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
         if (module.electricDisableModule) module.electricDisableModule->ElectroHit();
         const Color faded = color.WithAlpha(color.a * (1 - distance / glowRadius));
         Start(InformationExplodeModule(distance * kBlastDelayPerUnit, module.gameObject, faded));
-        if (distance < radius) Electrocute(module, distance);
+        if (distance < radius) Electrocute(module, distance, *tally);
     }
-    ReportChains();
+    ReportChain(*tally);
+    chains.erase(tally);
 }
 
-void CenterForm::Electrocute(Module& module, float distance) {
+void CenterForm::Electrocute(Module& module, float distance, Harvest& tally) {
     Object& object = *module.gameObject;
     const int layer = object.Layer();
     if (!module.collider || !module.collider->IsEnabled()) return;
     if (layer != Layers::kRegular && layer != Layers::kStrengthened && layer != Layers::kIndestructible)
         return;
 
-    electrocuted.Add(object);
+    tally.Add(object);
     if (layer == Layers::kStrengthened) {
         object.SetLayer(Layers::kRegular);
         module.SetMesh(GameManager::Instance->RegularMesh);
@@ -224,21 +227,15 @@ Routine CenterForm::DisableModule(float delay, Module& module) {
     ScheduleRegeneration(module);
 }
 
-void CenterForm::ReportChains() {
-    AddBerserkPointsEvent.Raise(electrocuted.modules);
-    electrocuted.Credit(1);
+void CenterForm::ReportChain(const Harvest& tally) {
+    AddBerserkPointsEvent.Raise(tally.modules);
+    ExpManager::AddRecEXP(tally.exp);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(tally.modules);
 }
 
 void CenterForm::Harvest::Add(const Object& module) {
     ++modules;
     exp += CostOf(module);
-}
-
-void CenterForm::Harvest::Credit(int reports) {
-    if (modules == 0) return;
-    const Harvest owed = std::exchange(*this, {});
-    ExpManager::AddRecEXP(owed.exp);
-    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(owed.modules, reports);
 }
 
 }  // namespace game

@@ -67,6 +67,7 @@ TEST(CenterForm, TheSuperBlastSparesTrickModulesUntilUpgradedAndCountsEitherWay)
         FormArena arena(kOneOfEach);
         arena.Grant(Upgrades::Super_NonStandartDestruction, upgraded);
         Points points;
+        const Tally reports(GameManager::UpdateDestroyedProgressEvent);
         Vureru::SuperHitEvent.Raise(arena.AvatarAt(kAmongThem));
         arena.Wait(0.3f);
         EXPECT_FALSE(arena.Shown("Plain") || arena.Shown("Armoured") || arena.Shown("Wall"));
@@ -74,8 +75,30 @@ TEST(CenterForm, TheSuperBlastSparesTrickModulesUntilUpgradedAndCountsEitherWay)
         EXPECT_EQ(arena.Shown("Spring"), !upgraded);
         EXPECT_EQ(points.sum, upgraded ? 4 : 3);
         EXPECT_EQ(ExpManager::GetRecExp(), upgraded ? 14 : 4);
+        // Each module is a report of its own, even where two fall in one frame.
         EXPECT_EQ(LoadSave::LoadInt(Keys::kModulDestroyedCount), points.sum);
+        EXPECT_EQ(reports.count, points.sum);
     }
+}
+
+// Chains that overlap keep their own accounts, and one that breaks nothing still reports.
+TEST(CenterForm, EachElectricChainReportsOnceAtItsEndWhateverItBroke) {
+    FormArena arena(
+        "A: {base: modules/regular, position: [4, 0]}, B: {base: modules/regular, position: [-4, 0]},"
+        "Spring: {base: modules/spring, position: [0, -4]},"
+        "Rest: {layout: {item: modules/regular, ring: {count: 200, radius: 2}}}");
+    std::vector<int> points;
+    const Connection connection =
+        CenterForm::AddBerserkPointsEvent.Connect([&](int p) { points.push_back(p); });
+    const Tally reports(GameManager::UpdateDestroyedProgressEvent);
+    for (const std::string_view touched : {"A", "B", "Spring"}) {
+        Vureru::ElectricHitEvent.Raise(arena.Avatar(), arena.At(touched));
+        arena.Frames();
+    }
+    arena.Wait(0.5f);
+    EXPECT_EQ(points, (std::vector{1, 1, 0}));
+    EXPECT_EQ(reports.count, 3);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kModulDestroyedCount), 3);
 }
 
 TEST(CenterForm, InformationShrinksByDistanceAndWearsOff) {
