@@ -126,6 +126,35 @@ TEST(Modules, AGateMovesTheAvatarToItsExit) {
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
 }
 
+// What a gate moves leaves its trail to streak across, from where it went in to where it came out.
+TEST(Modules, AGateLeavesTheTrailOfWhatItMoves) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Mouth: {position: [-1, 0], SphereCollider: {radius: 0.2, trigger: true}, AimsPortalIn: {OutTransform: /Exit}}
+  Exit: {position: [2, 0]}
+  Traveller:
+    position: [-3, 0]
+    Body: {}
+    Trail: {time: 1, width: 0.02}
+    children: {Capsule: {SphereCollider: 0.05}})");
+    stage.Get<Body>("Traveller").SetVelocity({20, 0, 0});
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage["Traveller"].Position().x > 1.9f; }, 1));
+    stage.Frames(2);
+    EXPECT_GT(InkBounds().Size().x / Sprite::kPixelsPerUnit, 4.5f);
+}
+
+// A spring has no steps of its own for being shown again: one hidden mid-flash is shown still lit.
+TEST(Modules, ASpringHiddenMidFlashIsShownAsItWasLeft) {
+    FormArena arena(InTheWay("spring"));
+    const MeshRenderer& flash = *arena.At("It/Flash").Get<MeshRenderer>();
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return flash.color.a == 1; }, 2));
+    arena.HideAndShow();
+    arena.Frames();
+    EXPECT_EQ(flash.color.a, 1);
+    EXPECT_TRUE(arena.At("It").Get<Flare>()->IsEnabled());
+}
+
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
     FormArena arena(InTheWay("bomb") +
                     "A: {base: modules/regular, position: [3.75, 1.5]},"
