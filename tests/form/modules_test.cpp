@@ -155,6 +155,52 @@ TEST(Modules, ASpringHiddenMidFlashIsShownAsItWasLeft) {
     EXPECT_TRUE(arena.At("It").Get<Flare>()->IsEnabled());
 }
 
+// Neither has a step for being shown again, so what hiding cuts short stays as it was left.
+TEST(Modules, AFakeOnItsWayBackAndAShakenShieldStayAsHidingLeftThem) {
+    const struct {
+        std::string children;
+        std::function<float(FormArena&)> measure;
+        float heading;  // the way it moves while hiding can cut it short
+    } cases[] = {
+        {InTheWay("fake"), [](FormArena& arena) { return arena.At("It/Sense/Shell").LocalScale().x; }, 1},
+        {"Box: {layer: indestructible, position: [3.75, 0], BoxCollider: [1, 0.3, 1],"
+         "ShakeShield: {transform_: Plate, shakeVector: [0, -0.8]}, children: {Plate: {}}}",
+         [](FormArena& arena) { return arena.At("Box/Plate").LocalPosition().y; }, -1},
+    };
+    for (const auto& [children, measure, heading] : cases) {
+        FormArena arena(children);
+        const float rest = measure(arena);
+        arena.Launch();
+        float before = rest;
+        bool headed = false;
+        const auto heads = [&] {
+            const float now = measure(arena);
+            return headed = headed || (now - std::exchange(before, now)) * heading > 0;
+        };
+        ASSERT_TRUE(arena.WaitUntil(heads, 2)) << children;
+        arena.HideAndShow();
+        const float left = measure(arena);
+        arena.Wait(1);
+        EXPECT_NE(left, rest) << children;
+        EXPECT_EQ(measure(arena), left) << children;
+    }
+}
+
+TEST(Modules, ACrazyAvatarStillCountsWhenTheFormIsShownAgain) {
+    FormArena arena(InTheWay("transparent"));
+    arena.Launch();
+    Vureru::EnabledCrazyGlitchEvent.Raise(arena.Avatar());
+    ASSERT_TRUE(arena.Shown("It/Glass"));
+    arena.HideAndShow();
+    ASSERT_TRUE(arena.Shown("It/Veil"));
+    // The avatar flies through while still counted as crazy, which leaves the module as it is.
+    EXPECT_FALSE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1.5f));
+    arena.Lose();
+    arena.BringBackPad();
+    arena.Launch();
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1.5f));
+}
+
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
     FormArena arena(InTheWay("bomb") +
                     "A: {base: modules/regular, position: [3.75, 1.5]},"

@@ -213,9 +213,6 @@ private:
     static constexpr float kSpeed = 7;
     static constexpr float kFarEnough = 0.2f;
 
-    void OnEnable() override {
-        if (IEnumeratorShake.IsHeld()) transform_->SetLocalPosition(startVector);
-    }
     void OnContact(const Contact&) override { Restart(IEnumeratorShake, Shake()); }
 
     Routine Shake() {
