@@ -440,6 +440,22 @@ TEST(Groups, AScrubbedOneFollowsSwipesAndRewinds) {
     EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
 }
 
+TEST(Groups, AScrubbedOneRewindsOnceForEachLoss) {
+    FormArena arena("Clock: form/scrubbed", "Rotator2DForm: remove");
+    arena.Launch();
+    arena.Wait(0.1f);
+    arena.hand.Swipe({100, 900}, {100, 900 + Screen::Size().x / 4}, 0.3f);
+    ASSERT_NEAR(arena.At("Clock").LocalEuler().z, 90, 8);
+    for (const State state : {State::Lose, State::Lounch, State::Lose}) {
+        arena.Hub().GameState = state;
+        arena.Frames(2);
+    }
+    // A quarter turn is a quarter of a second of rewinding, and two rewinds take what is left at twice the
+    // pace.
+    arena.Wait(0.1f);
+    EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
+}
+
 TEST(Groups, MovingOnesComeHomeAfterALoss) {
     FormArena arena(R"(Patrol: {base: form/marching, position: [-4, 2], children: {Broom: modules/sweeper}},
                        Dust: {base: modules/regular, position: [-2.7, 2]}, Spin: form/spinning)");
