@@ -103,6 +103,7 @@ private:
     Module& AddEntry(Object& object);
     Module* EntryOf(const Object& object);
     std::span<Module> SceneModules() { return std::span(Modules).first(NumberModules); }
+    std::span<Module> InUse() { return std::span(Modules).first(NumberModules + NumberInstModules); }
     void UpdateSceenSize();
     void UpdateFastGraphicsFlag();
     void Zoom(float factor, float speed);
@@ -115,7 +116,7 @@ private:
     void ReturnSecure();
     void RamifyIntoRegular(Object& origin);
     void RamifyIntoTemplates(Object& origin);
-    Object* SpawnClone(const Object& pattern, const Object& origin);
+    Module* SpawnClone(const Object& pattern, const Object& origin);
     void Grow(Object& object);
     void Wave(Vureru& avatar);
     Routine StartImpulseModule(float delay, Module& module);
@@ -145,9 +146,10 @@ private:
     Routine DestroyNextInstModule();
     Routine ReturnNextModule();
 
-    // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve.
+    // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve. The
+    // slot of a removed clone keeps what the next clone there does not write.
     std::vector<Module> Modules;
-    size_t NumberModules = 0;
+    size_t NumberModules = 0, NumberInstModules = 0;
     // Those of the chains under way, which a hiding cuts short.
     std::list<Harvest> chains;
 
@@ -159,10 +161,10 @@ private:
     bool bAllUnlock = false;
     bool CanRotateSound = false;
     bool bDontRestartForm = false;
-    bool restartOwed = false;
+    bool restartOwed = false, clonesOwed = false;
     bool win = false;
 
-    RoutineHandle IEScaleForm, IEDestroyClones;
+    RoutineHandle IEScaleForm;
     RoutineHandle IEnumRotateToStartRotattion;  // or the collapse
 };
 

@@ -94,7 +94,7 @@ void CenterForm::SuperHit(Vureru& avatar) {
     const Vec2 centre = avatar.Self().Position();
 
     int points = 0;
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.IsShown() || ResistsSuper(*module.gameObject, extended)) continue;
         const float distance = Distance(centre, Vec2(module.gameObject->Position()));
         if (distance >= radius) continue;
@@ -126,7 +126,7 @@ void CenterForm::InformationHit(Vureru& avatar) {
     const float duration = lasting ? hub.InformationUpgradedDurationTime : hub.InformationDurationTime;
     const Vec2 centre = avatar.Self().Position();
 
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.IsShown() || ResistsInformation(*module.gameObject)) continue;
         const float distance = Distance(centre, Vec2(module.gameObject->Position()));
         if (distance >= radius) continue;
@@ -185,9 +185,9 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
     const Color color = hub.ElectricColor;
     const auto tally = chains.emplace(chains.end());
 
-    for (size_t i = 0; i < Modules.size(); ++i) {
+    for (size_t i = 0; i < NumberModules + NumberInstModules; ++i) {
         if ((i + 1) % kChainLinksPerFrame == 0) co_await FrameEnd();
-        if (i >= Modules.size() || !Modules[i].IsShown()) continue;
+        if (i >= NumberModules + NumberInstModules || !Modules[i].IsShown()) continue;
         Module& module = Modules[i];
         const float distance = Distance(centre, module.gameObject->Position());
         if (distance >= glowRadius * kChainFlashShare) continue;

@@ -323,6 +323,55 @@ TEST(CenterForm, ABlastAimedAtRemovedClonesSparesTheirSuccessors) {
     EXPECT_EQ(arena.At("Group").Child(3)->Layer(), Layers::kRegular);
 }
 
+// Each restart clears the clones on its own, and neither takes more than there are.
+TEST(CenterForm, TwoRestartsCloseTogetherClearTheClonesTwiceAsFast) {
+    FormArena arena(
+        "Group: {children: {Bud: modules/ramifying}}, Last: {base: modules/regular, position: [-4, 0]}");
+    for (int hit = 0; hit < 50; ++hit)
+        Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud"));
+    ASSERT_EQ(arena.At("Group").ChildCount(), 151);
+    arena.Call("Shaker/Form/CenterForm.RestartForm");
+    arena.Call("Shaker/Form/CenterForm.RestartForm");
+    // One alone would take 36 steps: 2 of 30 clones, 14 of 5 and 20 of 1.
+    arena.Frames(24);
+    EXPECT_EQ(arena.At("Group").ChildCount(), 1);
+    arena.Wait(0.5f);
+    EXPECT_TRUE(arena.Shown("Group/Bud") && arena.Shown("Last"));
+}
+
+// A clone's slot is taken by the next clone, which inherits the push that its predecessor had not yet had.
+TEST(CenterForm, AClonesSlotKeepsTheWavePushItsLastCloneWasOwed) {
+    for (const bool reused : {false, true}) {
+        FormArena arena("Group: {children: {Bud: modules/ramifying}}");
+        Object& group = arena.At("Group");
+        const auto ramify = [&] {
+            Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud"));
+        };
+        const auto wave = [&](Object& clone, float distance) {
+            Vureru::WaweEvent.Raise(arena.AvatarAt(Vec2(clone.Position()) + Vec2(distance, 0)), clone);
+        };
+        ramify();
+        if (reused) {
+            // The wave is still on its way to the first clone when the restart takes the clones away.
+            wave(*group.Child(1), 0.01f);
+            arena.Call("Shaker/Form/CenterForm.RestartForm");
+            arena.Frames(4);
+            ASSERT_EQ(group.ChildCount(), 1);
+            ramify();
+        }
+        Object& clone = *group.Child(1);
+        const Vec3 home = clone.Position();
+        // From the rim of the wave, a push too slight to carry a clone far on its own.
+        wave(clone, arena.Hub().WaweHitRadius - 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            arena.Frames();
+            farthest = std::max(farthest, Distance(clone.Position(), home));
+        }
+        EXPECT_EQ(farthest > 0.3f, reused) << farthest;
+    }
+}
+
 TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
     FormArena arena(
         "Bud: modules/ramifying, Rest: {layout: {item: modules/regular, shell: {count: 1004, radius: 5}}}");
