@@ -372,6 +372,24 @@ TEST(CenterForm, AClonesSlotKeepsTheWavePushItsLastCloneWasOwed) {
     }
 }
 
+// A pulse gives its whole swell, against the steady pull back, until the gap is a hundredth across three
+// axes.
+TEST(CenterForm, AMotherLasersShockSwellsARegeneratingGroupByAllButAHundredth) {
+    Stage stage("children: {Group: {RegenerateContainer: }}");
+    stage.Frames();
+    LaserMather::LaserHitEvent.Raise(stage["Group"]);
+    // Each frame pulls back a share of the swell, so what the pulse gave is that share of all the swell seen.
+    const float pull = 7 * Stage::kFrame;
+    float seen = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        stage.Frames();
+        seen += stage["Group"].LocalScale().x - 1;
+    }
+    const float given = seen * pull / (1 - pull);
+    EXPECT_LE(Distance(Vec3(given), Vec3(1.2f)), 0.01f);
+    EXPECT_LT(given, 1.2f);
+}
+
 TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {
     FormArena arena(
         "Bud: modules/ramifying, Rest: {layout: {item: modules/regular, shell: {count: 1004, radius: 5}}}");

@@ -201,6 +201,27 @@ TEST(Modules, ACrazyAvatarStillCountsWhenTheFormIsShownAgain) {
     EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1.5f));
 }
 
+// The container tells its animation that the avatar has gone in the frame's own step, so the animation shuts
+// the cell in that very frame.
+TEST(Modules, ACellIsShutInTheFrameTheAvatarIsFoundGone) {
+    Stage stage(R"(children:
+  Cell:
+    SphereCollider: {radius: 0.5, trigger: true}
+    CellModuleContainer: .
+    Animator:
+      parameters: {Active: true}
+      states:
+        Open: {when: {not Active: Held}}
+        Held: {when: {Active: Shut}}
+        Shut: {Wall.active: true}
+    children: {Wall: {active: false}}
+  Ball: {position: [-1, 0], Body: {velocity: [6, 0, 0]}, SphereCollider: 0.05})");
+    const Animator& animator = stage.Get<Animator>("Cell");
+    ASSERT_TRUE(stage.WaitUntil([&] { return !animator.GetBool("Active"); }, 1));
+    ASSERT_TRUE(stage.WaitUntil([&] { return animator.GetBool("Active"); }, 1));
+    EXPECT_TRUE(stage["Cell/Wall"].IsActive());
+}
+
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
     FormArena arena(InTheWay("bomb") +
                     "A: {base: modules/regular, position: [3.75, 1.5]},"
