@@ -22,8 +22,6 @@ public:
     void ActivePause();
     void DeactivePause();
     void HitedModule(Object& module);
-    // Hides the strike without a report of what it broke: setting up a scene breaks nothing.
-    void HideUnreported();
 
 private:
     void OnEnable() override;
@@ -32,7 +30,6 @@ private:
 
     Spoils broken;
     bool bSlowed = false;
-    bool bReports = true;
     RoutineHandle IEReturnTime;
 };
 

@@ -144,8 +144,8 @@ public:
     void InstanciateTriggerLaserField(Object& module);
     void InstanciateLaserRay(Object& module);
 
-    // The lifetime score counts reports, not modules; several may be made at once.
-    void IncrementDataDestroyed(int modules, int reports = 1);
+    // The lifetime score counts reports, not modules: a report of five adds one, and so does one of none.
+    void IncrementDataDestroyed(int Add);
     // How far out the avatar is: 0 in the middle of the field, 1 at its border.
     void RefreshMaxGlitchPos(float percent);
 

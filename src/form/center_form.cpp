@@ -109,7 +109,6 @@ void CenterForm::OnFirstFrame() {
 
     Modules.reserve(MaxNumberModulesInForm);
     InitialModulesArray(Self());
-    NumberModules = Modules.size();
     for (PartOffset& part : PartOffset_) part.StartPosition = part.Part->LocalPosition();
 }
 
@@ -119,14 +118,13 @@ void CenterForm::OnFrame() {
 }
 
 void CenterForm::OnDisable() {
-    blasted.Credit(blasted.modules);
-    if (electrocuted.modules > 0) ReportChains();
+    for (const Harvest& tally : std::exchange(chains, {})) ReportChain(tally);
 }
 
 void CenterForm::ResumeInterrupted() {
     const auto cutShort = [](const RoutineHandle& handle) { return handle.IsHeld() && !handle.IsRunning(); };
 
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.gameObject) continue;
         if (cutShort(module.IEnumeratorWawe)) {
             module.IEnumeratorWawe.Clear();
@@ -148,8 +146,11 @@ void CenterForm::ResumeInterrupted() {
         Self().SetLocalScale(StartScale);
         Restart(IEnumRotateToStartRotattion, RotateToStartRotattion());
     }
-    if (restartOwed) RestartForm();
-    if (cutShort(IEDestroyClones)) Restart(IEDestroyClones, DestroyNextInstModule());
+    if (restartOwed) {
+        RestartForm();
+    } else if (clonesOwed) {
+        Start(DestroyNextInstModule());
+    }
 }
 
 void CenterForm::InitialModulesArray(const Object& parent) {
@@ -160,11 +161,12 @@ void CenterForm::InitialModulesArray(const Object& parent) {
 }
 
 void CenterForm::AddSceneModule(Object& object) {
-    if (std::ssize(Modules) == MaxNumberModulesInForm) {
+    if (NumberModules == MaxNumberModulesInForm) {
         Log("{} is left out: a form holds {} modules at most", object.Path(), MaxNumberModulesInForm);
         return;
     }
     Module& module = AddEntry(object);
+    ++NumberModules;
     module.collider = object.Get<Collider>();
     module.StartActive = object.IsOwnActive();
     module.StrengthenedModule = object.Layer() == Layers::kStrengthened;
@@ -176,16 +178,22 @@ void CenterForm::AddSceneModule(Object& object) {
 }
 
 CenterForm::Module& CenterForm::AddEntry(Object& object) {
-    Module& module = Modules.emplace_back();
+    const size_t slot = NumberModules + NumberInstModules;
+    Module& module = slot < Modules.size() ? Modules[slot] : Modules.emplace_back();
     module.gameObject = object;
     module.StartLocalScale = object.LocalScale();
     module.StartLocalPosition = object.LocalPosition();
+    module.Resized = false;
+    module.GrowFactor = 1;
+    module.IEnumeratorInformation.Clear();
+    module.IEnumeratorWawe.Clear();
     return module;
 }
 
 CenterForm::Module* CenterForm::EntryOf(const Object& object) {
-    const auto found = std::ranges::find(Modules, &object, [](Module& m) { return m.gameObject.Get(); });
-    return found == Modules.end() ? nullptr : &*found;
+    const std::span<Module> modules = InUse();
+    const auto found = std::ranges::find(modules, &object, [](Module& m) { return m.gameObject.Get(); });
+    return found == modules.end() ? nullptr : &*found;
 }
 
 void CenterForm::UpdateSceenSize() {

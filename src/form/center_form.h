@@ -7,6 +7,8 @@
 // routine with work that must not be lost clears its handle when done: one still held on waking was cut
 // short.
 
+#include <list>
+
 #include "core/game.h"
 
 namespace game {
@@ -79,13 +81,12 @@ private:
         void SetMesh(Asset<Mesh> mesh);
     };
 
-    // What has been broken and not yet credited. Each credit writes to the saved game, so they are pooled.
+    // What one electric chain has broken, credited when it is done.
     struct Harvest {
         int modules = 0;
         float exp = 0;
 
         void Add(const Object& module);
-        void Credit(int reports);
     };
 
     // Ends a routine for good, so that it is not taken up again.
@@ -95,7 +96,6 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnLateFrame() override { blasted.Credit(blasted.modules); }
     void OnDisable() override;
     void ResumeInterrupted();
     void InitialModulesArray(const Object& parent);
@@ -103,6 +103,7 @@ private:
     Module& AddEntry(Object& object);
     Module* EntryOf(const Object& object);
     std::span<Module> SceneModules() { return std::span(Modules).first(NumberModules); }
+    std::span<Module> InUse() { return std::span(Modules).first(NumberModules + NumberInstModules); }
     void UpdateSceenSize();
     void UpdateFastGraphicsFlag();
     void Zoom(float factor, float speed);
@@ -115,7 +116,7 @@ private:
     void ReturnSecure();
     void RamifyIntoRegular(Object& origin);
     void RamifyIntoTemplates(Object& origin);
-    Object* SpawnClone(const Object& pattern, const Object& origin);
+    Module* SpawnClone(const Object& pattern, const Object& origin);
     void Grow(Object& object);
     void Wave(Vureru& avatar);
     Routine StartImpulseModule(float delay, Module& module);
@@ -131,9 +132,9 @@ private:
     void EndShrink(Module& module);
     void StopShrink(Module& module);
     Routine ElectricChain(Vec3 centre);
-    void Electrocute(Module& module, float distance);
+    void Electrocute(Module& module, float distance, Harvest& tally);
     Routine DisableModule(float delay, Module& module);
-    void ReportChains();
+    void ReportChain(const Harvest& tally);
 
     // center_form_restart.cpp: losing and winning.
     void Win();
@@ -145,10 +146,12 @@ private:
     Routine DestroyNextInstModule();
     Routine ReturnNextModule();
 
-    // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve.
+    // The scene's modules, then the clones. Routines refer to entries, so it never outgrows its reserve. The
+    // slot of a removed clone keeps what the next clone there does not write.
     std::vector<Module> Modules;
-    size_t NumberModules = 0;
-    Harvest blasted, electrocuted;
+    size_t NumberModules = 0, NumberInstModules = 0;
+    // Those of the chains under way, which a hiding cuts short.
+    std::list<Harvest> chains;
 
     Quat StartRotation = kNoRotation, prevQ = kNoRotation;
     Vec3 StartScale = kOne;
@@ -158,10 +161,10 @@ private:
     bool bAllUnlock = false;
     bool CanRotateSound = false;
     bool bDontRestartForm = false;
-    bool restartOwed = false;
+    bool restartOwed = false, clonesOwed = false;
     bool win = false;
 
-    RoutineHandle IEScaleForm, IEDestroyClones;
+    RoutineHandle IEScaleForm;
     RoutineHandle IEnumRotateToStartRotattion;  // or the collapse
 };
 

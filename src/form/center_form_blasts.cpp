@@ -94,7 +94,7 @@ void CenterForm::SuperHit(Vureru& avatar) {
     const Vec2 centre = avatar.Self().Position();
 
     int points = 0;
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.IsShown() || ResistsSuper(*module.gameObject, extended)) continue;
         const float distance = Distance(centre, Vec2(module.gameObject->Position()));
         if (distance >= radius) continue;
@@ -112,7 +112,8 @@ Routine CenterForm::SuperHitModule(float delay, Module& module, Color color) {
     module.IESuperHit.Clear();
     if (!module.gameObject) co_return;
     Explode(*module.gameObject, color);
-    blasted.Add(*module.gameObject);
+    if (const float cost = CostOf(*module.gameObject); cost > 0) ExpManager::AddRecEXP(cost);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(1);
     module.gameObject->SetActive(false);
     ScheduleRegeneration(module);
 }
@@ -125,7 +126,7 @@ void CenterForm::InformationHit(Vureru& avatar) {
     const float duration = lasting ? hub.InformationUpgradedDurationTime : hub.InformationDurationTime;
     const Vec2 centre = avatar.Self().Position();
 
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.IsShown() || ResistsInformation(*module.gameObject)) continue;
         const float distance = Distance(centre, Vec2(module.gameObject->Position()));
         if (distance >= radius) continue;
@@ -182,10 +183,11 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
     const float radius = wide ? hub.ElectricUpgradedRadius : hub.ElectricRadius;
     const float glowRadius = hub.InformationUpgradedRadius * (wide ? kUpgradedChainGlow : 1);
     const Color color = hub.ElectricColor;
+    const auto tally = chains.emplace(chains.end());
 
-    for (size_t i = 0; i < Modules.size(); ++i) {
+    for (size_t i = 0; i < NumberModules + NumberInstModules; ++i) {
         if ((i + 1) % kChainLinksPerFrame == 0) co_await FrameEnd();
-        if (i >= Modules.size() || !Modules[i].IsShown()) continue;
+        if (i >= NumberModules + NumberInstModules || !Modules[i].IsShown()) continue;
         Module& module = Modules[i];
         const float distance = Distance(centre, module.gameObject->Position());
         if (distance >= glowRadius * kChainFlashShare) continue;
@@ -193,19 +195,20 @@ Routine CenterForm::ElectricChain(Vec3 centre) {
         if (module.electricDisableModule) module.electricDisableModule->ElectroHit();
         const Color faded = color.WithAlpha(color.a * (1 - distance / glowRadius));
         Start(InformationExplodeModule(distance * kBlastDelayPerUnit, module.gameObject, faded));
-        if (distance < radius) Electrocute(module, distance);
+        if (distance < radius) Electrocute(module, distance, *tally);
     }
-    ReportChains();
+    ReportChain(*tally);
+    chains.erase(tally);
 }
 
-void CenterForm::Electrocute(Module& module, float distance) {
+void CenterForm::Electrocute(Module& module, float distance, Harvest& tally) {
     Object& object = *module.gameObject;
     const int layer = object.Layer();
     if (!module.collider || !module.collider->IsEnabled()) return;
     if (layer != Layers::kRegular && layer != Layers::kStrengthened && layer != Layers::kIndestructible)
         return;
 
-    electrocuted.Add(object);
+    tally.Add(object);
     if (layer == Layers::kStrengthened) {
         object.SetLayer(Layers::kRegular);
         module.SetMesh(GameManager::Instance->RegularMesh);
@@ -224,21 +227,15 @@ Routine CenterForm::DisableModule(float delay, Module& module) {
     ScheduleRegeneration(module);
 }
 
-void CenterForm::ReportChains() {
-    AddBerserkPointsEvent.Raise(electrocuted.modules);
-    electrocuted.Credit(1);
+void CenterForm::ReportChain(const Harvest& tally) {
+    AddBerserkPointsEvent.Raise(tally.modules);
+    ExpManager::AddRecEXP(tally.exp);
+    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(tally.modules);
 }
 
 void CenterForm::Harvest::Add(const Object& module) {
     ++modules;
     exp += CostOf(module);
-}
-
-void CenterForm::Harvest::Credit(int reports) {
-    if (modules == 0) return;
-    const Harvest owed = std::exchange(*this, {});
-    ExpManager::AddRecEXP(owed.exp);
-    if (GameManager::Instance) GameManager::Instance->IncrementDataDestroyed(owed.modules, reports);
 }
 
 }  // namespace game

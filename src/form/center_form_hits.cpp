@@ -36,7 +36,7 @@ void CenterForm::HitRegular(Vureru& avatar, Object& object) {
 
     const GameManager& hub = *GameManager::Instance;
     const Vec2 centre = avatar.Self().Position();
-    for (const Module& module : Modules) {
+    for (const Module& module : InUse()) {
         if (!module.IsShown()) continue;
         const float distance = Distance(centre, Vec2(module.gameObject->Position()));
         if (distance >= hub.InformationRadius * kFlashReach) continue;
@@ -75,10 +75,10 @@ void CenterForm::ReturnSecure() {
 
 void CenterForm::RamifyIntoRegular(Object& origin) {
     for (int i = 0; i < kClonesPerHit; ++i) {
-        Object* clone = SpawnClone(origin, origin);
+        Module* clone = SpawnClone(origin, origin);
         if (!clone) return;
-        clone->SetLayer(Layers::kRegular);
-        Modules.back().SetMesh(GameManager::Instance->RegularMesh);
+        clone->gameObject->SetLayer(Layers::kRegular);
+        clone->SetMesh(GameManager::Instance->RegularMesh);
         GameManager::Instance->IncrementDataDestroyed(1);
     }
 }
@@ -90,8 +90,8 @@ void CenterForm::RamifyIntoTemplates(Object& origin) {
     }
 }
 
-Object* CenterForm::SpawnClone(const Object& pattern, const Object& origin) {
-    if (std::ssize(Modules) + 1 >= MaxNumberModulesInForm) return nullptr;
+CenterForm::Module* CenterForm::SpawnClone(const Object& pattern, const Object& origin) {
+    if (NumberModules + NumberInstModules + 1 >= MaxNumberModulesInForm) return nullptr;
     const auto scatter = [] { return Random::Range(-kCloneScatter, kCloneScatter); };
 
     Object& clone = pattern.Copy(origin.Parent());
@@ -99,8 +99,9 @@ Object* CenterForm::SpawnClone(const Object& pattern, const Object& origin) {
     clone.SetLocalScale(origin.LocalScale());
     clone.SetLocalPosition(origin.LocalPosition() + Vec3{scatter(), scatter(), scatter()});
     clone.SetActive(true);
-    AddEntry(clone);
-    return &clone;
+    Module& entry = AddEntry(clone);
+    ++NumberInstModules;
+    return &entry;
 }
 
 // 1.1 cubed is a hair above 1.331 in single precision, so a module swells twice and not three times.
@@ -117,7 +118,7 @@ void CenterForm::Wave(Vureru& avatar) {
     const GameManager& hub = *GameManager::Instance;
     const float radius = hub.WaweHitRadius;
     const Vec2 centre = avatar.Self().Position();
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (!module.IsShown() || module.IEnumeratorWawe.IsRunning()) continue;
         const Vec2 away = Vec2(module.gameObject->Position()) - centre;
         const float distance = Length(away);

@@ -51,16 +51,17 @@ void CenterForm::RestartForm() {
         module.gameObject->SetLocalScale(module.StartLocalScale);
         module.GrowFactor = 1;
     }
-    restartOwed = true;
-    Restart(IEDestroyClones, DestroyNextInstModule());
+    restartOwed = clonesOwed = true;
+    Start(DestroyNextInstModule());
     Start(ReturnNextModule());
 }
 
+// Another removal may be under way beside this one, and may have taken the last clone meanwhile.
 Routine CenterForm::DestroyNextInstModule() {
-    while (Modules.size() > NumberModules) {
+    while (NumberInstModules > 0) {
         co_await Seconds(kRestartStep);
-        for (size_t batch = CloneBatch(Modules.size() - NumberModules); batch > 0; --batch) {
-            Module& clone = Modules.back();
+        for (size_t batch = CloneBatch(NumberInstModules); batch > 0 && NumberInstModules > 0; --batch) {
+            Module& clone = Modules[NumberModules + --NumberInstModules];
             for (RoutineHandle* routine : {&clone.IEnumeratorInformation, &clone.IEnumeratorWawe,
                                            &clone.IEnumeratorRegeneration, &clone.IESuperHit})
                 routine->Stop();
@@ -69,10 +70,9 @@ Routine CenterForm::DestroyNextInstModule() {
                                                           GameManager::Instance->NormalColor);
                 clone.gameObject->Destroy();
             }
-            Modules.pop_back();
         }
     }
-    IEDestroyClones.Clear();
+    clonesOwed = false;
 }
 
 Routine CenterForm::ReturnNextModule() {
@@ -124,7 +124,7 @@ Routine CenterForm::DeathScale(bool restart) {
 
 void CenterForm::Win() {
     win = true;
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         Cancel(module.IEnumeratorRegeneration);
         StopShrink(module);
     }
@@ -135,7 +135,7 @@ void CenterForm::ClearAway() {
     if (rotator2DForm) rotator2DForm->SetEnabled(false);
     if (rotator3DForm) rotator3DForm->SetEnabled(false);
     if (rotationObject) rotationObject->SetEnabled(false);
-    for (Module& module : Modules) {
+    for (Module& module : InUse()) {
         if (module.IsShown() && module.gameObject->Layer() != Layers::kCore)
             module.gameObject->SetActive(false);
     }

@@ -205,21 +205,21 @@ class RegenerateContainer final : public Component {
     }
 
     void OnFrame() override {
-        CurScale = Lerp(CurScale, 1.0f, kSpeed * Time::Delta());
-        if (Self().LocalScale() != Vec3(CurScale)) Self().SetLocalScale(Vec3(CurScale));
+        CurScale = Lerp(CurScale, kOne, Pace(kSpeed).Share());
+        if (Self().LocalScale() != CurScale) Self().SetLocalScale(CurScale);
     }
 
+    // Until what it has given is within a hundredth of the whole swell, measured across all three axes.
     Routine Pulse(float delay) {
         co_await Seconds(delay);
-        for (float left = kSwell; left > kEaseTolerance;) {
-            const float step = left * Pace(kSpeed).Share();
-            CurScale += step;
-            left -= step;
-            co_await FrameEnd();
+        const Vec3 swell(kSwell);
+        for (Vec3 given = kZero; Distance(given, swell) > kEaseTolerance; co_await FrameEnd()) {
+            const Vec3 next = Lerp(given, swell, Pace(kSpeed).Share());
+            CurScale += next - std::exchange(given, next);
         }
     }
 
-    float CurScale = 1;
+    Vec3 CurScale = kOne;
 };
 
 const Registered<FormInterface, FormInterfaceContainer, FormInterface3D, ScaleFormForWideScreen,

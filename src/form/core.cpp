@@ -14,6 +14,8 @@ namespace {
 constexpr Pace kShellPace = Pace::PerFrame(0.1f);
 constexpr float kShellLinger = 0.5f;
 constexpr float kFlashInSpeed = 2, kFlashOutSpeed = 1;
+// The hit flash turns back and ends a hair short of full and of clear.
+constexpr float kFlashFull = 0.99f, kFlashClear = 0.01f;
 
 constexpr float kFastestGrowth = 0.99f, kGrowthTolerance = 0.1f;
 constexpr float kHalfTurn = 180;
@@ -135,7 +137,7 @@ void Core::RaiseShell(bool& cause) {
 
 void Core::DropShell(bool& cause, bool stillHeld) {
     cause = false;
-    if (!stillHeld) Restart(IEnumeratorBouncingMesh, HideBouncingMesh(kShellLinger));
+    if (!stillHeld) Restart(IEnumeratorBouncingMesh, HideBouncingMesh());
 }
 
 Routine Core::ShowBouncingMesh() {
@@ -144,15 +146,20 @@ Routine Core::ShowBouncingMesh() {
     co_await TintTo(RendBouncingMesh, ShowCBM, kShellPace, Ends::Snap().OnAlpha());
 }
 
-Routine Core::HideBouncingMesh(float delay) {
-    co_await RealSeconds(delay);
+Routine Core::HideBouncingMesh() {
+    co_await RealSeconds(kShellLinger);
+    co_await FadeOutBouncingMesh();
+}
+
+Routine Core::FadeOutBouncingMesh() {
     co_await TintTo(RendBouncingMesh, HideCBM, kShellPace, Ends::Within(kEaseTolerance).OnAlpha());
     BouncingMesh->SetActive(false);
 }
 
+// Fades out the moment it is fully shown.
 Routine Core::ShowAndHideBouncingMesh() {
     co_await ShowBouncingMesh();
-    co_await HideBouncingMesh(0);
+    co_await FadeOutBouncingMesh();
 }
 
 void Core::RestoreLives() {
@@ -189,9 +196,11 @@ Routine Core::Manifestation() {
 
 Routine Core::ManifestationAndBack() {
     GlitchColorMesh->Self().SetActive(true);
-    co_await Ramp(GlitchColorMesh, 1, kFlashInSpeed);
-    co_await Ramp(GlitchColorMesh, 0, kFlashOutSpeed);
-    GlitchColorMesh->Self().SetActive(false);
+    for (; GlitchColorMesh && GlitchColorMesh->color.a < kFlashFull; co_await FrameEnd())
+        GlitchColorMesh->color.a += kFlashInSpeed * Time::Delta();
+    for (; GlitchColorMesh && GlitchColorMesh->color.a > kFlashClear; co_await FrameEnd())
+        GlitchColorMesh->color.a -= kFlashOutSpeed * Time::Delta();
+    if (GlitchColorMesh) GlitchColorMesh->Self().SetActive(false);
 }
 
 Routine Core::RotateToStartCore() {

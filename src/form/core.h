@@ -58,7 +58,8 @@ private:
     void RaiseShell(bool& cause);
     void DropShell(bool& cause, bool stillHeld);
     Routine ShowBouncingMesh();
-    Routine HideBouncingMesh(float delay);
+    Routine HideBouncingMesh();
+    Routine FadeOutBouncingMesh();
     Routine ShowAndHideBouncingMesh();
 
     void RestoreLives();

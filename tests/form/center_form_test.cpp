@@ -67,6 +67,7 @@ TEST(CenterForm, TheSuperBlastSparesTrickModulesUntilUpgradedAndCountsEitherWay)
         FormArena arena(kOneOfEach);
         arena.Grant(Upgrades::Super_NonStandartDestruction, upgraded);
         Points points;
+        const Tally reports(GameManager::UpdateDestroyedProgressEvent);
         Vureru::SuperHitEvent.Raise(arena.AvatarAt(kAmongThem));
         arena.Wait(0.3f);
         EXPECT_FALSE(arena.Shown("Plain") || arena.Shown("Armoured") || arena.Shown("Wall"));
@@ -74,8 +75,30 @@ TEST(CenterForm, TheSuperBlastSparesTrickModulesUntilUpgradedAndCountsEitherWay)
         EXPECT_EQ(arena.Shown("Spring"), !upgraded);
         EXPECT_EQ(points.sum, upgraded ? 4 : 3);
         EXPECT_EQ(ExpManager::GetRecExp(), upgraded ? 14 : 4);
+        // Each module is a report of its own, even where two fall in one frame.
         EXPECT_EQ(LoadSave::LoadInt(Keys::kModulDestroyedCount), points.sum);
+        EXPECT_EQ(reports.count, points.sum);
     }
+}
+
+// Chains that overlap keep their own accounts, and one that breaks nothing still reports.
+TEST(CenterForm, EachElectricChainReportsOnceAtItsEndWhateverItBroke) {
+    FormArena arena(
+        "A: {base: modules/regular, position: [4, 0]}, B: {base: modules/regular, position: [-4, 0]},"
+        "Spring: {base: modules/spring, position: [0, -4]},"
+        "Rest: {layout: {item: modules/regular, ring: {count: 200, radius: 2}}}");
+    std::vector<int> points;
+    const Connection connection =
+        CenterForm::AddBerserkPointsEvent.Connect([&](int p) { points.push_back(p); });
+    const Tally reports(GameManager::UpdateDestroyedProgressEvent);
+    for (const std::string_view touched : {"A", "B", "Spring"}) {
+        Vureru::ElectricHitEvent.Raise(arena.Avatar(), arena.At(touched));
+        arena.Frames();
+    }
+    arena.Wait(0.5f);
+    EXPECT_EQ(points, (std::vector{1, 1, 0}));
+    EXPECT_EQ(reports.count, 3);
+    EXPECT_EQ(LoadSave::LoadInt(Keys::kModulDestroyedCount), 3);
 }
 
 TEST(CenterForm, InformationShrinksByDistanceAndWearsOff) {
@@ -298,6 +321,73 @@ TEST(CenterForm, ABlastAimedAtRemovedClonesSparesTheirSuccessors) {
     ASSERT_EQ(arena.At("Group").ChildCount(), 4);
     for (const Object* module : arena.At("Group").Children()) EXPECT_TRUE(module->IsActive());
     EXPECT_EQ(arena.At("Group").Child(3)->Layer(), Layers::kRegular);
+}
+
+// Each restart clears the clones on its own, and neither takes more than there are.
+TEST(CenterForm, TwoRestartsCloseTogetherClearTheClonesTwiceAsFast) {
+    FormArena arena(
+        "Group: {children: {Bud: modules/ramifying}}, Last: {base: modules/regular, position: [-4, 0]}");
+    for (int hit = 0; hit < 50; ++hit)
+        Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud"));
+    ASSERT_EQ(arena.At("Group").ChildCount(), 151);
+    arena.Call("Shaker/Form/CenterForm.RestartForm");
+    arena.Call("Shaker/Form/CenterForm.RestartForm");
+    // One alone would take 36 steps: 2 of 30 clones, 14 of 5 and 20 of 1.
+    arena.Frames(24);
+    EXPECT_EQ(arena.At("Group").ChildCount(), 1);
+    arena.Wait(0.5f);
+    EXPECT_TRUE(arena.Shown("Group/Bud") && arena.Shown("Last"));
+}
+
+// A clone's slot is taken by the next clone, which inherits the push that its predecessor had not yet had.
+TEST(CenterForm, AClonesSlotKeepsTheWavePushItsLastCloneWasOwed) {
+    for (const bool reused : {false, true}) {
+        FormArena arena("Group: {children: {Bud: modules/ramifying}}");
+        Object& group = arena.At("Group");
+        const auto ramify = [&] {
+            Vureru::HitRamifyingRegularEvent.Raise(arena.Avatar(), arena.At("Group/Bud"));
+        };
+        const auto wave = [&](Object& clone, float distance) {
+            Vureru::WaweEvent.Raise(arena.AvatarAt(Vec2(clone.Position()) + Vec2(distance, 0)), clone);
+        };
+        ramify();
+        if (reused) {
+            // The wave is still on its way to the first clone when the restart takes the clones away.
+            wave(*group.Child(1), 0.01f);
+            arena.Call("Shaker/Form/CenterForm.RestartForm");
+            arena.Frames(4);
+            ASSERT_EQ(group.ChildCount(), 1);
+            ramify();
+        }
+        Object& clone = *group.Child(1);
+        const Vec3 home = clone.Position();
+        // From the rim of the wave, a push too slight to carry a clone far on its own.
+        wave(clone, arena.Hub().WaweHitRadius - 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            arena.Frames();
+            farthest = std::max(farthest, Distance(clone.Position(), home));
+        }
+        EXPECT_EQ(farthest > 0.3f, reused) << farthest;
+    }
+}
+
+// A pulse gives its whole swell, against the steady pull back, until the gap is a hundredth across three
+// axes.
+TEST(CenterForm, AMotherLasersShockSwellsARegeneratingGroupByAllButAHundredth) {
+    Stage stage("children: {Group: {RegenerateContainer: }}");
+    stage.Frames();
+    LaserMather::LaserHitEvent.Raise(stage["Group"]);
+    // Each frame pulls back a share of the swell, so what the pulse gave is that share of all the swell seen.
+    const float pull = 7 * Stage::kFrame;
+    float seen = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        stage.Frames();
+        seen += stage["Group"].LocalScale().x - 1;
+    }
+    const float given = seen * pull / (1 - pull);
+    EXPECT_LE(Distance(Vec3(given), Vec3(1.2f)), 0.01f);
+    EXPECT_LT(given, 1.2f);
 }
 
 TEST(CenterForm, AnOverfullFormLeavesTheSurplusOutAndSpawnsNothing) {

@@ -20,6 +20,40 @@ TEST(Core, SpendsItsLivesAndGetsThemBackAtALoss) {
     EXPECT_EQ(survived.count, 2);
 }
 
+// It climbs until just short of full, as far as its last step takes it, and fades until just short of clear.
+TEST(Core, AHitFlashTurnsAndEndsAHairShortOfFullAndOfClear) {
+    FormArena arena("", "", "  Core: {Core: {StartHitLeft: 1}}\n");
+    Object& overlay = arena["Core/Overlay"];
+    float& alpha = overlay.Get<MeshRenderer>()->color.a;
+    alpha = 0.005f;  // left faint
+    arena.Get<Core>("Core").Hited();
+    float peak = 0, last = 0;
+    for (int frame = 0; frame < 200 && overlay.IsActive(); ++frame) {
+        last = alpha;
+        peak = std::max(peak, alpha);
+        arena.Frames();
+    }
+    EXPECT_FALSE(overlay.IsActive());
+    EXPECT_NEAR(peak, 1.005f, 1e-4f);
+    EXPECT_NEAR(last, 0.005f, 1e-4f);
+}
+
+// A simple bit shows the shell and fades it at once: it is never left fully shown at a frame's end.
+TEST(Core, ASimpleBitFadesTheShellTheMomentItIsShown) {
+    FormArena arena("");
+    const Object& shell = arena["Core/Shell"];
+    const Color shown = arena.Get<Core>("Core").ShowCBM;
+    Vureru::SimpleBitCore.Raise(arena.Avatar());
+    float most = 0;
+    for (int frame = 0; frame < 200 && (frame == 0 || shell.IsActive()); ++frame) {
+        arena.Frames();
+        most = std::max(most, shell.Get<MeshRenderer>()->color.a);
+    }
+    EXPECT_FALSE(shell.IsActive());
+    EXPECT_GT(most, 0.9f * shown.a);
+    EXPECT_LT(most, shown.a);
+}
+
 TEST(Core, ItsShellAndCageStayUpUntilTheLastCauseHasEnded) {
     FormArena arena("", "", "  Core: {children: {Bars: form/core_cage}}\n");
     const auto after = [&](Event<Vureru&>& event) {

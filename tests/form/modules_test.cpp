@@ -126,6 +126,102 @@ TEST(Modules, AGateMovesTheAvatarToItsExit) {
     EXPECT_NEAR(arena.Position().x, -1.5f, 0.01f);
 }
 
+// What a gate moves leaves its trail to streak across, from where it went in to where it came out.
+TEST(Modules, AGateLeavesTheTrailOfWhatItMoves) {
+    Stage stage(R"(children:
+  Camera: {position: [0, 0, -10], tag: MainCamera, Camera: {}}
+  Mouth: {position: [-1, 0], SphereCollider: {radius: 0.2, trigger: true}, AimsPortalIn: {OutTransform: /Exit}}
+  Exit: {position: [2, 0]}
+  Traveller:
+    position: [-3, 0]
+    Body: {}
+    Trail: {time: 1, width: 0.02}
+    children: {Capsule: {SphereCollider: 0.05}})");
+    stage.Get<Body>("Traveller").SetVelocity({20, 0, 0});
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage["Traveller"].Position().x > 1.9f; }, 1));
+    stage.Frames(2);
+    EXPECT_GT(InkBounds().Size().x / Sprite::kPixelsPerUnit, 4.5f);
+}
+
+// A spring has no steps of its own for being shown again: one hidden mid-flash is shown still lit.
+TEST(Modules, ASpringHiddenMidFlashIsShownAsItWasLeft) {
+    FormArena arena(InTheWay("spring"));
+    const MeshRenderer& flash = *arena.At("It/Flash").Get<MeshRenderer>();
+    arena.Launch();
+    ASSERT_TRUE(arena.WaitUntil([&] { return flash.color.a == 1; }, 2));
+    arena.HideAndShow();
+    arena.Frames();
+    EXPECT_EQ(flash.color.a, 1);
+    EXPECT_TRUE(arena.At("It").Get<Flare>()->IsEnabled());
+}
+
+// Neither has a step for being shown again, so what hiding cuts short stays as it was left.
+TEST(Modules, AFakeOnItsWayBackAndAShakenShieldStayAsHidingLeftThem) {
+    const struct {
+        std::string children;
+        std::function<float(FormArena&)> measure;
+        float heading;  // the way it moves while hiding can cut it short
+    } cases[] = {
+        {InTheWay("fake"), [](FormArena& arena) { return arena.At("It/Sense/Shell").LocalScale().x; }, 1},
+        {"Box: {layer: indestructible, position: [3.75, 0], BoxCollider: [1, 0.3, 1],"
+         "ShakeShield: {transform_: Plate, shakeVector: [0, -0.8]}, children: {Plate: {}}}",
+         [](FormArena& arena) { return arena.At("Box/Plate").LocalPosition().y; }, -1},
+    };
+    for (const auto& [children, measure, heading] : cases) {
+        FormArena arena(children);
+        const float rest = measure(arena);
+        arena.Launch();
+        float before = rest;
+        bool headed = false;
+        const auto heads = [&] {
+            const float now = measure(arena);
+            return headed = headed || (now - std::exchange(before, now)) * heading > 0;
+        };
+        ASSERT_TRUE(arena.WaitUntil(heads, 2)) << children;
+        arena.HideAndShow();
+        const float left = measure(arena);
+        arena.Wait(1);
+        EXPECT_NE(left, rest) << children;
+        EXPECT_EQ(measure(arena), left) << children;
+    }
+}
+
+TEST(Modules, ACrazyAvatarStillCountsWhenTheFormIsShownAgain) {
+    FormArena arena(InTheWay("transparent"));
+    arena.Launch();
+    Vureru::EnabledCrazyGlitchEvent.Raise(arena.Avatar());
+    ASSERT_TRUE(arena.Shown("It/Glass"));
+    arena.HideAndShow();
+    ASSERT_TRUE(arena.Shown("It/Veil"));
+    // The avatar flies through while still counted as crazy, which leaves the module as it is.
+    EXPECT_FALSE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1.5f));
+    arena.Lose();
+    arena.BringBackPad();
+    arena.Launch();
+    EXPECT_TRUE(arena.WaitUntil([&] { return arena.Shown("It/Glass"); }, 1.5f));
+}
+
+// The container tells its animation that the avatar has gone in the frame's own step, so the animation shuts
+// the cell in that very frame.
+TEST(Modules, ACellIsShutInTheFrameTheAvatarIsFoundGone) {
+    Stage stage(R"(children:
+  Cell:
+    SphereCollider: {radius: 0.5, trigger: true}
+    CellModuleContainer: .
+    Animator:
+      parameters: {Active: true}
+      states:
+        Open: {when: {not Active: Held}}
+        Held: {when: {Active: Shut}}
+        Shut: {Wall.active: true}
+    children: {Wall: {active: false}}
+  Ball: {position: [-1, 0], Body: {velocity: [6, 0, 0]}, SphereCollider: 0.05})");
+    const Animator& animator = stage.Get<Animator>("Cell");
+    ASSERT_TRUE(stage.WaitUntil([&] { return !animator.GetBool("Active"); }, 1));
+    ASSERT_TRUE(stage.WaitUntil([&] { return animator.GetBool("Active"); }, 1));
+    EXPECT_TRUE(stage["Cell/Wall"].IsActive());
+}
+
 TEST(Modules, ABombIsCreditedWithWhatItBreaks) {
     FormArena arena(InTheWay("bomb") +
                     "A: {base: modules/regular, position: [3.75, 1.5]},"
@@ -362,6 +458,22 @@ TEST(Groups, AScrubbedOneFollowsSwipesAndRewinds) {
     EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 90, 8);
     arena.Lose();
     arena.Wait(0.5f);
+    EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
+}
+
+TEST(Groups, AScrubbedOneRewindsOnceForEachLoss) {
+    FormArena arena("Clock: form/scrubbed", "Rotator2DForm: remove");
+    arena.Launch();
+    arena.Wait(0.1f);
+    arena.hand.Swipe({100, 900}, {100, 900 + Screen::Size().x / 4}, 0.3f);
+    ASSERT_NEAR(arena.At("Clock").LocalEuler().z, 90, 8);
+    for (const State state : {State::Lose, State::Lounch, State::Lose}) {
+        arena.Hub().GameState = state;
+        arena.Frames(2);
+    }
+    // A quarter turn is a quarter of a second of rewinding, and two rewinds take what is left at twice the
+    // pace.
+    arena.Wait(0.1f);
     EXPECT_NEAR(arena.At("Clock").LocalEuler().z, 0, 0.01f);
 }
 

@@ -69,13 +69,7 @@ void SuperInCenter::OnEnable() {
 
 void SuperInCenter::OnDisable() {
     if (bSlowed) DeactivePause();
-    if (bReports) broken.Report();
-}
-
-void SuperInCenter::HideUnreported() {
-    bReports = false;
-    Self().SetActive(false);
-    bReports = true;
+    broken.Report();
 }
 
 void SuperInCenter::StartMoweAllPseudoGlitch() {

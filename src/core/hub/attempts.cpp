@@ -58,11 +58,11 @@ void GameManager::EndAttempt() {
     lastDuration = static_cast<int>(playSeconds);
 }
 
-void GameManager::IncrementDataDestroyed(int modules, int reports) {
-    DataDestroyed += modules;
+void GameManager::IncrementDataDestroyed(int Add) {
+    DataDestroyed += Add;
     UpdateDestroyedProgressEvent.Raise(Share(DataDestroyed, GetCurChalange().MinDestroyed));
-    ReportAchievement::ReportScore(LoadSave::AddInt(Keys::kModulDestroyedCount, reports));
-    ReportMilestone(Keys::kModulDestroyedCount, reports);
+    ReportAchievement::ReportScore(LoadSave::AddInt(Keys::kModulDestroyedCount));
+    ReportMilestone(Keys::kModulDestroyedCount);
 }
 
 void GameManager::OnDied() {

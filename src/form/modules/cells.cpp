@@ -26,8 +26,9 @@ private:
     void OnTriggerEnter(Collider&) override { cellExplode->Off(); }
 };
 
-// Keeps a cell from closing on the avatar.
-class CellModuleContainer final : public PresenceTrigger<AnimatorDriver> {
+// Keeps a cell from closing on the avatar. It looks for the avatar's going in the frame's own step, not the
+// late one, so that its animation hears of it in the same frame.
+class CellModuleContainer final : public AnimatorDriver {
 public:
     static void Describe(Schema<CellModuleContainer>& s) { s.Inherit<AnimatorDriver>(); }
 
@@ -35,8 +36,16 @@ private:
     static constexpr std::string_view kActive = "Active";
 
     void Validate() override { NeedParameters({kActive}); }
-    void OnOccupied() override { animator->SetBool(kActive, false); }
-    void OnVacated() override { animator->SetBool(kActive, true); }
+    void OnStep() override { presence.Step(); }
+    void OnTriggerStay(Collider&) override { presence.Stay(); }
+    void OnTriggerEnter(Collider&) override {
+        if (presence.Enter()) animator->SetBool(kActive, false);
+    }
+    void OnFrame() override {
+        if (presence.JustLeft()) animator->SetBool(kActive, true);
+    }
+
+    TriggerPresence presence;
 };
 
 // Leaves a cell in the world wherever it is touched.
@@ -213,9 +222,6 @@ private:
     static constexpr float kSpeed = 7;
     static constexpr float kFarEnough = 0.2f;
 
-    void OnEnable() override {
-        if (IEnumeratorShake.IsHeld()) transform_->SetLocalPosition(startVector);
-    }
     void OnContact(const Contact&) override { Restart(IEnumeratorShake, Shake()); }
 
     Routine Shake() {

@@ -114,7 +114,8 @@ private:
 
     void OnEnable() override {
         Listen(InputManager::InputContinuesEvent, &SetTimeAnimation::Scrub);
-        Listen(GameManager::LoseEvent, [this] { Restart(IERewind, Rewind()); });
+        // Each loss rewinds on its own, so two close together rewind twice as fast.
+        Listen(GameManager::LoseEvent, [this] { Start(Rewind()); });
         // Hiding has made the animator forget its place.
         if (t > 0) animator->Seek(t);
     }
@@ -142,7 +143,6 @@ private:
     }
 
     float t = 0;
-    RoutineHandle IERewind;
 };
 
 const Registered<GravityModuleScript, GravityChanger, GravityGlow, GravitySwitchCircle, SetTimeAnimation>

@@ -14,9 +14,6 @@ public:
     static void Describe(Schema<FakeModule>& s) { s.Inherit<Phantom>(); }
 
 private:
-    void OnEnable() override {
-        if (IEnumeratorReturnScale.IsHeld()) OnVacated();
-    }
     void OnOccupied() override { Stop(IEnumeratorReturnScale); }
     void OnVacated() override { Restart(IEnumeratorReturnScale, SettleScale(Module, kOne, Speed)); }
 
@@ -40,7 +37,10 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(GameManager::LoseEvent, &TransparentModule::Reset);
+        Listen(GameManager::LoseEvent, [this] {
+            Reset();
+            CrazyGlithes.clear();
+        });
         Listen(GameManager::WinEvent, [this] {
             gameStateWin = true;
             SetOpaque(false);
@@ -79,7 +79,6 @@ private:
 
     void Reset() {
         presence = {};
-        CrazyGlithes.clear();
         SetOpaque(true);
     }
 

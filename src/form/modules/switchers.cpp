@@ -145,7 +145,7 @@ void SwitcherModuleScript::Describe(Schema<SwitcherModuleScript>& s) {
 }
 
 void SwitcherModuleScript::OnEnable() {
-    FlashingModule::OnEnable();
+    Unlight();
     CanPlaySound = true;
     Listen(GameManager::LoseEvent, &SwitcherModuleScript::Rewind);
     Listen(SwitchedByEvent, [this](SwitcherModuleScript& sender) {

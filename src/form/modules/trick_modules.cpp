@@ -122,7 +122,6 @@ void AimsPortalIn::OnTriggerEnter(Collider& other) {
     Object* traveller = other.Self().Parent();
     if (!traveller) return Log("{} has no parent for {} to move", other.Self().Path(), Self().Path());
     traveller->SetPosition(Flat(OutTransform->Position(), traveller->Position().z));
-    for (Trail* trail : traveller->GetAllInChildren<Trail>()) trail->Clear();
 }
 
 void ChangeModuleMesh::Describe(Schema<ChangeModuleMesh>& s) {
@@ -217,7 +216,7 @@ void FlashingModule::Describe(Schema<FlashingModule>& s) {
     s.Field("LensFlare", &FlashingModule::LensFlare).Required();
 }
 
-void FlashingModule::OnEnable() {
+void FlashingModule::Unlight() {
     FadeMesh->color.a = 0;
     LensFlare->SetEnabled(false);
 }

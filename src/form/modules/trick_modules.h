@@ -122,7 +122,8 @@ public:
 
 protected:
     void OnCreate() override { StartLensFlareColor = LensFlare->color; }
-    void OnEnable() override;
+    // The overlay clear and the glow off.
+    void Unlight();
     void Flash() { Restart(IEnumeratorFade, Fade()); }
     Routine Fade();
 

@@ -92,11 +92,11 @@ private:
         Listen(BF_Glitch::ShowSuperInCenterEvent, show);
     }
 
-    // Runs the strike's enable and disable steps once at scene start.
+    // Runs the strike's enable and disable steps once at scene start, and so its report of nothing broken.
     Routine WarmUp() {
         SuperInCenter->Self().SetActive(true);
         co_await FrameEnd();
-        SuperInCenter->HideUnreported();
+        SuperInCenter->Self().SetActive(false);
     }
 };
 
