@@ -137,6 +137,31 @@ TEST(ZoomPanel, AlwaysEndsWhatItStarted) {
     EXPECT_EQ(stage.Part<Animator>("Zoom/Shadow").GetInt("AnimNum"), 0);
 }
 
+// A wide screen rests the camera wider, so the frame must judge a zoom against the view's new rest size.
+TEST(ZoomPanel, JudgesAZoomAgainstTheViewOfTheWindowsNewShape) {
+    struct Case {
+        Resolution from, to;
+        float share;  // of the new rest size
+        bool framed;
+    };
+    for (const Case& c :
+         {Case{{2520, 1080}, {1080, 1920}, 1, false}, {{1080, 1920}, {2520, 1080}, 0.85f, true}}) {
+        SCOPED_TRACE(format("{}x{} to {}x{}", c.from.width, c.from.height, c.to.width, c.to.height));
+        Screen::SetLogicalSize(c.from.width, c.from.height);
+        LevelStage stage;
+        stage.OpenLevel();
+        Screen::SetLogicalSize(c.to.width, c.to.height);
+        stage.Wait(0.5f);
+        stage.Call("Camera/MainCamera.enabled = false");
+        Camera::Main()->size *= c.share;
+        const Tally starts(ZoomPanelEvents::StartZoom);
+        stage.Wait(0.5f);
+        EXPECT_EQ(stage.Shown("Zoom/Frame"), c.framed);
+        EXPECT_EQ(starts.count, c.framed ? 1 : 0);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {
     struct Case {
         const char *scene, *language, *emblem, *label;
