@@ -48,6 +48,24 @@ TEST(Abilities, AreLockedByProgressAndByTheStory) {
     }
 }
 
+// On a wide screen the wheel leans into the corner, and only each ability's icon and charge turn back
+// upright.
+TEST(Abilities, AWideScreenTurnsTheWheelAndKeepsItsIconsUpright) {
+    Screen::SetLogicalSize(1920, 1080);
+    LevelStage stage;
+    stage.OpenLevel();
+    const auto turn = [&](const std::string& path) {
+        return Angle(stage.Part<Widget>("AbilityMenu/Wheel/" + path).Self().Rotation(), kNoRotation);
+    };
+    for (const char* name : {"Electric", "Clone", "Information", "Fire", "Crazy", "Super"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(turn(format("{}/Face/Icon", name)), 0, 0.01f);
+        EXPECT_NEAR(turn(format("{}/Face/Fill", name)), 0, 0.01f);
+        EXPECT_NEAR(turn(format("{}/Name", name)), 45, 0.01f);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 class AbilityMenu : public ::testing::Test {
 protected:
     void Begin(int progress, std::initializer_list<Upgrades> upgrades, const std::string& more = "") {
