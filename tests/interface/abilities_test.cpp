@@ -117,6 +117,28 @@ TEST_F(AbilityMenu, TheLastAbilityKeyRespectsLocksAndCooldowns) {
     EXPECT_EQ(electric.count, 1);
 }
 
+// The open button's glow brightens with its icon's swell, in proportion, and so beyond its colour's own alpha
+// while the icon swells past its size.
+TEST_F(AbilityMenu, TheOpenButtonGlowsInStepWithItsIconsSwell) {
+    constexpr float kElectricGlow = 0.8f;  // as the interface's data gives it
+    constexpr float kSwollen = 1.25f;
+    Begin(14, {Upgrades::Electro_AvilableOnStart}, "set: {Hub/GameManager.ElectricBonuseCooldown: 0.2}");
+    const Tally ready(InterfaceCanvas::RedyElectricBonuseEvent);
+    LoadSave::SaveInt("LastUsedBonuse", 0);
+    stage.hand.Press(Key::E);
+    ASSERT_TRUE(stage.WaitUntil([&] { return ready.count == 1; }));
+    const Object& icon = stage["Interface/OpenAbilities/Icon"];
+    const Image& glow = stage.Part<Image>("OpenAbilities/Glow");
+    float brightest = 0;
+    for (int frame = 0; frame < 120 && icon.LocalScale().x > 1.01f; ++frame) {
+        stage.Frames();
+        const float swell = (icon.LocalScale().x - 1) / (kSwollen - 1);
+        EXPECT_NEAR(glow.color.a, kElectricGlow * swell, 1e-4f) << "frame " << frame;
+        brightest = std::max(brightest, glow.color.a);
+    }
+    EXPECT_GT(brightest, kElectricGlow);
+}
+
 TEST_F(AbilityMenu, CloneWaitsForItsChargeAndForTheLastClone) {
     Begin(34, {Upgrades::Clone_AvilableOnStart}, "set: {Hub/GameManager.CloneGlitchBonuseCooldown: 0.2}");
     stage.OpenMenu();
