@@ -37,6 +37,10 @@ protected:
 TEST(PlayerLevel, NeedsAFifthMoreEachTime) {
     for (const auto& [level, needed] : {std::pair{0, 700}, {1, 840}, {2, 1008}, {3, 1209}, {10, 4334}})
         EXPECT_EQ(FinalPanel::GetExp(level), needed);
+    // Up to the highest level that a player can reach.
+    for (int level = 1; level <= 81; ++level)
+        EXPECT_NEAR(static_cast<double>(FinalPanel::GetExp(level)) / FinalPanel::GetExp(level - 1), 1.2, 1e-3)
+            << level;
 }
 
 TEST_F(Result, BanksExperienceAndKeysThenLeavesOnce) {
@@ -70,6 +74,18 @@ TEST_F(Result, KeysAlreadyHeldEarnNothing) {
     EXPECT_EQ(ExpManager::GetCurExp(), 0);
     EXPECT_THAT(Events("Get_Key"), SizeIs(0));
     EXPECT_TRUE(stage.Part<Animator>("Result/Page/Power/Key").GetBool("Unloced"));
+}
+
+// The level's number is written clear at the start and takes the title's alpha only when the count or the
+// title's fade writes it; the bar shows the stored experience against the level's need as it is.
+TEST_F(Result, WithNothingToCountThePanelKeepsItsStart) {
+    HoldAllKeysOf({1});
+    ExpManager::SetCurEXP(800);
+    Play(0);
+    AwaitButtons();
+    EXPECT_EQ(stage.TextOf("Result/Page/Experience/Title"), "Level <color=#FDC53300>1</color>");
+    EXPECT_NEAR(stage["Interface/Result/Page/Experience/Fill"].LocalScale().x, 800.0f / 700, 1e-4f);
+    EXPECT_EQ(stage.TextOf("Result/Page/Experience/Value"), "+0 EXP");
 }
 
 TEST_F(Result, TheKeysHeldAreThoseOfThePanelsStart) {
@@ -207,18 +223,21 @@ TEST_F(Result, AKeyWonOutsideTheChaptersStillCompletesTheCollections) {
     EXPECT_EQ(stage.TextOf("Result/Page/Files/Value"), "");
 }
 
-TEST_F(Result, DoublesOnceAndOnlyAfterBanking) {
+// Beside a count under way, a doubling would share its figures, and a level-up would write over its grant.
+TEST_F(Result, DoublesOnlyOnceTheCountIsBankedAndOneAtATime) {
     Play(100);
     stage.Wait(2);
     auto& panel = stage.Part<FinalPanel>("Result");
     panel.DoubleExp();
     AwaitButtons();
     EXPECT_EQ(ExpManager::GetCurExp(), 100 + kTwoKeysExp);
-    for (int i = 0; i < 2; ++i) {
-        panel.DoubleExp();
-        stage.Wait(4);
-    }
+    panel.DoubleExp();
+    panel.DoubleExp();
+    stage.Wait(5);
     EXPECT_EQ(ExpManager::GetCurExp(), 2 * (100 + kTwoKeysExp));
+    panel.DoubleExp();
+    stage.Wait(5);
+    EXPECT_EQ(ExpManager::GetCurExp(), 3 * (100 + kTwoKeysExp));
 }
 
 TEST_F(Result, ATutorialHasItsOwnWayOn) {
