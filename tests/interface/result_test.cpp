@@ -151,6 +151,42 @@ TEST_F(Result, OffersEveryUpgradeInTurnWithItsTexts) {
     EXPECT_FALSE(UpgradeManager::GetUpgradeFlag(Upgrades::Null));
 }
 
+// A card's home is wherever it stands off the middle as an offer comes in; a lone offer makes the middle the
+// left card's home, and no offer moves nothing.
+TEST_F(Result, TheUpgradeCardsKeepTheHomeTheyStandAt) {
+    LoadSave::SaveInt(Keys::kUnlokcedLevel, 180);
+    stage.OpenLevel();
+    stage["Interface/Result"].SetActive(true);
+    stage.Wait(1.5f);
+    auto& left = stage.Part<Widget>("Result/Upgrade/Page/LeftCard");
+    auto& right = stage.Part<Widget>("Result/Upgrade/Page/RightCard");
+    const auto offer = [&] {
+        stage.Call("Interface/Result/Page/Experience/ActivateUpgradePopup.ShowUpgradePopup");
+        stage.Wait(0.4f);
+    };
+    const auto confirm = [&] {
+        stage.Tap("Upgrade/Page/Confirm");
+        stage.Wait(0.3f);
+    };
+    offer();
+    confirm();
+    left.SetAt({-300, -50});
+    right.SetAt({300, -50});
+    offer();
+    EXPECT_EQ(left.At(), Vec2(-300, -50));
+    EXPECT_EQ(right.At(), Vec2(300, -50));
+    confirm();
+
+    for (int bit = 0; bit < static_cast<int>(Upgrades::SuperHit); ++bit)
+        UpgradeManager::SetUpgradesVector(static_cast<Upgrades>(bit), bit != 3);
+    offer();
+    EXPECT_EQ(left.At().x, 0);
+    confirm();
+    offer();
+    EXPECT_FALSE(stage.Shown("Result/Upgrade/Page/LeftCard"));
+    EXPECT_EQ(left.At().x, 0);
+}
+
 TEST_F(Result, EveryConfirmOfAnUpgradeIsReportedAndTheTitleKeepsItsColour) {
     stage.OpenLevel();
     stage["Interface/Result"].SetActive(true);
