@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/exp_manager.h"
 #include "core/scene_name.h"
 #include "interface/level_stage.h"
@@ -213,6 +214,24 @@ TEST_F(Result, OpensTheGuardiansFileOnTheVeryWinThatCompletesIt) {
     EXPECT_FALSE(stage.Shown("Result/GuardianFile"));
     stage.Tap("OpenFile");
     EXPECT_TRUE(stage.Shown("Result/GuardianFile"));
+}
+
+// Its texts are written as it first opens and as the language changes while it is open, not as it opens
+// again.
+TEST_F(Result, TheGuardiansFileFollowsALanguageChosenWhileItIsOpen) {
+    HoldAllKeysOf({2, 3, 4, 5});
+    LoadSave::SaveInt("LVL_6_Discoverie", 1);
+    Play(0);
+    stage.Await("Result/GuardianFile");
+    stage.Tap("CloseFile");
+    AwaitButtons();
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    stage.Tap("OpenFile");
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.TextOf("Result/GuardianFile/Page/Name"), "The Oracle");
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    EXPECT_EQ(stage.TextOf("Result/GuardianFile/Page/Name"), "Оракул");
+    LocalizeTextAsset::LanguageChoosed("English");
 }
 
 TEST_F(Result, TheLastKeyOfAChapterEarnsItsAchievement) {
