@@ -190,6 +190,24 @@ TEST(Map, AStillTouchSettlesOnTheNearestSlot) {
     }
 }
 
+// The arrow lifts away as a touch begins and settles back as the strip rests, even after a tap too quick for
+// it to have gone.
+TEST(Map, TheArrowComesBackWholeAfterEveryTouch) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    const auto& arrow = stage.Get<Image>("Map/Arrow");
+    const Vec2 rest = stage.Get<Widget>("Map/Arrow").At();
+    for (const float held : {0.1f, 1.0f}) {
+        SCOPED_TRACE(held);
+        stage.hand.Down(At(0.5f, 0.8f));
+        stage.Wait(held);
+        stage.hand.Up();
+        stage.Wait(3);
+        EXPECT_GT(arrow.color.a, 0.99f);
+        EXPECT_NEAR(stage.Get<Widget>("Map/Arrow").At().y, rest.y, 0.2f);
+    }
+}
+
 TEST(Map, ShowsKeysAndOpensTheGuardiansFileOnceThereAreEnough) {
     MapStage stage;
     for (int key = 0; key < 14; ++key) SaveLoadStats::AddKey(1);
