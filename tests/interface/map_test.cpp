@@ -208,6 +208,13 @@ TEST(Map, TheArrowComesBackWholeAfterEveryTouch) {
     }
 }
 
+// Opened with a chapter's stretch right in the middle, its guardian is lit from the start.
+TEST(Map, AGuardianInTheMiddleIsLitFromTheStart) {
+    MapStage stage;
+    stage.OpenMap(186, 21);
+    EXPECT_EQ(stage.Get<Sprite>("Figures/oracle/Face").color, kWhite);
+}
+
 TEST(Map, ShowsKeysAndOpensTheGuardiansFileOnceThereAreEnough) {
     MapStage stage;
     for (int key = 0; key < 14; ++key) SaveLoadStats::AddKey(1);
