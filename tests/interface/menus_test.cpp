@@ -209,6 +209,27 @@ TEST(Title, LeadsANewPlayerToTheStoryAndAReturningOneToTheirChapter) {
     }
 }
 
+// The close darkens from the press itself, and leaves a tenth of a second after the dark is whole.
+TEST(Title, ClosesFromThePressAndLeavesATenthOfASecondAfterTheDark) {
+    Stage stage;
+    stage.Load("2_Title");
+    stage.Wait(1);
+    const Tally requests(Scenes::RequestedEvent);
+    const Image& black = stage.Get<Image>("Transition/Black");
+    stage.Call("Title/StartSceneCloseButton.NextLevel");
+    EXPECT_GT(black.color.a, 0);
+    for (int frame = 0; black.color.a < 1; ++frame) {
+        ASSERT_LT(frame, 600);
+        stage.Frames();
+    }
+    int held = 0;
+    for (; requests.count == 0; ++held) {
+        ASSERT_LT(held, 60);
+        stage.Frames();
+    }
+    EXPECT_NEAR(static_cast<float>(held) * Stage::kFrame, 0.1f, Stage::kFrame / 2);
+}
+
 TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
     struct Case {
         int unlocked, last;
