@@ -184,6 +184,14 @@ TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
     EXPECT_EQ(Screen::AntiAliasing(), 0);
     TapThrough(stage, {"More", "More"});
     EXPECT_EQ(Screen::AntiAliasing(), 4);
+    // Halving two samples leaves one, which doubles again; halving one leaves none.
+    const Text& samples = *Object::FindByName("Smoothing")->Find("Value")->Get<Text>();
+    for (const auto& [button, count] :
+         {std::pair{"Fewer", 2}, {"Fewer", 1}, {"More", 2}, {"Fewer", 1}, {"Fewer", 0}}) {
+        TapThrough(stage, {button});
+        EXPECT_EQ(Screen::AntiAliasing(), count);
+        EXPECT_EQ(samples.text, format("AA:{}", count));
+    }
 }
 
 TEST(Settings, TheFinenessSliderStartsWhereTheSceneSetsIt) {
