@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/exp_manager.h"
 #include "core/progress/save_load_stats.h"
 #include "interface/level_stage.h"
@@ -137,6 +138,24 @@ TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     }
     EXPECT_EQ(Mixer::Level(), 0);
     EXPECT_TRUE(Reminders::Get().Pending());
+}
+
+// A switch writes its label as it starts, after each press and at each change of language while it is shown;
+// a flag changed behind the closed page shows at the next of those.
+TEST(Settings, ASwitchWritesItsLabelAtItsStartItsPressesAndEachLanguage) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings"});
+    const Text& label = stage.Get<Text>("Menu/Settings/Page/Vibration/State");
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
+    PressEscape(stage);
+    UpgradeManager::SetAdditionalUpgradesVector(Setting::VibrationOff, true);
+    TapThrough(stage, {"OpenSettings"});
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
+    LocalizeTextAsset::LanguageChoosed("English");
+    EXPECT_THAT(label.text, testing::HasSubstr("Off"));
+    TapThrough(stage, {"Vibration"});
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
 }
 
 // The title's sound button and the settings' switch both show the speaker as the sound is.
