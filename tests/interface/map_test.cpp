@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/load_save.h"
 #include "core/progress/save_load_stats.h"
 #include "engine/graphics/compositor.h"
@@ -151,6 +152,16 @@ TEST(Map, StopsAtTheTipAndAtTheLastSlot) {
     stage.Get<Strip>("Track/Strip").LVLss.resize(2);
     stage.Step(-1);
     EXPECT_EQ(stage.TextOf("Version"), "V . 0 . 1") << "a table that is too short gives its last slot";
+}
+
+// Its own few texts are read as the map opens, in the language of that moment.
+TEST(Map, KeepsTheLanguageItOpenedInForItsOwnTexts) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    stage.Fling(-1);
+    EXPECT_THAT(stage.TextOf("Version"), testing::StartsWith("Drag"));
+    LocalizeTextAsset::LanguageChoosed("English");
 }
 
 TEST(Map, ACreditsSlotIsLabelledByItsVersionAndShowsItsKeys) {
