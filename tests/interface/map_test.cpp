@@ -82,23 +82,14 @@ TEST(Map, MakesAheadOnlyTheGuardiansThatCanComeIntoViewNext) {
     }
 }
 
-// A chapter's menu stands before its chapter, but the map opened from it is about that chapter.
-TEST(Map, OpensFromAChaptersMenuWhereThePlayerIsInThatChapter) {
+// A chapter's menu has no point of its own, so the map opened from it stands at the point before it.
+TEST(Map, OpensFromAChaptersMenuAtThePointBeforeIt) {
     constexpr int kJokersMenu = 116;
-    const std::pair<int, int> cases[] = {
-        {117, 117},              // just gone inside
-        {124, 124}, {125, 124},  // a thought has no point
-        {137, 136},              // done with the chapter
-        {186, 117},              // long past it
-    };
-    for (const auto& [unlocked, plays] : cases) {
-        SCOPED_TRACE(unlocked);
-        MapStage stage;
-        stage.OpenMap(unlocked, kJokersMenu);
-        EXPECT_TRUE(stage.Shown("Map/Captions/Joker/Name"));
-        stage.Tap("Play");
-        EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(plays));
-    }
+    MapStage stage;
+    stage.OpenMap(186, kJokersMenu);
+    EXPECT_TRUE(stage.Shown("Map/Captions/Cage/Name"));
+    stage.Tap("Play");
+    EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(kJokersMenu - 1));
 }
 
 TEST(Map, LockedPointsCannotBeEntered) {
