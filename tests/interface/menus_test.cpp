@@ -257,6 +257,8 @@ TEST(Title, ClosesFromThePressAndLeavesATenthOfASecondAfterTheDark) {
     EXPECT_NEAR(static_cast<float>(held) * Stage::kFrame, 0.1f, Stage::kFrame / 2);
 }
 
+// Late in the game Continue goes back to the last scene played, but never to this menu or to the scene that
+// leads straight into it: after a chapter's last scene, that would replay it over and over.
 TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
     struct Case {
         int unlocked, last;
