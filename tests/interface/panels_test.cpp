@@ -82,6 +82,23 @@ TEST(CoreLock, IsExplainedOnceAndAfterwardsFlashedOverTheCore) {
     EXPECT_LT(Distance(stage.CentreOf("CoreLock/Lock"), Screen::Size() / 2.0f), 1);
 }
 
+// The lock is placed over the core in each frame's own step, before the animations of that frame move it.
+TEST(CoreLock, StandsWhereTheCoreStoodAsTheFramesStepBegan) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, "set: {Core: {Animator: {states: {Pulse: {position.x: {0: 0, 2: 4}}}}}}");
+    Vureru::StartBouncingInTriggerEvent.Raise(stage.Avatar());
+    const Object& core = stage["Core"];
+    const auto onCanvas = [](Vec3 position) {
+        return Vec2(Camera::Main()->WorldToScreen(position)) / Canvas::Scale();
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        const Vec3 before = core.Position();
+        stage.Frames();
+        ASSERT_GT(Distance(core.Position(), before), 0.01f) << "the core moves";
+        EXPECT_LT(Distance(stage.Part<Widget>("CoreLock/Lock").At(), onCanvas(before)), 0.01f) << frame;
+    }
+}
+
 TEST(Challenges, FollowTheAttemptAndSayWhatTheyAskFor) {
     LevelStage stage;
     LoadSave::SaveInt("LVL_1_Discoverie", 1);  // speed alone
