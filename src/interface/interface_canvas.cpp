@@ -149,9 +149,18 @@ void InterfaceCanvas::KeepUpright() {
     keepShown(LeftLinrBonusePanel);
     keepShown(RightLinrBonusePanel);
     keepTurn(LineAncorCloseBonusePanelButton);
-    Object& menu = BonusesPanelPanel->Self();
-    keepTurn(menu);
-    for (Button* button : menu.GetAllInChildren<Button>(true)) keepTurn(button->Self());
+    keepTurn(BonusesPanelPanel->Self());
+    for (Object* face : WheelFaces()) keepTurn(face);
+}
+
+// The icons and charge circles of the menu's abilities.
+std::vector<Object*> InterfaceCanvas::WheelFaces() const {
+    std::vector<Object*> faces;
+    for (const AbilityButton* button : BonusesPanelPanel->Self().GetAllInChildren<AbilityButton>(true)) {
+        for (Image* part : {button->Icon.Get(), button->Circle.Get()})
+            if (part) faces.push_back(&part->Self());
+    }
+    return faces;
 }
 
 void InterfaceCanvas::LayOutForLandscape() {
@@ -167,11 +176,9 @@ void InterfaceCanvas::LayOutForLandscape() {
     if (LineAncorCloseBonusePanelButton)
         LineAncorCloseBonusePanelButton->SetLocalRotation(AboutZ(kWideCloseLineTurn));
 
-    // The menu leans into the corner while its buttons stay upright.
-    Object& menu = BonusesPanelPanel->Self();
-    menu.SetLocalRotation(AboutZ(kWideMenuTurn));
-    for (Button* button : menu.GetAllInChildren<Button>(true))
-        button->Self().SetLocalRotation(AboutZ(-kWideMenuTurn));
+    // The menu leans into the corner while its abilities' icons and circles stay upright.
+    BonusesPanelPanel->Self().SetLocalRotation(AboutZ(kWideMenuTurn));
+    for (Object* face : WheelFaces()) face->SetLocalRotation(AboutZ(-kWideMenuTurn));
 }
 
 void InterfaceCanvas::OnLounch() {

@@ -106,6 +106,7 @@ private:
     // The landscape layout while the screen is at least 4:3, and the upright one, as the data has it, below.
     void FitToScreen();
     void KeepUpright();
+    std::vector<Object*> WheelFaces() const;
     void LayOutForLandscape();
     void OnLounch();
     void OnRun();

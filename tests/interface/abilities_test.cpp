@@ -48,6 +48,24 @@ TEST(Abilities, AreLockedByProgressAndByTheStory) {
     }
 }
 
+// On a wide screen the wheel leans into the corner, and only each ability's icon and charge turn back
+// upright.
+TEST(Abilities, AWideScreenTurnsTheWheelAndKeepsItsIconsUpright) {
+    Screen::SetLogicalSize(1920, 1080);
+    LevelStage stage;
+    stage.OpenLevel();
+    const auto turn = [&](const std::string& path) {
+        return Angle(stage.Part<Widget>("AbilityMenu/Wheel/" + path).Self().Rotation(), kNoRotation);
+    };
+    for (const char* name : {"Electric", "Clone", "Information", "Fire", "Crazy", "Super"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(turn(format("{}/Face/Icon", name)), 0, 0.01f);
+        EXPECT_NEAR(turn(format("{}/Face/Fill", name)), 0, 0.01f);
+        EXPECT_NEAR(turn(format("{}/Name", name)), 45, 0.01f);
+    }
+    Screen::SetLogicalSize(1080, 1920);
+}
+
 class AbilityMenu : public ::testing::Test {
 protected:
     void Begin(int progress, std::initializer_list<Upgrades> upgrades, const std::string& more = "") {
@@ -97,6 +115,28 @@ TEST_F(AbilityMenu, TheLastAbilityKeyRespectsLocksAndCooldowns) {
     }
     EXPECT_EQ(fire.count, 0);
     EXPECT_EQ(electric.count, 1);
+}
+
+// The open button's glow brightens with its icon's swell, in proportion, and so beyond its colour's own alpha
+// while the icon swells past its size.
+TEST_F(AbilityMenu, TheOpenButtonGlowsInStepWithItsIconsSwell) {
+    constexpr float kElectricGlow = 0.8f;  // as the interface's data gives it
+    constexpr float kSwollen = 1.25f;
+    Begin(14, {Upgrades::Electro_AvilableOnStart}, "set: {Hub/GameManager.ElectricBonuseCooldown: 0.2}");
+    const Tally ready(InterfaceCanvas::RedyElectricBonuseEvent);
+    LoadSave::SaveInt("LastUsedBonuse", 0);
+    stage.hand.Press(Key::E);
+    ASSERT_TRUE(stage.WaitUntil([&] { return ready.count == 1; }));
+    const Object& icon = stage["Interface/OpenAbilities/Icon"];
+    const Image& glow = stage.Part<Image>("OpenAbilities/Glow");
+    float brightest = 0;
+    for (int frame = 0; frame < 120 && icon.LocalScale().x > 1.01f; ++frame) {
+        stage.Frames();
+        const float swell = (icon.LocalScale().x - 1) / (kSwollen - 1);
+        EXPECT_NEAR(glow.color.a, kElectricGlow * swell, 1e-4f) << "frame " << frame;
+        brightest = std::max(brightest, glow.color.a);
+    }
+    EXPECT_GT(brightest, kElectricGlow);
 }
 
 TEST_F(AbilityMenu, CloneWaitsForItsChargeAndForTheLastClone) {

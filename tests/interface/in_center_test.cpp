@@ -70,6 +70,39 @@ TEST(InCenterButton, AnswersEachWayOfPressingIt) {
     }
 }
 
+// The setting is asked once as the strike arms, for all three of its pulses, and again before each pulse of
+// the hold.
+TEST(InCenterButton, AnArmedStrikeAsksForVibrationAsItArmsAndBeforeEachHoldingPulse) {
+    using Vibration = UpgradeManager::AdditionalUpgrades;
+    struct Case {
+        bool offAtArming;
+        std::vector<Impact> felt;
+    };
+    for (const Case& c :
+         {Case{false, {Impact::Medium, Impact::Medium, Impact::Medium}}, {true, {Impact::Light}}}) {
+        SCOPED_TRACE(c.offAtArming ? "switched on while held" : "switched off while arming");
+        LevelStage stage;
+        stage.Grant(Upgrades::SuperHit);
+        UpgradeManager::SetAdditionalUpgradesVector(Vibration::VibrationOff, c.offAtArming);
+        stage.OpenLevel(kOracleLevel, kToughCore);
+        stage.Launch();
+        CenterForm::AddBerserkPointsEvent.Raise(100);
+        auto& felt = Haptics::Get().recorded;
+        felt.clear();
+        stage.hand.Down(stage.CentreOf(kButton));
+        // In the level's time, which the load slows.
+        const float down = Time::Now();
+        const auto waitUntil = [&](float seconds) {
+            ASSERT_TRUE(stage.WaitUntil([&] { return Time::Now() >= down + seconds; }));
+        };
+        waitUntil(0.55f);
+        UpgradeManager::SetAdditionalUpgradesVector(Vibration::VibrationOff, !c.offAtArming);
+        waitUntil(1.2f);
+        EXPECT_THAT(felt, ElementsAreArray(c.felt));
+        stage.hand.Up();
+    }
+}
+
 TEST(InCenterButton, IsDeafUntilReloadedAndReloadsFasterWithUpgrades) {
     const auto reloadSeconds = [](std::initializer_list<Upgrades> upgrades) {
         LevelStage stage;

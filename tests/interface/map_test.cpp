@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/load_save.h"
 #include "core/progress/save_load_stats.h"
 #include "engine/graphics/compositor.h"
@@ -81,23 +82,14 @@ TEST(Map, MakesAheadOnlyTheGuardiansThatCanComeIntoViewNext) {
     }
 }
 
-// A chapter's menu stands before its chapter, but the map opened from it is about that chapter.
-TEST(Map, OpensFromAChaptersMenuWhereThePlayerIsInThatChapter) {
+// A chapter's menu has no point of its own, so the map opened from it stands at the point before it.
+TEST(Map, OpensFromAChaptersMenuAtThePointBeforeIt) {
     constexpr int kJokersMenu = 116;
-    const std::pair<int, int> cases[] = {
-        {117, 117},              // just gone inside
-        {124, 124}, {125, 124},  // a thought has no point
-        {137, 136},              // done with the chapter
-        {186, 117},              // long past it
-    };
-    for (const auto& [unlocked, plays] : cases) {
-        SCOPED_TRACE(unlocked);
-        MapStage stage;
-        stage.OpenMap(unlocked, kJokersMenu);
-        EXPECT_TRUE(stage.Shown("Map/Captions/Joker/Name"));
-        stage.Tap("Play");
-        EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(plays));
-    }
+    MapStage stage;
+    stage.OpenMap(186, kJokersMenu);
+    EXPECT_TRUE(stage.Shown("Map/Captions/Cage/Name"));
+    stage.Tap("Play");
+    EXPECT_EQ(NextSceneAskedFor(stage), Scenes::NameOf(kJokersMenu - 1));
 }
 
 TEST(Map, LockedPointsCannotBeEntered) {
@@ -153,6 +145,16 @@ TEST(Map, StopsAtTheTipAndAtTheLastSlot) {
     EXPECT_EQ(stage.TextOf("Version"), "V . 0 . 1") << "a table that is too short gives its last slot";
 }
 
+// Its own few texts are read as the map opens, in the language of that moment.
+TEST(Map, KeepsTheLanguageItOpenedInForItsOwnTexts) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    stage.Fling(-1);
+    EXPECT_THAT(stage.TextOf("Version"), testing::StartsWith("Drag"));
+    LocalizeTextAsset::LanguageChoosed("English");
+}
+
 TEST(Map, ACreditsSlotIsLabelledByItsVersionAndShowsItsKeys) {
     MapStage stage;
     stage.OpenMap(186, 11);
@@ -188,6 +190,31 @@ TEST(Map, AStillTouchSettlesOnTheNearestSlot) {
         stage.Wait(3);
         EXPECT_EQ(stage.Slot(), slot);
     }
+}
+
+// The arrow lifts away as a touch begins and settles back as the strip rests, even after a tap too quick for
+// it to have gone.
+TEST(Map, TheArrowComesBackWholeAfterEveryTouch) {
+    MapStage stage;
+    stage.OpenMap(186, 11);
+    const auto& arrow = stage.Get<Image>("Map/Arrow");
+    const Vec2 rest = stage.Get<Widget>("Map/Arrow").At();
+    for (const float held : {0.1f, 1.0f}) {
+        SCOPED_TRACE(held);
+        stage.hand.Down(At(0.5f, 0.8f));
+        stage.Wait(held);
+        stage.hand.Up();
+        stage.Wait(3);
+        EXPECT_GT(arrow.color.a, 0.99f);
+        EXPECT_NEAR(stage.Get<Widget>("Map/Arrow").At().y, rest.y, 0.2f);
+    }
+}
+
+// Opened with a chapter's stretch right in the middle, its guardian is lit from the start.
+TEST(Map, AGuardianInTheMiddleIsLitFromTheStart) {
+    MapStage stage;
+    stage.OpenMap(186, 21);
+    EXPECT_EQ(stage.Get<Sprite>("Figures/oracle/Face").color, kWhite);
 }
 
 TEST(Map, ShowsKeysAndOpensTheGuardiansFileOnceThereAreEnough) {

@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/exp_manager.h"
 #include "core/progress/save_load_stats.h"
 #include "interface/level_stage.h"
@@ -139,6 +140,24 @@ TEST(Settings, EachSwitchStoresItsFlagAndTheNextSceneShowsIt) {
     EXPECT_TRUE(Reminders::Get().Pending());
 }
 
+// A switch writes its label as it starts, after each press and at each change of language while it is shown;
+// a flag changed behind the closed page shows at the next of those.
+TEST(Settings, ASwitchWritesItsLabelAtItsStartItsPressesAndEachLanguage) {
+    Stage stage;
+    EnterMenu(stage, "PART_1_Menu");
+    TapThrough(stage, {"OpenSettings"});
+    const Text& label = stage.Get<Text>("Menu/Settings/Page/Vibration/State");
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
+    PressEscape(stage);
+    UpgradeManager::SetAdditionalUpgradesVector(Setting::VibrationOff, true);
+    TapThrough(stage, {"OpenSettings"});
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
+    LocalizeTextAsset::LanguageChoosed("English");
+    EXPECT_THAT(label.text, testing::HasSubstr("Off"));
+    TapThrough(stage, {"Vibration"});
+    EXPECT_THAT(label.text, testing::HasSubstr("On"));
+}
+
 // The title's sound button and the settings' switch both show the speaker as the sound is.
 TEST(Settings, TheSpeakerLosesItsWavesWithTheSound) {
     const struct {
@@ -184,6 +203,14 @@ TEST(Settings, GraphicsChangeTheRenderingAndNotTheScreen) {
     EXPECT_EQ(Screen::AntiAliasing(), 0);
     TapThrough(stage, {"More", "More"});
     EXPECT_EQ(Screen::AntiAliasing(), 4);
+    // Halving two samples leaves one, which doubles again; halving one leaves none.
+    const Text& samples = *Object::FindByName("Smoothing")->Find("Value")->Get<Text>();
+    for (const auto& [button, count] :
+         {std::pair{"Fewer", 2}, {"Fewer", 1}, {"More", 2}, {"Fewer", 1}, {"Fewer", 0}}) {
+        TapThrough(stage, {button});
+        EXPECT_EQ(Screen::AntiAliasing(), count);
+        EXPECT_EQ(samples.text, format("AA:{}", count));
+    }
 }
 
 TEST(Settings, TheFinenessSliderStartsWhereTheSceneSetsIt) {
@@ -209,6 +236,29 @@ TEST(Title, LeadsANewPlayerToTheStoryAndAReturningOneToTheirChapter) {
     }
 }
 
+// The close darkens from the press itself, and leaves a tenth of a second after the dark is whole.
+TEST(Title, ClosesFromThePressAndLeavesATenthOfASecondAfterTheDark) {
+    Stage stage;
+    stage.Load("2_Title");
+    stage.Wait(1);
+    const Tally requests(Scenes::RequestedEvent);
+    const Image& black = stage.Get<Image>("Transition/Black");
+    stage.Call("Title/StartSceneCloseButton.NextLevel");
+    EXPECT_GT(black.color.a, 0);
+    for (int frame = 0; black.color.a < 1; ++frame) {
+        ASSERT_LT(frame, 600);
+        stage.Frames();
+    }
+    int held = 0;
+    for (; requests.count == 0; ++held) {
+        ASSERT_LT(held, 60);
+        stage.Frames();
+    }
+    EXPECT_NEAR(static_cast<float>(held) * Stage::kFrame, 0.1f, Stage::kFrame / 2);
+}
+
+// Late in the game Continue goes back to the last scene played, but never to this menu or to the scene that
+// leads straight into it: after a chapter's last scene, that would replay it over and over.
 TEST(ChapterMenu, ContinueNeverLeadsBackToTheMenu) {
     struct Case {
         int unlocked, last;

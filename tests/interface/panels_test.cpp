@@ -82,6 +82,23 @@ TEST(CoreLock, IsExplainedOnceAndAfterwardsFlashedOverTheCore) {
     EXPECT_LT(Distance(stage.CentreOf("CoreLock/Lock"), Screen::Size() / 2.0f), 1);
 }
 
+// The lock is placed over the core in each frame's own step, before the animations of that frame move it.
+TEST(CoreLock, StandsWhereTheCoreStoodAsTheFramesStepBegan) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, "set: {Core: {Animator: {states: {Pulse: {position.x: {0: 0, 2: 4}}}}}}");
+    Vureru::StartBouncingInTriggerEvent.Raise(stage.Avatar());
+    const Object& core = stage["Core"];
+    const auto onCanvas = [](Vec3 position) {
+        return Vec2(Camera::Main()->WorldToScreen(position)) / Canvas::Scale();
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        const Vec3 before = core.Position();
+        stage.Frames();
+        ASSERT_GT(Distance(core.Position(), before), 0.01f) << "the core moves";
+        EXPECT_LT(Distance(stage.Part<Widget>("CoreLock/Lock").At(), onCanvas(before)), 0.01f) << frame;
+    }
+}
+
 TEST(Challenges, FollowTheAttemptAndSayWhatTheyAskFor) {
     LevelStage stage;
     LoadSave::SaveInt("LVL_1_Discoverie", 1);  // speed alone
@@ -135,6 +152,31 @@ TEST(ZoomPanel, AlwaysEndsWhatItStarted) {
     EXPECT_EQ(zoomTo(3), std::pair(3, 3));
     EXPECT_FALSE(stage.Shown("Zoom/Frame"));
     EXPECT_EQ(stage.Part<Animator>("Zoom/Shadow").GetInt("AnimNum"), 0);
+}
+
+// A wide screen rests the camera wider, so the frame must judge a zoom against the view's new rest size.
+TEST(ZoomPanel, JudgesAZoomAgainstTheViewOfTheWindowsNewShape) {
+    struct Case {
+        Resolution from, to;
+        float share;  // of the new rest size
+        bool framed;
+    };
+    for (const Case& c :
+         {Case{{2520, 1080}, {1080, 1920}, 1, false}, {{1080, 1920}, {2520, 1080}, 0.85f, true}}) {
+        SCOPED_TRACE(format("{}x{} to {}x{}", c.from.width, c.from.height, c.to.width, c.to.height));
+        Screen::SetLogicalSize(c.from.width, c.from.height);
+        LevelStage stage;
+        stage.OpenLevel();
+        Screen::SetLogicalSize(c.to.width, c.to.height);
+        stage.Wait(0.5f);
+        stage.Call("Camera/MainCamera.enabled = false");
+        Camera::Main()->size *= c.share;
+        const Tally starts(ZoomPanelEvents::StartZoom);
+        stage.Wait(0.5f);
+        EXPECT_EQ(stage.Shown("Zoom/Frame"), c.framed);
+        EXPECT_EQ(starts.count, c.framed ? 1 : 0);
+    }
+    Screen::SetLogicalSize(1080, 1920);
 }
 
 TEST(TitleCard, ComesFromTheScenesNameAndTheLanguage) {

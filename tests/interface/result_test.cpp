@@ -1,3 +1,4 @@
+#include "core/localisation/localize_text.h"
 #include "core/progress/exp_manager.h"
 #include "core/scene_name.h"
 #include "interface/level_stage.h"
@@ -37,6 +38,10 @@ protected:
 TEST(PlayerLevel, NeedsAFifthMoreEachTime) {
     for (const auto& [level, needed] : {std::pair{0, 700}, {1, 840}, {2, 1008}, {3, 1209}, {10, 4334}})
         EXPECT_EQ(FinalPanel::GetExp(level), needed);
+    // Up to the highest level that a player can reach.
+    for (int level = 1; level <= 81; ++level)
+        EXPECT_NEAR(static_cast<double>(FinalPanel::GetExp(level)) / FinalPanel::GetExp(level - 1), 1.2, 1e-3)
+            << level;
 }
 
 TEST_F(Result, BanksExperienceAndKeysThenLeavesOnce) {
@@ -70,6 +75,18 @@ TEST_F(Result, KeysAlreadyHeldEarnNothing) {
     EXPECT_EQ(ExpManager::GetCurExp(), 0);
     EXPECT_THAT(Events("Get_Key"), SizeIs(0));
     EXPECT_TRUE(stage.Part<Animator>("Result/Page/Power/Key").GetBool("Unloced"));
+}
+
+// The level's number is written clear at the start and takes the title's alpha only when the count or the
+// title's fade writes it; the bar shows the stored experience against the level's need as it is.
+TEST_F(Result, WithNothingToCountThePanelKeepsItsStart) {
+    HoldAllKeysOf({1});
+    ExpManager::SetCurEXP(800);
+    Play(0);
+    AwaitButtons();
+    EXPECT_EQ(stage.TextOf("Result/Page/Experience/Title"), "Level <color=#FDC53300>1</color>");
+    EXPECT_NEAR(stage["Interface/Result/Page/Experience/Fill"].LocalScale().x, 800.0f / 700, 1e-4f);
+    EXPECT_EQ(stage.TextOf("Result/Page/Experience/Value"), "+0 EXP");
 }
 
 TEST_F(Result, TheKeysHeldAreThoseOfThePanelsStart) {
@@ -135,6 +152,42 @@ TEST_F(Result, OffersEveryUpgradeInTurnWithItsTexts) {
     EXPECT_FALSE(UpgradeManager::GetUpgradeFlag(Upgrades::Null));
 }
 
+// A card's home is wherever it stands off the middle as an offer comes in; a lone offer makes the middle the
+// left card's home, and no offer moves nothing.
+TEST_F(Result, TheUpgradeCardsKeepTheHomeTheyStandAt) {
+    LoadSave::SaveInt(Keys::kUnlokcedLevel, 180);
+    stage.OpenLevel();
+    stage["Interface/Result"].SetActive(true);
+    stage.Wait(1.5f);
+    auto& left = stage.Part<Widget>("Result/Upgrade/Page/LeftCard");
+    auto& right = stage.Part<Widget>("Result/Upgrade/Page/RightCard");
+    const auto offer = [&] {
+        stage.Call("Interface/Result/Page/Experience/ActivateUpgradePopup.ShowUpgradePopup");
+        stage.Wait(0.4f);
+    };
+    const auto confirm = [&] {
+        stage.Tap("Upgrade/Page/Confirm");
+        stage.Wait(0.3f);
+    };
+    offer();
+    confirm();
+    left.SetAt({-300, -50});
+    right.SetAt({300, -50});
+    offer();
+    EXPECT_EQ(left.At(), Vec2(-300, -50));
+    EXPECT_EQ(right.At(), Vec2(300, -50));
+    confirm();
+
+    for (int bit = 0; bit < static_cast<int>(Upgrades::SuperHit); ++bit)
+        UpgradeManager::SetUpgradesVector(static_cast<Upgrades>(bit), bit != 3);
+    offer();
+    EXPECT_EQ(left.At().x, 0);
+    confirm();
+    offer();
+    EXPECT_FALSE(stage.Shown("Result/Upgrade/Page/LeftCard"));
+    EXPECT_EQ(left.At().x, 0);
+}
+
 TEST_F(Result, EveryConfirmOfAnUpgradeIsReportedAndTheTitleKeepsItsColour) {
     stage.OpenLevel();
     stage["Interface/Result"].SetActive(true);
@@ -161,6 +214,24 @@ TEST_F(Result, OpensTheGuardiansFileOnTheVeryWinThatCompletesIt) {
     EXPECT_FALSE(stage.Shown("Result/GuardianFile"));
     stage.Tap("OpenFile");
     EXPECT_TRUE(stage.Shown("Result/GuardianFile"));
+}
+
+// Its texts are written as it first opens and as the language changes while it is open, not as it opens
+// again.
+TEST_F(Result, TheGuardiansFileFollowsALanguageChosenWhileItIsOpen) {
+    HoldAllKeysOf({2, 3, 4, 5});
+    LoadSave::SaveInt("LVL_6_Discoverie", 1);
+    Play(0);
+    stage.Await("Result/GuardianFile");
+    stage.Tap("CloseFile");
+    AwaitButtons();
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    stage.Tap("OpenFile");
+    stage.Wait(0.5f);
+    EXPECT_EQ(stage.TextOf("Result/GuardianFile/Page/Name"), "The Oracle");
+    LocalizeTextAsset::LanguageChoosed("Russian");
+    EXPECT_EQ(stage.TextOf("Result/GuardianFile/Page/Name"), "Оракул");
+    LocalizeTextAsset::LanguageChoosed("English");
 }
 
 TEST_F(Result, TheLastKeyOfAChapterEarnsItsAchievement) {
@@ -207,18 +278,21 @@ TEST_F(Result, AKeyWonOutsideTheChaptersStillCompletesTheCollections) {
     EXPECT_EQ(stage.TextOf("Result/Page/Files/Value"), "");
 }
 
-TEST_F(Result, DoublesOnceAndOnlyAfterBanking) {
+// Beside a count under way, a doubling would share its figures, and a level-up would write over its grant.
+TEST_F(Result, DoublesOnlyOnceTheCountIsBankedAndOneAtATime) {
     Play(100);
     stage.Wait(2);
     auto& panel = stage.Part<FinalPanel>("Result");
     panel.DoubleExp();
     AwaitButtons();
     EXPECT_EQ(ExpManager::GetCurExp(), 100 + kTwoKeysExp);
-    for (int i = 0; i < 2; ++i) {
-        panel.DoubleExp();
-        stage.Wait(4);
-    }
+    panel.DoubleExp();
+    panel.DoubleExp();
+    stage.Wait(5);
     EXPECT_EQ(ExpManager::GetCurExp(), 2 * (100 + kTwoKeysExp));
+    panel.DoubleExp();
+    stage.Wait(5);
+    EXPECT_EQ(ExpManager::GetCurExp(), 3 * (100 + kTwoKeysExp));
 }
 
 TEST_F(Result, ATutorialHasItsOwnWayOn) {

@@ -14,6 +14,28 @@ set: {Hub/GameManager.ShareScreenCost: 35}
     EXPECT_EQ(stage.Get<Text>("Points").text, "+35");
 }
 
+// Under the finger, the cube takes the form's turn as each frame ends, so each picture shows the turn that
+// the form had when the frame before it ended.
+TEST(InterfaceCube, TakesTheFormsTurnAsEachFrameEnds) {
+    LevelStage stage;
+    stage.OpenLevel(kOracleLevel, "children: {TurnCube: interface/turn_cube}");
+    stage.Launch();
+    const Object& cube = stage["TurnCube/Cube"];
+    const Object& form = stage["Shaker/Form"];
+    std::vector<std::pair<Quat, Quat>> drawn;
+    stage.engine.draw = [&] { drawn.emplace_back(cube.Rotation(), form.Rotation()); };
+    stage.hand.Down(At(0.2f, 0.6f));
+    stage.hand.Move(At(0.8f, 0.6f), 0.3f);
+    stage.engine.draw = nullptr;
+    stage.hand.Up();
+    int turning = 0;
+    for (size_t frame = 2; frame < drawn.size(); ++frame) {
+        EXPECT_LT(Angle(drawn[frame].first, drawn[frame - 1].second), 0.01f) << frame;
+        if (Angle(drawn[frame].second, drawn[frame - 1].second) > 0.1f) ++turning;
+    }
+    EXPECT_GT(turning, 3);
+}
+
 TEST(FitContainer, ShrinksOnlyWhatIsNarrowerThanNineBySixteen) {
     for (const auto& [width, height, scale] :
          {std::tuple{1080, 2400, 0.8f}, {1080, 1920, 1.0f}, {1600, 900, 1.0f}}) {

@@ -7,8 +7,7 @@
 namespace game {
 namespace {
 
-// Steps at frame ends, so the first frame still shows the overlay clear.
-constexpr Ends kBlackEnds = Ends::Snap(0.005f).FromFrameEnd().AfterStep();
+constexpr Ends kBlackEnds = Ends::Snap(0.005f).AfterStep();
 constexpr float kHoldSeconds = 0.1f;
 
 }  // namespace
@@ -40,7 +39,8 @@ Routine SceneExit::BlackScreen_(std::function<void()> load, Event<>* fading) {
 
 Routine SceneExit::FadeToBlack() {
     const auto darken = [this](float opacity) { Darken(opacity); };
-    co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken, kBlackEnds);
+    co_await EaseWith(0.0f, 1, Pace::Real(std::numbers::e_v<float> / ExpDeltaTime), darken,
+                      fadesFromFrameEnd ? kBlackEnds.FromFrameEnd() : kBlackEnds);
     if (waitsInGameTime)
         co_await Seconds(Time::Scale() * kHoldSeconds);
     else

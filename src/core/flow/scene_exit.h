@@ -37,6 +37,9 @@ protected:
     // final delay is waited at all.
     bool waitsInGameTime = false;
     bool waitsFinalDelay = true;
+    // Whether the fade's first step waits for the frame's end, so that the frame that asked still shows
+    // clear.
+    bool fadesFromFrameEnd = true;
 
 private:
     Routine FadeToBlack();

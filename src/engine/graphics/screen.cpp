@@ -53,7 +53,7 @@ float ShareOf(Resolution asked) {
 
 void Refine(Resolution asked) { Current().fineness = std::clamp(ShareOf(asked), kCoarsest, 1.0f); }
 
-int Samples(int asked) { return asked < 2 ? 0 : std::min(asked, kMostSamples); }
+int Samples(int asked) { return std::clamp(asked, 0, kMostSamples); }
 
 // Stored numbers are never trusted: an unknown mode leaves the one there is.
 void RestoreChoices() {

@@ -44,6 +44,7 @@ void AbilityButton::Describe(Schema<AbilityButton>& s) {
     s.Needs<Button>();
     s.Field("Bonus", &AbilityButton::Bonus);
     s.Field("Circle", &AbilityButton::Circle);
+    s.Field("Icon", &AbilityButton::Icon);
     s.Field("CooldownText", &AbilityButton::CooldownText);
     s.Field("Loced", &AbilityButton::Loced);
     s.Field("Points", &AbilityButton::Points);

@@ -46,6 +46,8 @@ public:
     std::optional<EnumBonuses> Bonus;
     // Fills during the cooldown. An entry without it only informs, and stays usable meanwhile.
     Ref<Image> Circle;
+    // Turned upright with the circle when the wheel leans into a wide screen's corner.
+    Ref<Image> Icon;
     Ref<Text> CooldownText;
     Ref<Object> Loced;
     // A mark and a name for each of its upgrades.

@@ -215,8 +215,9 @@ Routine InterfaceCanvas::Glow(AbilityLook look) {
         const float swell = (size().x - NormalScale.x) / (ImageScale.x - 1);
         OpenBonuseCircle->Self().SetLocalScale(NormalScale + swell * (CircleScale - NormalScale));
         OpenBonuseCircle->color = OpenBonuseImage->color = Lerp(NormalColor, look.Tint, swell);
-        OpenBonuseGlow->color =
-            look.Glow.WithAlpha(look.Glow.a * InverseLerp(startSize, ImageScale.x, size().x));
+        // In step with the swell from where it began, so past the colour's alpha as the icon overshoots.
+        const float lit = (size().x - startSize) / (ImageScale.x - startSize);
+        OpenBonuseGlow->color = look.Glow.WithAlpha(look.Glow.a * lit);
     };
 
     while (size().x < ImageScale.x) {

@@ -125,9 +125,10 @@ Routine InterfaceCanvas::WaitClickBerserk(float delay) {
     co_await Seconds(delay);
     bBerserk = true;
     AnimatorInCenter->SetBool("SuperActivate", true);
+    // The setting is asked once for the three arming pulses: they come through once they have begun.
     if (!UpgradeManager::GetAdditionalUpgradeFlag(UpgradeManager::AdditionalUpgrades::VibrationOff)) {
         for (int i = 0; i < kArmingPulses; ++i) {
-            Vibrate(Impact::Medium);
+            Haptics::Get().Pulse(Impact::Medium);
             co_await Seconds(kArmingPulseSeconds);
         }
     }

@@ -107,7 +107,7 @@ private:
 
     void OnFirstFrame() override { core = Object::FindComponent<Core>(); }
 
-    void OnLateFrame() override {
+    void OnFrame() override {
         if (!animator->Self().IsActive() || !core || !Camera::Main()) return;
         const Vec2 onScreen = Camera::Main()->WorldToScreen(core->Self().Position());
         if (auto* marker = animator->Self().Get<Widget>()) marker->SetAt(onScreen / Canvas::Scale());

@@ -24,16 +24,25 @@ private:
         Listen(InputManager::InputBeganEvent, [this] {
             InterfaceCube->Self().SetPosition(RequireCamera().ScreenToWorld(Flat(Input::Pointer(), kDepth)));
             InterfaceCube->SetEnabled(true);
+            Restart(IERotate, Rotate());
         });
-        const auto hide = [this] { InterfaceCube->SetEnabled(false); };
+        const auto hide = [this] {
+            InterfaceCube->SetEnabled(false);
+            Stop(IERotate);
+        };
         Listen(InputManager::InputEndedEvent, hide);
         Listen(GameManager::LoseEvent, hide);
     }
 
-    void OnLateFrame() override {
-        if (InterfaceCube->IsEnabled() && transform_)
-            InterfaceCube->Self().SetRotation(transform_->Rotation());
+    // As each frame ends.
+    Routine Rotate() {
+        for (;;) {
+            co_await FrameEnd();
+            if (transform_) InterfaceCube->Self().SetRotation(transform_->Rotation());
+        }
     }
+
+    RoutineHandle IERotate;
 };
 
 // Makes its button throb, from the second time that it is enabled.

@@ -33,7 +33,17 @@ private:
 
     void OnFirstFrame() override {
         camera = Camera::Main();
-        if (camera) orthographicSize = camera->size;
+        Measure();
+        ListenUntilDestroyed(Screen::ShapeChangedEvent, &ZoomInterface::Measure);
+    }
+
+    // Another shape of window rests the camera at another size, which it has taken by the time this hears of
+    // it.
+    void Measure() {
+        if (!camera) return;
+        const MainCamera* field = camera->Self().Get<MainCamera>();
+        const float rest = field ? field->GetStartOrthographicSize() : 0;
+        orthographicSize = rest > 0 ? rest : camera->size;
     }
 
     void OnFrame() override {

@@ -53,6 +53,13 @@ void HideCaption(map_ShowFadeName* caption) {
 
 }  // namespace
 
+void ConteinerLevelButtons::OnCreate() {
+    Dialog1 = MenuText("FirstDialog");
+    BossFight = MenuText("BossFight");
+    Tutorial = LocalizeText::GetText("Interface", "Tutorial", "Tip0");
+    ComingSoon = MenuText("ComingSoon");
+}
+
 void ConteinerLevelButtons::SetVersion(bool UpdateAchievementsAnyway) {
     ChekLevelAccess();
     if (X() > kHalfSlot || LVLss.empty()) return ShowTip();
@@ -84,7 +91,7 @@ void ConteinerLevelButtons::ShowTip() {
     iPrevGuardianNum = kAtTheTip;
     iTPrevVersion.reset();
     Oracle->Hide();
-    Version->text = LocalizeText::GetText("Interface", "Tutorial", "Tip0");
+    Version->text = Tutorial;
 }
 
 void ConteinerLevelButtons::ShowChapter() {
@@ -108,11 +115,11 @@ void ConteinerLevelButtons::ShowChapter() {
 void ConteinerLevelButtons::WriteLabel(bool inPlayersLanguage) {
     Version->color = IsPastTheEnd() ? LocedColor : NormColor;
     Version->text = [&]() -> std::string {
-        if (IsPastTheEnd()) return MenuText("ComingSoon");
+        if (IsPastTheEnd()) return ComingSoon;
         // A new chapter of no name empties the label; only a new version writes one there.
         if (iGuardianNum == kNoChapter && !inPlayersLanguage) return "";
-        if (CurLVL.level == Level::Dialogue) return MenuText("FirstDialog");
-        if (CurLVL.level == Level::BossFight) return MenuText("BossFight");
+        if (CurLVL.level == Level::Dialogue) return Dialog1;
+        if (CurLVL.level == Level::BossFight) return BossFight;
         const int version = VersionIndex(CurLVL.level);
         return inPlayersLanguage ? VersionLabel(version) : PlainVersionLabel(version);
     }();

@@ -1,7 +1,6 @@
 #include "interface/map/map_level_button.h"
 
 #include "core/localisation/localize_text.h"
-#include "core/progress/chapter_parts.h"
 #include "core/progress/load_save.h"
 #include "core/view.h"
 #include "interface/map/map_strip.h"
@@ -13,18 +12,6 @@ constexpr float kLockedShade = 97.0f / 255;
 constexpr Color kLockedGrey{kLockedShade, kLockedShade, kLockedShade, 1};
 
 int SceneLeftForTheMap() { return LoadSave::LoadInt(Keys::kCurrentLevelMap); }
-
-// A chapter's menu has no point of its own. The map opened from it shows how far the player has come in
-// that chapter, and its first scene to one who has gone on past it.
-int SceneShownOnTheMap() {
-    const int left = SceneLeftForTheMap();
-    if (!IsChapterMenu(Scenes::NameOf(left))) return left;
-    const int furthest = LoadSave::LoadInt(Keys::kUnlokcedLevel);
-    for (int scene = left + 1; scene < furthest; ++scene) {
-        if (IsChapterMenu(Scenes::NameOf(scene))) return left + 1;
-    }
-    return std::max(furthest, left + 1);
-}
 
 // Chooses the point under a finger that lifts just where it went down.
 class MapRayCast final : public Component {
@@ -114,7 +101,7 @@ void MapLevelButton::OnCreate() {
     ShowPoint(false);
     Locked = LoadSave::LoadInt(Keys::kUnlokcedLevel) < SceneNumber;
     if (Tint* tint = Point->Get<Tint>(); tint && Locked) tint->color = kLockedGrey;
-    if (SceneShownOnTheMap() == SceneNumber) conteinerLevelButtons->SetStartPosition(-X());
+    if (SceneLeftForTheMap() == SceneNumber) conteinerLevelButtons->SetStartPosition(-X());
 }
 
 void MapLevelButton::OnEnable() {
@@ -167,8 +154,8 @@ void MapLine::OnFirstFrame() {
         CLB->SetMaxXPos(limit);
         SetMaxPosEvent.Raise(limit);
     }
-    // A scene without a point of its own is shown at the point before it.
-    const int scene = SceneShownOnTheMap();
+    // A scene without a point of its own, such as a chapter's menu, is shown at the point before it.
+    const int scene = SceneLeftForTheMap();
     if (LevelButton1->SceneNumber < scene && scene < LevelButton2->SceneNumber)
         CLB->SetStartPosition(-LevelButton1->X());
 }

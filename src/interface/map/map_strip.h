@@ -100,6 +100,7 @@ private:
     static constexpr int kNoChapter = 10;
     static constexpr int kAtTheTip = -1;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override { SetVersion(true); }
     void OnDisable() override;
@@ -120,6 +121,9 @@ private:
 
     RoutineHandle IEnumeratorInercialMowe, IEnumeratorSetPos;
     float DeltaSwipe = 0;  // units a frame
+
+    // Read as the map opens, in the language of that moment.
+    std::string Dialog1, BossFight, Tutorial, ComingSoon;
 
     LVL CurLVL;
     int iGuardianNum = 0, iPrevGuardianNum = kNoChapter;

@@ -120,7 +120,11 @@ private:
     }
 
     void OnEnable() override { Listen(MapLine::SetMaxPosEvent, &MapShadowGuardians::StayDarkIfClosed); }
-    void OnFirstFrame() override { StayDarkIfClosed(CLB->GetMaxXPos()); }
+    // Dark until the first frame's distance shades it, which it does even right in the middle.
+    void OnFirstFrame() override {
+        SetAllBlack();
+        StayDarkIfClosed(CLB->GetMaxXPos());
+    }
 
     void OnFrame() override {
         const float distance = Distance(Self().Position(), Ancore->Position());

@@ -239,7 +239,12 @@ class StartSceneCloseButton final : public SceneExit {
 public:
     std::string FirstStartLevelName;
 
-    StartSceneCloseButton() { silencePower = kLateSilence; }
+    // It darkens from the press itself, and leaves as soon as it has held the dark.
+    StartSceneCloseButton() {
+        silencePower = kLateSilence;
+        fadesFromFrameEnd = false;
+        waitsFinalDelay = false;
+    }
 
     static void Describe(Schema<StartSceneCloseButton>& s) {
         s.Inherit<SceneExit>();

@@ -35,10 +35,9 @@ protected:
     }
 
 private:
-    void OnEnable() override {
-        Listen(LocalizeTextAsset::LanguageChoosedEvent, &SettingSwitch::WriteLabel);
-        WriteLabel();
-    }
+    // The label is written as the switch starts, after each press and at each language chosen while it shows.
+    void OnEnable() override { Listen(LocalizeTextAsset::LanguageChoosedEvent, &SettingSwitch::WriteLabel); }
+    void OnFirstFrame() override { WriteLabel(); }
 
     Setting flag;
     bool onWhenSet;

@@ -21,9 +21,9 @@ constexpr std::array<std::pair<int, std::string_view>, 3> kLevelAchievements{
 
 std::string Hex(float channel) { return format("{:02X}", static_cast<int>(Clamp01(channel) * 255)); }
 
-// A tag's alpha replaces its text's, so it has to be given the text's own.
-std::string Colored(int number, std::string_view rgb, const Text& within) {
-    return format("<color=#{}{}>{}</color>", rgb, Hex(within.color.a), number);
+// A tag's alpha replaces its text's, so it is given the text's own whenever it is written.
+std::string Colored(int number, std::string_view rgb, float alpha) {
+    return format("<color=#{}{}>{}</color>", rgb, Hex(alpha), number);
 }
 
 const Registered<FinalPanel> types;
@@ -66,9 +66,9 @@ void FinalPanel::Describe(Schema<FinalPanel>& s) {
     s.Hook("A", [](P&, int) {});
 }
 
+// Player levels stop where this still fits an integer.
 int FinalPanel::GetExp(int lvl) {
-    constexpr float kMost = 1e9f;
-    return static_cast<int>(Clamp(kFirstLevelExp * std::pow(kExpGrowth, static_cast<float>(lvl)), 1, kMost));
+    return static_cast<int>(kFirstLevelExp * std::pow(kExpGrowth, static_cast<float>(lvl)));
 }
 
 void FinalPanel::OnEnable() {
@@ -78,6 +78,7 @@ void FinalPanel::OnEnable() {
     Listen(InterfaceCanvas::NextLevelEvent, [this] {
         FinalPanelAnim->SetBool("Hide", true);
         CoreFilesLineAnimator->SetBool("Hide", true);
+        Start(RichTextASlpha());
     });
 }
 
@@ -92,15 +93,35 @@ void FinalPanel::OnFirstFrame() {
     totalExp = CurEXP = ExpManager::GetCurExp();
     AddedEXPForWatchingVideos = RecEXP = static_cast<int>(ExpManager::GetRecExp());
     DrawUserLVL();
+    // The number stays clear until a count or the title's fade-in writes it again.
+    WriteTitle(0);
 }
 
-void FinalPanel::OnLateFrame() {
-    UserLVLTitle->text =
-        format("{} {}", localizeUserLVLTitle, Colored(LVL + 1, kLevelNumberColor, *UserLVLTitle));
+void FinalPanel::WriteTitle(float alpha) {
+    UserLVLTitle->text = format("{} {}", localizeUserLVLTitle, Colored(LVL + 1, kLevelNumberColor, alpha));
+}
+
+void FinalPanel::WriteCoreFiles() {
     if (!CurPart) return;
     const std::string chapterColor = Hex(CurrentColor.r) + Hex(CurrentColor.g) + Hex(CurrentColor.b);
     CoreFilesValue->text =
-        format("{:02}/{}", iDiscoverieNum, Colored(KeyTarget(), chapterColor, *CoreFilesValue));
+        format("{:02}/{}", iDiscoverieNum, Colored(KeyTarget(), chapterColor, CoreFilesValue->color.a));
+}
+
+// The tags follow their texts' alphas while those fade: the file's value as it comes in, both as they go.
+Routine FinalPanel::CoreFilesProgress() {
+    while (CoreFilesValue->color.a != 1) {
+        WriteCoreFiles();
+        co_await FrameEnd();
+    }
+}
+
+Routine FinalPanel::RichTextASlpha() {
+    while (CoreFilesValue->color.a > 0 || UserLVLTitle->color.a > 0) {
+        WriteTitle();
+        WriteCoreFiles();
+        co_await FrameEnd();
+    }
 }
 
 void FinalPanel::ReadTitles() {
@@ -111,12 +132,16 @@ void FinalPanel::ReadTitles() {
 void FinalPanel::StartAnim() {
     if (IEAnimProgress.IsHeld()) return;
     IEAnimProgress = Start(AnimProgress());
+    Start(CoreFilesProgress());
     DecideGuardianPopup();
 }
 
 Routine FinalPanel::AnimProgress() {
     co_await CountUp();
-    while (UserLVLTitle->color.a < 1) co_await FrameEnd();
+    while (UserLVLTitle->color.a != 1) {
+        WriteTitle();
+        co_await FrameEnd();
+    }
     co_await Seconds(kBeatSeconds);
 
     const std::array icons{Achievement1, Achievement2, Achievement3};
@@ -150,6 +175,7 @@ Routine FinalPanel::LevelUp() {
     RecEXP += CurEXP - needed;
     CurEXP = totalExp = 0;
     LVL = ExpManager::LVLup(static_cast<float>(RecEXP));
+    WriteTitle();
 
     UserLvlLineAnimator->SetEnabled(true);
     UserLvlLineAnimator->SetTrigger("LevelUp");
@@ -183,6 +209,7 @@ Routine FinalPanel::IEDoubleExp() {
     if (LVL != levelBefore) Bank();
     co_await Seconds(kBeatSeconds);
     EndAnimation();
+    mayDouble = true;
 }
 
 void FinalPanel::EndAnimation() {
@@ -192,9 +219,10 @@ void FinalPanel::EndAnimation() {
 
 void FinalPanel::DrawUserLVL() {
     Vec3 scale = UserLVLLine->LocalScale();
-    scale.x = Clamp01(static_cast<float>(totalExp) / static_cast<float>(GetExp(LVL)));
+    scale.x = static_cast<float>(totalExp) / static_cast<float>(GetExp(LVL));
     UserLVLLine->SetLocalScale(scale);
     UserLVLValue->text = format("+{} EXP", addedExp + totalExp - CurEXP);
+    WriteTitle();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ public:
     void StartAnim();
     // Lets the count go on after a level-up.
     void DisableAnimPause() { AnimPause = false; }
-    // Grants the level's experience again: once, and only after the first count is banked.
+    // Grants the level's experience again, once the first count is banked and no other doubling counts.
     void DoubleExp();
     void EndAnimation();
 
@@ -41,11 +41,15 @@ private:
 
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnLateFrame() override;
     void OnDisable() override;
 
     // final_panel.cpp
     void ReadTitles();
+    void WriteTitle(float alpha);
+    void WriteTitle() { WriteTitle(UserLVLTitle->color.a); }
+    void WriteCoreFiles();
+    Routine CoreFilesProgress();
+    Routine RichTextASlpha();
     Routine AnimProgress();
     Routine CountUp();
     Routine LevelUp();

@@ -41,6 +41,7 @@ void FinalPanel::SetUpChapter() {
     if (CurPart) CurrentColor = this->*kChapterRules[*CurPart].color;
     for (Image* image : ColoredImages) image->color = CurrentColor.WithAlpha(image->color.a);
     iDiscoverieNum = GameManager::Instance->StartPartStats.DiscoverieNum;
+    WriteCoreFiles();
     DrawCoreFiles(static_cast<float>(iDiscoverieNum));
 }
 
@@ -77,6 +78,7 @@ Routine FinalPanel::AddCoreFilesProgress() {
     // Outside the chapters a key still fills the first chapter's records, but no file is shown for it.
     if (!CurPart) co_return;
     if (iDiscoverieNum >= KeyTarget()) CoreFilesLineAnimator->SetEnabled(true);
+    WriteCoreFiles();
     for (float progress = 0; progress < 1;) {
         progress = std::min(progress + Time::Delta(), 1.0f);
         DrawCoreFiles(static_cast<float>(iDiscoverieNum - 1) + progress);

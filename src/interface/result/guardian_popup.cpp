@@ -59,16 +59,16 @@ private:
         {"Mother", "Mother", "Mather", &GuardianPopup::Mather, &GuardianPopup::SVGMather},
     }};
 
-    void OnCreate() override {
-        const auto file = std::ranges::find_if(kFiles, SceneNameHas, &File::word);
-        if (file == kFiles.end()) return;
-        Name = file->textId;
-        if (Object* decoration = this->*file->decoration) decoration->SetActive(true);
-        GuardSVGImage->Show(this->*file->picture);
-    }
+    void OnEnable() override { Listen(LocalizeTextAsset::LanguageChoosedEvent, &GuardianPopup::WriteTexts); }
 
-    void OnEnable() override {
-        Listen(LocalizeTextAsset::LanguageChoosedEvent, &GuardianPopup::WriteTexts);
+    // Written once here; after that only a language chosen while the file is open rewrites them.
+    void OnFirstFrame() override {
+        const auto file = std::ranges::find_if(kFiles, SceneNameHas, &File::word);
+        if (file != kFiles.end()) {
+            Name = file->textId;
+            if (Object* decoration = this->*file->decoration) decoration->SetActive(true);
+            GuardSVGImage->Show(this->*file->picture);
+        }
         WriteTexts();
     }
 

@@ -42,7 +42,7 @@ Upgrades DrawFrom(std::vector<Upgrades>& deck) {
 class UpgradePopup final : public Component {
 public:
     struct Card {
-        // Its animator takes "Chosed". Its place in data is its home, which is never the middle.
+        // Its animator takes "Chosed".
         Ref<Widget> Improve;
         Ref<Text> Title, Description;
         Ref<Image> Icon;
@@ -91,11 +91,11 @@ public:
     }
 
 private:
-    void OnCreate() override {
-        for (Card* card : {&Left, &Right}) card->home = card->Improve->At();
-    }
-
     void OnEnable() override {
+        // Wherever a card stands off the middle is its home.
+        for (Card* card : {&Left, &Right}) {
+            if (card->Improve->At().x != 0) card->home = card->Improve->At();
+        }
         std::vector<Upgrades> deck = GetAvailableAbilitys();
         const bool alone = deck.size() == 1;
         TextImproveOnesAbility->text = Words(deck.empty() ? "NoImprovements"
@@ -103,8 +103,17 @@ private:
                                                           : "ImproveOnesAbility");
         Deal(Left, DrawFrom(deck));
         Deal(Right, DrawFrom(deck));
-        Left.Improve->SetAt({alone ? 0 : Left.home.x, Left.home.y});
-        Choose(Left);
+        ChosedUpgrade = Left.offer;
+        if (Left.offer == Upgrades::Null) return;
+        if (alone) {
+            // A lone offer stands in the middle from now on.
+            Left.home.x = 0;
+            SetChosed(Left, true);
+        } else {
+            Right.Improve->SetAt(Right.home);
+            Choose(Left);
+        }
+        Left.Improve->SetAt(Left.home);
     }
 
     void Deal(Card& card, Upgrades upgrade) {
@@ -121,9 +130,11 @@ private:
 
     void Choose(const Card& choice) {
         ChosedUpgrade = choice.offer;
-        for (const Card* card : {&Left, &Right}) {
-            if (auto* face = card->Improve->Self().Get<Animator>()) face->SetBool("Chosed", card == &choice);
-        }
+        for (const Card* card : {&Left, &Right}) SetChosed(*card, card == &choice);
+    }
+
+    static void SetChosed(const Card& card, bool chosen) {
+        if (auto* face = card.Improve->Self().Get<Animator>()) face->SetBool("Chosed", chosen);
     }
 
     void ButtonPressed() {
