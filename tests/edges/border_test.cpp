@@ -230,6 +230,30 @@ TEST(BorderLasers, TheyKillOnlyOnHardcore) {
     }
 }
 
+// What kills is 0.3 of the line's width: an avatar that flies up beside the wall, clear of it, passes the
+// laser.
+TEST(BorderLasers, TheyKillOnlyAsFarInAsTheirBoxesReach) {
+    Range range("", "", Range::kHardcore);
+    range.Launch();
+    range.Wait(2);
+    EXPECT_FALSE(range.Throw({kHalfWidth - 0.15f, -1.5f}, {0, 1}));
+    EXPECT_TRUE(range.Throw({kHalfWidth - 0.5f, 0.3f}, {1, 0}));
+}
+
+TEST(BorderLasers, OneFromTheFirstCornerToTheLastRunsAllRound) {
+    const Vec2 sides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (const Vec2& side : sides) {
+        SCOPED_TRACE(side.x + 2 * side.y);
+        Range range("",
+                    "BorderLasers: {base: edges/border_lasers, LaserEdge: {Lasers: [{LeftEdgePoint: Bottom, "
+                    "NormLeftEdge: 0, RightEdgePoint: Left, NormRightEdge: 1}]}}",
+                    Range::kHardcore);
+        range.Launch();
+        range.Wait(2);
+        EXPECT_TRUE(range.Throw(side * Vec2(kHalfWidth - 0.8f, kHalfHeight - 0.8f) + Vec2(0.5f, 0), side));
+    }
+}
+
 TEST(BorderLasers, ASwipeSlidesTheChainRoundCornersAtItsFullLength) {
     Range range("", "", Range::kHardcore);
     range.Launch();
