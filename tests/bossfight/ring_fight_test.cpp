@@ -45,6 +45,20 @@ struct Fight : Stage {
     }
 };
 
+// Notes the opacity of a renderer in the late step of each frame, as it is about to be drawn.
+class DrawnOpacity final : public Component {
+public:
+    Ref<Renderer> Of;
+    std::vector<float> seen;
+
+    static void Describe(Schema<DrawnOpacity>& s) { s.Field("Of", &DrawnOpacity::Of).Required(); }
+
+private:
+    void OnLateFrame() override { seen.push_back(Of->color.a); }
+};
+
+const Registered<DrawnOpacity> types;
+
 std::string OnlyAttack(std::string_view attack) {
     return format(
         "Attacks/Phase0: {{base: fight/phases/phase, vars: {{round: 30}}, "
@@ -107,6 +121,21 @@ TEST(RingFight, AStepTipLeavesByItselfAndComesOnlyOnce) {
     fight.Wait(1);
     EXPECT_GT(controlsBack.count, 0);
     EXPECT_EQ(tip.opacity, 0);
+}
+
+// The backdrop's beat is taken up as a frame ends: the first frame shows the sprite as it was, each later one
+// the beat at the end of the frame before.
+TEST(RingFight, TheBackdropsBeatIsDrawnAFrameAfterItIsTaken) {
+    Stage stage(
+        "children: {Back: {"
+        "Animator: {parameters: {Active: false, Behavior: 0, Reset: false}, states: {Still: {}}},"
+        "BF_Background: {animator: ., PulseTime: {0: 0, 1: 1}, PulseSprites: {spriteRenderer: Dot}},"
+        "DrawnOpacity: {Of: Dot}, children: {Dot: {Sprite: {}}}}}");
+    stage.Frames(4);
+    const std::vector<float>& seen = stage.Get<DrawnOpacity>("Back").seen;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], 1);
+    for (int frame = 1; frame < 4; ++frame) EXPECT_NEAR(seen[frame], frame * Stage::kFrame, 1e-4f) << frame;
 }
 
 TEST(RingFight, TheCarouselCarriesTheAvatarThreeStationsAndLetsGo) {
