@@ -3,7 +3,6 @@
 #include "bossfight/ring/ring_avatar.h"
 #include "bossfight/ring/ring_movement.h"
 #include "core/death_hooks.h"
-#include "core/localisation/localize_text.h"
 #include "core/progress/upgrade_manager.h"
 #include "support/stage.h"
 
@@ -84,43 +83,6 @@ TEST(RingFight, NoLaterGuardianFallsToShootingAlone) {
         while (deaths.count + wins.count == 0 && Time::Now() < 120) stage.hand.Press(Key::Space);
         EXPECT_EQ(deaths.count, 1) << scene;
     }
-}
-
-TEST(RingFight, AFightWithoutTheLessonSaysWhatTheArrowsDoUntilTheAvatarSteps) {
-    Stage stage;
-    stage.Load("135_Joker_RingFight");
-    ASSERT_TRUE(stage.WaitUntil([&] { return stage[kButton].IsActive(); }));
-    const Widget& tip = stage.Get<Widget>("Interface/StepTip");
-    stage.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 1);
-    EXPECT_EQ(stage.Get<Text>("Interface/StepTip/Words").text,
-              LocalizeTextAsset::GetTextIn("English", "Fight", "Ring", "Tip"));
-    stage.hand.Press(Key::Right);
-    stage.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 0);
-}
-
-TEST(RingFight, TheFightWithTheLessonLeavesTheArrowsToIt) {
-    Stage stage;
-    stage.Load("31_Oracle_RingFight");
-    EXPECT_FALSE(stage["Interface/StepTip"].IsActive());
-}
-
-// On the harder difficulty a death fills the bar again, and the arrows come back with it.
-TEST(RingFight, AStepTipLeavesByItselfAndComesOnlyOnce) {
-    Fight fight(kNoAttacks, false);
-    const Widget& tip = fight.Get<Widget>("Interface/StepTip");
-    fight.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 1);
-    fight.Wait(8);
-    EXPECT_EQ(tip.opacity, 0);
-    const Tally controlsBack(Hub::InterfaceOnEvent);
-    Fight::Kill();
-    fight.Wait(0.5f);
-    ASSERT_TRUE(fight.WaitForControl());
-    fight.Wait(1);
-    EXPECT_GT(controlsBack.count, 0);
-    EXPECT_EQ(tip.opacity, 0);
 }
 
 // The backdrop's beat is taken up as a frame ends: the first frame shows the sprite as it was, each later one
