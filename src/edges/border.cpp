@@ -57,6 +57,19 @@ void Border::Trace(Place from, Place to, std::vector<Vec3>& points) const {
     points.push_back(PointAt(to));
 }
 
+void Border::Walk(Place from, float distance, std::vector<Vec3>& points) const {
+    points.assign({PointAt(from)});
+    int side = from.side;
+    float rest = distance - (1 - from.fraction) * LengthOf(side);
+    if (rest <= 0) return points.push_back(PointAt({side, from.fraction + distance / LengthOf(side)}));
+    for (side = NextSide(side); rest > LengthOf(side); side = NextSide(side)) {
+        points.push_back(corners_[side]);
+        rest -= LengthOf(side);
+    }
+    points.push_back(corners_[side]);
+    points.push_back(PointAt({side, rest / LengthOf(side)}));
+}
+
 float BorderTurn(const InputManager::InputEventArgs& move, float limit) {
     float degrees = 0;
     if (move.MultiTouch) {

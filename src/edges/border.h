@@ -33,6 +33,8 @@ public:
     Vec3 PointAt(Place place) const;
     // Both ends and the corners between them.
     void Trace(Place from, Place to, std::vector<Vec3>& points) const;
+    // The same, from a place and this far round: a whole lap comes back to where it began.
+    void Walk(Place from, float distance, std::vector<Vec3>& points) const;
 
 private:
     std::array<Vec3, kSides> corners_{};

@@ -243,16 +243,18 @@ private:
 
     void InstanciatLasers() {
         if (Lasers.empty()) return;
-        const auto between = [this](Border::Place from, Border::Place to) {
-            return Repeat(border.ShareAt(to) - border.ShareAt(from), 1) * border.Perimeter();
-        };
+        const float perimeter = border.Perimeter();
+        const auto at = [&](Border::Place place) { return border.ShareAt(place) * perimeter; };
         Border::Place previous = lead = Lasers.front().Left();
         for (Laser& laser : Lasers) {
             Object& drawing = screenLaser->Self().Copy(ScreenLasersContainer);
             drawing.SetActive(true);
             laser.screenLaser = drawing.Get<ScreenLaser>();
-            laser.FromPrevPosLLenght = between(std::exchange(previous, laser.Left()), laser.Left());
-            if (const float length = between(laser.Left(), laser.Right()); length > 0) laser.Lenght = length;
+            laser.FromPrevPosLLenght =
+                Repeat(at(laser.Left()) - at(std::exchange(previous, laser.Left())), perimeter);
+            // An end behind the start runs the long way, through the bottom-left corner.
+            const float start = at(laser.Left()), end = at(laser.Right());
+            if (start != end) laser.Lenght = start < end ? end - start : end + perimeter - start;
         }
     }
 
@@ -263,8 +265,7 @@ private:
         lead = border.PlaceAt(share);
         for (const Laser& laser : Lasers) {
             share += laser.FromPrevPosLLenght / border.Perimeter();
-            border.Trace(border.PlaceAt(share), border.PlaceAt(share + laser.Lenght / border.Perimeter()),
-                         path);
+            border.Walk(border.PlaceAt(share), laser.Lenght, path);
             path.erase(std::unique(path.begin(), path.end(), Near<3>), path.end());
             laser.screenLaser->UpdatePositions(path);
         }

@@ -13,8 +13,6 @@ constexpr float kFadeRate = 2, kUnseenWidth = 0.2f, kFaded = 0.02f;
 constexpr float kPowerDownRate = 4, kPoweredDown = 0.01f;
 
 constexpr float kParticlesPerLength = 50;
-// The rest of the beam's width is the line's glow.
-constexpr float kStrokeShare = 0.35f;
 
 }  // namespace
 
@@ -23,7 +21,6 @@ void LaserGun::Describe(Schema<LaserGun>& s) {
     s.Field("RendererLaserColorMesh", &LaserGun::RendererLaserColorMesh).Required();
     s.Field("LaserLensFlare", &LaserGun::LaserLensFlare).Required();
     s.Field("LaserLineRenderer", &LaserGun::LaserLineRenderer).Required();
-    s.Field("SightLine", &LaserGun::SightLine).Required();
     s.Field("LaserParticleSystem", &LaserGun::LaserParticleSystem).Required();
     s.Field("LaserCapsuleCollider", &LaserGun::LaserCapsuleCollider).Required();
     s.Field("RayTransform", &LaserGun::RayTransform).Required();
@@ -39,7 +36,6 @@ void LaserGun::StartCycle() {
 
 void LaserGun::Cut() {
     SetPower(0);
-    SightLine->SetEnabled(false);
     LaserLineRenderer->SetEnabled(false);
     LaserCapsuleCollider->SetEnabled(false);
     LaserParticleSystem->Stop();
@@ -58,18 +54,18 @@ Routine LaserGun::PowerUp() {
     Sparks->SetActive(false);
     SetPower(0);
     LaserColorMesh->SetActive(true);
-    SightLine->SetEnabled(true);
     LaserParticleSystem->Play();
     Begin(Phase::PowerUp);
     while (Power() < kPoweredUp) {
         SetPower(Lerp(Power(), 1, kPowerUpRate * Time::Delta()));
-        During(Phase::PowerUp);
+        // As long as the ray stood before this step laid it.
         LaserParticleSystem->rate = RayTransform->LocalScale().x * kParticlesPerLength;
+        During(Phase::PowerUp);
         co_await FrameEnd();
     }
-    SetPower(1);
+    // The flare keeps the last step's brightness until the shell fades.
+    RendererLaserColorMesh->color.a = 1;
     LaserParticleSystem->Stop();
-    SightLine->SetEnabled(false);
 }
 
 Routine LaserGun::Charge() {
@@ -115,9 +111,7 @@ Routine LaserGun::PowerDown() {
     LaserColorMesh->SetActive(false);
 }
 
-void LaserGun::SetPower(float power) {
-    RendererLaserColorMesh->color.a = LaserLensFlare->brightness = SightLine->color.a = power;
-}
+void LaserGun::SetPower(float power) { RendererLaserColorMesh->color.a = LaserLensFlare->brightness = power; }
 
 void LaserGun::ShadeBeam(float alpha) {
     Line& line = *LaserLineRenderer;
@@ -128,7 +122,7 @@ void LaserGun::ShadeBeam(float alpha) {
 
 void LaserGun::SetWidth(float width) {
     beamWidth = width;
-    LaserLineRenderer->width = width * kStrokeShare;
+    LaserLineRenderer->width = width;
 }
 
 std::optional<RayHit> LaserGun::Cast(LayerMask layers) {

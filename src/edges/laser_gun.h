@@ -16,7 +16,6 @@ public:
     Ref<Renderer> RendererLaserColorMesh;  // its opacity is the gun's power
     Ref<Flare> LaserLensFlare;
     Ref<Line> LaserLineRenderer;
-    Ref<Line> SightLine;  // shows where the shot will go
     Ref<Particles> LaserParticleSystem;
     Ref<CapsuleCollider> LaserCapsuleCollider;
     Ref<Object> RayTransform, Sparks, Target;

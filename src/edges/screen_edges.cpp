@@ -35,9 +35,7 @@ void ScreenEdges::Edge::SetEnds(Border::Place left, Border::Place right) {
 }
 
 void ScreenEdges::Describe(Schema<ScreenEdges>& s) {
-    s.Implies<Tint>();
     s.Field("Edges", &ScreenEdges::Edges);
-    s.Field("GapMark", &ScreenEdges::GapMark);
     s.Field("FadeEdgesFlag", &ScreenEdges::FadeEdgesFlag);
     s.Field("WithoutAbysses", &ScreenEdges::WithoutAbysses);
     s.Field("___WithoutAbysses", &ScreenEdges::bDrawnClosed);
@@ -55,8 +53,9 @@ void ScreenEdges::OnEnable() {
         Stop(IEnumeratorReturnAbysses);
         WithoutAbysses = CrazyGlitch = true;
     });
+    // A return already under way still runs: only a new start of Crazy stops one.
     Listen(Vureru::DisaledCrazyGlitchEvent,
-           [this] { Restart(IEnumeratorReturnAbysses, ReturnAbysses(kClosedAfterCrazy)); });
+           [this] { IEnumeratorReturnAbysses = Start(ReturnAbysses(kClosedAfterCrazy)); });
 }
 
 void ScreenEdges::ListenForFades() {
@@ -89,18 +88,22 @@ void ScreenEdges::ListenForFades() {
 
 void ScreenEdges::OnFirstFrame() {
     border = Border(Self().Position());
-    wallPieces.prefab = Asset<Prefab>::Named("Prefabs/Edge");
-    gapPieces.prefab = GapMark;
+    piecePrefab = Asset<Prefab>::Named("Prefabs/Edge");
     // Measured as the data gives them: a fraction past its side counts in that side's shares.
     Measure();
     InstanciateElements();
-    Trim();
-    Draw();
+    // A closed border that the data marks as drawn already shows its walls until the next drawing.
+    if (WithoutAbysses && !bDrawnClosed) {
+        DrawWithoutAbysses();
+    } else {
+        Trim();
+        Draw();
+    }
     // A rim of another shape keeps each wall at the same places of its sides, as if it had started there.
     ListenUntilDestroyed(Screen::ShapeChangedEvent, [this] {
         border = Border(Self().Position());
         Measure();
-        Draw();
+        Redraw();
     });
 }
 
@@ -117,7 +120,7 @@ void ScreenEdges::Trim() {
 }
 
 void ScreenEdges::Control(const InputManager::InputEventArgs& move) {
-    if (WithoutAbysses || bStatic || !wallPieces.prefab) return;
+    if (WithoutAbysses || bStatic || !piecePrefab) return;
     const float laps = BorderTurn(move, MaxAngleSpeed) / (2 * kPi);
     for (Edge& wall : Edges) {
         if (!wall.Mowable) continue;
@@ -125,15 +128,23 @@ void ScreenEdges::Control(const InputManager::InputEventArgs& move) {
         wall.SetEnds(border.PlaceAt(wall.Center - wall.Lenght / 2),
                      border.PlaceAt(wall.Center + wall.Lenght / 2));
     }
+    Trim();
     Draw();
 }
 
 void ScreenEdges::OnFrame() {
-    const bool resized = FadeEdgesFlag ? Thin() : Grow();
-    const bool switched = std::exchange(bDrawnClosed, WithoutAbysses) != WithoutAbysses;
-    if (switched) ShowElements(bShowElements && !WithoutAbysses);
-    if (resized || switched) Draw();
+    if (FadeEdgesFlag ? Thin() : Grow()) Redraw();
+    if (std::exchange(bDrawnClosed, WithoutAbysses) != WithoutAbysses) {
+        if (WithoutAbysses || bShowElements) ShowElements(!WithoutAbysses);
+        Redraw();
+    }
     if (std::exchange(bShowElementsPrev, bShowElements) != bShowElements) ShowElements(bShowElements);
+}
+
+void ScreenEdges::Redraw() {
+    if (WithoutAbysses) return DrawWithoutAbysses();
+    Trim();
+    Draw();
 }
 
 // This and Grow tell whether the new thickness needs drawing.
@@ -159,6 +170,7 @@ Routine ScreenEdges::ReturnAbysses(float delay) {
     CrazyGlitch = false;
     if (HasFadedOut()) co_return;
     WithoutAbysses = false;
+    Trim();
     Draw();
 }
 

@@ -35,8 +35,6 @@ public:
     };
 
     std::vector<Edge> Edges;
-    // Laid along the gaps, where they kill.
-    Asset<Prefab> GapMark;
     // While set, the walls thin out and their gaps close.
     bool FadeEdgesFlag = true;
     bool WithoutAbysses = false;
@@ -51,19 +49,11 @@ public:
     void Trim();
     // Lays the walls along the field's rim, from where each ends on its sides.
     void Measure();
+    // The walls with their gaps, whether or not the border is closed.
     void Draw();
 
 private:
     static constexpr float StartEdgeWidth = 0.06f;
-
-    // Straight pieces from one template, reused from one drawing to the next.
-    struct Pieces {
-        Asset<Prefab> prefab;
-        std::vector<Ref<Object>> objects;
-        size_t placed = 0;
-
-        void DropUnplaced();
-    };
 
     void OnEnable() override;
     void OnFirstFrame() override;
@@ -75,6 +65,8 @@ private:
     bool Thin();
     bool Grow();
     bool HasFadedOut() const;
+    // Closed or with gaps, as the border stands.
+    void Redraw();
     Routine ReturnAbysses(float delay);
 
     // wall_drawing.cpp
@@ -82,14 +74,15 @@ private:
     void ShowElements(bool shown);
     void PlaceElement(Object& element, Border::Place place, float mirror) const;
     void DrawWithoutAbysses();
-    void DrawGaps();
-    void DrawGapAfter(const Edge& wall, float width);
-    void Lay(Pieces& pieces, Border::Place from, Border::Place to, float width);
+    void DestroyChilds();
+    void Lay(Border::Place from, Border::Place to);
     void EndDraw();
-    float WallOpacity() const;
 
     Border border;
-    Pieces wallPieces, gapPieces;
+    // Straight pieces from one template, reused from one drawing to the next.
+    Asset<Prefab> piecePrefab;
+    std::vector<Ref<Object>> pieces;
+    size_t EdgeIndex = 0;
     std::vector<Vec3> path;
 
     bool bStatic = false;

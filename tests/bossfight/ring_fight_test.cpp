@@ -3,7 +3,6 @@
 #include "bossfight/ring/ring_avatar.h"
 #include "bossfight/ring/ring_movement.h"
 #include "core/death_hooks.h"
-#include "core/localisation/localize_text.h"
 #include "core/progress/upgrade_manager.h"
 #include "support/stage.h"
 
@@ -45,6 +44,20 @@ struct Fight : Stage {
     }
 };
 
+// Notes the opacity of a renderer in the late step of each frame, as it is about to be drawn.
+class DrawnOpacity final : public Component {
+public:
+    Ref<Renderer> Of;
+    std::vector<float> seen;
+
+    static void Describe(Schema<DrawnOpacity>& s) { s.Field("Of", &DrawnOpacity::Of).Required(); }
+
+private:
+    void OnLateFrame() override { seen.push_back(Of->color.a); }
+};
+
+const Registered<DrawnOpacity> types;
+
 std::string OnlyAttack(std::string_view attack) {
     return format(
         "Attacks/Phase0: {{base: fight/phases/phase, vars: {{round: 30}}, "
@@ -72,41 +85,19 @@ TEST(RingFight, NoLaterGuardianFallsToShootingAlone) {
     }
 }
 
-TEST(RingFight, AFightWithoutTheLessonSaysWhatTheArrowsDoUntilTheAvatarSteps) {
-    Stage stage;
-    stage.Load("135_Joker_RingFight");
-    ASSERT_TRUE(stage.WaitUntil([&] { return stage[kButton].IsActive(); }));
-    const Widget& tip = stage.Get<Widget>("Interface/StepTip");
-    stage.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 1);
-    EXPECT_EQ(stage.Get<Text>("Interface/StepTip/Words").text,
-              LocalizeTextAsset::GetTextIn("English", "Fight", "Ring", "Tip"));
-    stage.hand.Press(Key::Right);
-    stage.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 0);
-}
-
-TEST(RingFight, TheFightWithTheLessonLeavesTheArrowsToIt) {
-    Stage stage;
-    stage.Load("31_Oracle_RingFight");
-    EXPECT_FALSE(stage["Interface/StepTip"].IsActive());
-}
-
-// On the harder difficulty a death fills the bar again, and the arrows come back with it.
-TEST(RingFight, AStepTipLeavesByItselfAndComesOnlyOnce) {
-    Fight fight(kNoAttacks, false);
-    const Widget& tip = fight.Get<Widget>("Interface/StepTip");
-    fight.Wait(0.5f);
-    EXPECT_EQ(tip.opacity, 1);
-    fight.Wait(8);
-    EXPECT_EQ(tip.opacity, 0);
-    const Tally controlsBack(Hub::InterfaceOnEvent);
-    Fight::Kill();
-    fight.Wait(0.5f);
-    ASSERT_TRUE(fight.WaitForControl());
-    fight.Wait(1);
-    EXPECT_GT(controlsBack.count, 0);
-    EXPECT_EQ(tip.opacity, 0);
+// The backdrop's beat is taken up as a frame ends: the first frame shows the sprite as it was, each later one
+// the beat at the end of the frame before.
+TEST(RingFight, TheBackdropsBeatIsDrawnAFrameAfterItIsTaken) {
+    Stage stage(
+        "children: {Back: {"
+        "Animator: {parameters: {Active: false, Behavior: 0, Reset: false}, states: {Still: {}}},"
+        "BF_Background: {animator: ., PulseTime: {0: 0, 1: 1}, PulseSprites: {spriteRenderer: Dot}},"
+        "DrawnOpacity: {Of: Dot}, children: {Dot: {Sprite: {}}}}}");
+    stage.Frames(4);
+    const std::vector<float>& seen = stage.Get<DrawnOpacity>("Back").seen;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], 1);
+    for (int frame = 1; frame < 4; ++frame) EXPECT_NEAR(seen[frame], frame * Stage::kFrame, 1e-4f) << frame;
 }
 
 TEST(RingFight, TheCarouselCarriesTheAvatarThreeStationsAndLetsGo) {

@@ -56,6 +56,17 @@ TEST(SwipeFight, ADragStepOfMoreThanATurnIsPutBackByOneTurnOnly) {
     EXPECT_NEAR(DeltaAngle(Heading(Fight::Avatar().Position()), angle), 0, 1);
 }
 
+// The angle eases back to 0 behind the death panel, but the orbit keeps its turn until the next drag.
+TEST(SwipeFight, TheAvatarComesBackWhereTheOrbitStands) {
+    Fight fight;
+    fight.SwipeAQuarterTurn();
+    Glitch_GlitchBossFight::GlitchDiedEvent.Raise();
+    ASSERT_TRUE(fight.WaitForButton());
+    EXPECT_EQ(Fight::Avatar().Parent(), &fight["Orbit"]);
+    EXPECT_NEAR(Heading(Fight::Avatar().Position()), 90, 2);
+    EXPECT_NEAR(fight.Get<GlitchBossFight>("Orbit").GetAngle(), 0, 0.1f);
+}
+
 TEST(SwipeFight, ShootingWithoutDodgingDiesAndHealsTheBoss) {
     for (const char* chapter : {"ghost", "warrior"}) {
         SCOPED_TRACE(chapter);

@@ -1,7 +1,8 @@
 #include "core/death_hooks.h"
 #include "edges/edges_explode.h"
 #include "edges/screen_edges.h"
-#include "engine/graphics/renderers/tint.h"
+#include "engine/graphics/compositor.h"
+#include "engine/graphics/renderers/shape.h"
 #include "interface/level/zoom_panel.h"
 #include "range.h"
 
@@ -45,7 +46,7 @@ TEST(Walls, AWallHasAPieceOnEachSideItTouches) {
         SCOPED_TRACE(expected.wall);
         Range range("", Walls(expected.wall));
         range.Launch();
-        const auto pieces = Under(range["Edges"], Layers::kEdges);
+        const auto pieces = range["Edges"].Children();
         EXPECT_EQ(pieces.size(), expected.pieces);
         EXPECT_NEAR(TotalLength(pieces), expected.length, 0.001f);
     }
@@ -141,68 +142,43 @@ TEST(Walls, ATurnSlidesTheMovableOnesByALimitedStep) {
     EXPECT_FLOAT_EQ(walls[1].LeftEdgeOffset, 0.1f);
 }
 
-// A fraction past its side counts in shares of that side for the wall's length, and only then moves over.
+// A fraction past its side counts in shares of that side for the wall's length, and only then moves over: by
+// one side at each drawing.
 TEST(Walls, AFractionPastItsSideMeasuresTheWallBeforeItIsTrimmed) {
-    Range range("", Walls(Wall("BL", 1.5f, "TR", 0.5f)));
-    const auto& wall = range.Get<ScreenEdges>("Edges").Edges[0];
-    EXPECT_NEAR(wall.Lenght, 0.18f + 0.32f + 0.09f - 1.5f * 0.18f, 1e-4f);
-    EXPECT_EQ(wall.LeftEdgePoint, ScreenEdges::ScreenPoint::BR);
-    EXPECT_NEAR(wall.LeftEdgeOffset, 0.5f, 1e-5f);
-}
-
-TEST(Walls, OnlyTheOpenPartOfTheBorderIsMarkedRed) {
     const struct {
-        std::string walls;
-        int marks;
-    } cases[] = {{"", 0},
-                 {Walls(Wall("BL", 0.6f, "TR", 0.5f) + ", " + Wall("BR", 0.5f, "BL", 0.4f)), 1},
-                 {"Edges: edges/four_gaps", 8}};
-    for (const auto& expected : cases) {
-        Range range("", expected.walls);
-        range.Launch();
-        EXPECT_EQ(std::ranges::count(range["Edges"].Children(), "Gap", &Object::Name), expected.marks);
+        float from;
+        ScreenEdges::ScreenPoint side;
+    } cases[] = {{1.5f, ScreenEdges::ScreenPoint::BR}, {2.5f, ScreenEdges::ScreenPoint::TR}};
+    for (const auto& [from, side] : cases) {
+        SCOPED_TRACE(from);
+        Range range("", Walls(Wall("BL", from, "TL", 0.5f)));
+        const auto& wall = range.Get<ScreenEdges>("Edges").Edges[0];
+        EXPECT_NEAR(wall.Lenght, 0.18f + 0.32f + 0.18f + 0.16f - from * 0.18f, 1e-4f);
+        EXPECT_EQ(wall.LeftEdgePoint, side);
+        EXPECT_NEAR(wall.LeftEdgeOffset, 0.5f, 1e-5f);
     }
 }
 
-// How strongly each red mark in a gap shows, with the walls' own fade.
-std::vector<float> MarkStrengths(Object& edges) {
-    std::vector<float> found;
-    for (Object* mark : edges.Children())
-        if (mark->Name() == "Gap") found.push_back(mark->Get<Tint>()->opacity * edges.Get<Tint>()->opacity);
-    return found;
-}
-
-TEST(Walls, AClosedGapKeepsAFaintMarkWhereItWillOpen) {
+// Thinning changes only the walls' thickness. Once closed, the border is four pieces made anew, and the caps,
+// which stand on their own, are not among them.
+TEST(Walls, ThinningWallsKeepTheirLookAndCloseIntoFourNewPieces) {
     Range range("", "Edges: edges/one_gap");
     auto& edges = range.Get<ScreenEdges>("Edges");
-    const Object* mark = range["Edges"].Find("Gap");
-    ASSERT_NE(mark, nullptr) << "marked while aiming";
-    EXPECT_NEAR(mark->Position().x, 0, 0.01f);
-    EXPECT_NEAR(mark->Position().y, kHalfHeight, 0.01f);
-    const float closedWidth = mark->LocalScale().y;
-    const auto closed = MarkStrengths(range["Edges"]);
-    ASSERT_EQ(closed.size(), 1u);
-    EXPECT_GT(closed[0], 0.3f);
-    EXPECT_LT(closed[0], 0.6f);
-
     range.Launch();
-    mark = range["Edges"].Find("Gap");
-    EXPECT_NEAR(MarkStrengths(range["Edges"])[0], 1, 0.02f);
-    EXPECT_GT(mark->LocalScale().y, 2 * closedWidth);
+    std::vector<Ref<Object>> before;
+    for (Object* piece : range["Edges"].Children()) before.emplace_back(piece);
+    ASSERT_EQ(before.size(), 5u);
 
-    // Closing again eases the mark back down a frame at a time, and the wall bounces where it was.
     edges.FadeEdgesFlag = true;
-    float last = 1;
-    for (int frame = 0; frame < 30; ++frame) {
-        range.Frames();
-        const auto now = MarkStrengths(range["Edges"]);
-        ASSERT_EQ(now.size(), 1u);
-        EXPECT_LT(last - now[0], 0.25f) << "frame " << frame;
-        last = now[0];
-    }
-    EXPECT_TRUE(edges.WithoutAbysses);
-    EXPECT_FLOAT_EQ(last, closed[0]);
-    EXPECT_FALSE(range.Throw({0, 4}, {0, 1}));
+    range.Frames(5);
+    Shared<Compositor>().Compose();
+    for (Object* piece : range["Edges"].Children()) EXPECT_EQ(piece->Get<Shape>()->inherited.tint.a, 1);
+
+    ASSERT_TRUE(range.WaitUntil([&] { return edges.WithoutAbysses; }));
+    EXPECT_EQ(range["Edges"].Children().size(), 4u);
+    EXPECT_TRUE(std::ranges::none_of(before, [](const Ref<Object>& piece) { return bool(piece); }));
+    for (const ScreenEdges::Edge& wall : edges.Edges)
+        EXPECT_NE(wall.LeftElement->Parent(), &range["Edges"]) << "a cap is no piece";
 }
 
 TEST(Walls, GapsReopenOnlyWhenNothingHoldsThemShut) {
@@ -222,16 +198,17 @@ TEST(Walls, GapsReopenOnlyWhenNothingHoldsThemShut) {
     range.Frames(2);
     EXPECT_FALSE(edges.WithoutAbysses);
 
-    Vureru::EnabledCrazyGlitchEvent.Raise(range.Avatar());
-    Vureru::DisaledCrazyGlitchEvent.Raise(range.Avatar());
-    range.Wait(0.3f);
-    Vureru::EnabledCrazyGlitchEvent.Raise(range.Avatar());
-    range.Wait(1);
-    EXPECT_TRUE(edges.WithoutAbysses);
-    EXPECT_LT(MarkStrengths(range["Edges"])[0], 0.6f) << "faint, though the walls are not";
-    Vureru::DisaledCrazyGlitchEvent.Raise(range.Avatar());
-    range.Wait(0.6f);
-    EXPECT_FALSE(edges.WithoutAbysses);
+    // Crazy switched on or off, each followed by a wait; then whether the border is closed.
+    const auto crazy = [&](std::initializer_list<std::pair<bool, float>> steps) {
+        for (const auto& [on, wait] : steps) {
+            (on ? Vureru::EnabledCrazyGlitchEvent : Vureru::DisaledCrazyGlitchEvent).Raise(range.Avatar());
+            range.Wait(wait);
+        }
+        return edges.WithoutAbysses;
+    };
+    EXPECT_TRUE(crazy({{true, 0}, {false, 0.3f}, {true, 1}})) << "on again before the gaps returned";
+    EXPECT_FALSE(crazy({{false, 0.6f}}));
+    EXPECT_FALSE(crazy({{true, 0}, {false, 0.3f}, {false, 0.3f}})) << "the first end's return still runs";
 }
 
 TEST(Walls, AHitEffectNeedsNoPitches) {
@@ -250,6 +227,30 @@ TEST(BorderLasers, TheyKillOnlyOnHardcore) {
             EXPECT_FALSE(range.Throw({2, -2}, {1, 0}, speed));
             EXPECT_EQ(range.Throw({2, 0.5f}, {1, 0}, speed), difficulty == Range::kHardcore);
         }
+    }
+}
+
+// What kills is 0.3 of the line's width: an avatar that flies up beside the wall, clear of it, passes the
+// laser.
+TEST(BorderLasers, TheyKillOnlyAsFarInAsTheirBoxesReach) {
+    Range range("", "", Range::kHardcore);
+    range.Launch();
+    range.Wait(2);
+    EXPECT_FALSE(range.Throw({kHalfWidth - 0.15f, -1.5f}, {0, 1}));
+    EXPECT_TRUE(range.Throw({kHalfWidth - 0.5f, 0.3f}, {1, 0}));
+}
+
+TEST(BorderLasers, OneFromTheFirstCornerToTheLastRunsAllRound) {
+    const Vec2 sides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (const Vec2& side : sides) {
+        SCOPED_TRACE(side.x + 2 * side.y);
+        Range range("",
+                    "BorderLasers: {base: edges/border_lasers, LaserEdge: {Lasers: [{LeftEdgePoint: Bottom, "
+                    "NormLeftEdge: 0, RightEdgePoint: Left, NormRightEdge: 1}]}}",
+                    Range::kHardcore);
+        range.Launch();
+        range.Wait(2);
+        EXPECT_TRUE(range.Throw(side * Vec2(kHalfWidth - 0.8f, kHalfHeight - 0.8f) + Vec2(0.5f, 0), side));
     }
 }
 

@@ -145,6 +145,31 @@ TEST(StaticLaser, ABlockCutsItAndRefusesTouchesButNotAnimations) {
     EXPECT_FALSE(laser.LaserCapsuleCollider->IsEnabled() || laser.LaserLineRenderer->IsEnabled());
 }
 
+// The charge particles start from the ray as it stood, nothing marks the aim before the beam, the flare keeps
+// the power-up's last brightness, and the beam is drawn as wide as it is.
+TEST(StaticLaser, PowersUpUnmarkedAndFiresAtItsFullWidth) {
+    Range range(kStatic);
+    range.Launch();
+    auto& laser = *range.Part("L/Box").Get<StaticLaserMother>();
+    laser.Activate();
+    EXPECT_EQ(laser.LaserParticleSystem->rate, 50);
+
+    float flare = 0;
+    for (int frame = 0; frame < 200 && !laser.LaserLineRenderer->IsEnabled(); ++frame) {
+        for (const Line* line : laser.Self().GetAllInChildren<Line>(true)) EXPECT_FALSE(line->IsEnabled());
+        flare = laser.LaserLensFlare->brightness;
+        range.Frames();
+    }
+    EXPECT_GT(flare, 0.9f);
+    EXPECT_LT(flare, 1);
+    EXPECT_EQ(laser.LaserLensFlare->brightness, flare);
+    EXPECT_EQ(laser.RendererLaserColorMesh->color.a, 1);
+
+    ASSERT_TRUE(range.WaitUntil([&] { return laser.LaserCapsuleCollider->IsEnabled(); }));
+    EXPECT_EQ(laser.LaserLensFlare->brightness, flare);
+    EXPECT_GE(laser.LaserLineRenderer->width, 0.39f);
+}
+
 TEST(StaticLaser, ATripodFiresThreeFromOneTouch) {
     Range range("L: {base: lasers/tripod, position: [0, 6]}");
     const Tally shots(StaticLaserMother::LaserHitEventEvent);

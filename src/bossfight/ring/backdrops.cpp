@@ -86,15 +86,17 @@ private:
         SetOn(Hub::StartPhaseEvent, "Reset");
     }
 
-    void OnFirstFrame() override {
-        for (PulseSprite& sprite : PulseSprites) sprite.Keep();
-    }
-    void OnFrame() override {
-        const float pulse = PulseTime.Evaluate(elapsed += Time::Delta());
-        for (const PulseSprite& sprite : PulseSprites) sprite.Show(pulse);
-    }
+    void OnFirstFrame() override { Start(Pulse()); }
 
-    float elapsed = 0;
+    // Set as each frame ends, so a frame shows the beat as the one before it left it.
+    Routine Pulse() {
+        for (PulseSprite& sprite : PulseSprites) sprite.Keep();
+        for (float elapsed = 0;;) {
+            co_await FrameEnd();
+            const float pulse = PulseTime.Evaluate(elapsed += Time::Delta());
+            for (const PulseSprite& sprite : PulseSprites) sprite.Show(pulse);
+        }
+    }
 };
 
 // A backdrop that can stand in for the usual one.

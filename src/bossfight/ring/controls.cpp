@@ -34,7 +34,6 @@ public:
         s.Hook("InCenterButtonDown", &C::InCenterButtonDown);
         s.Hook("InCenterButtonPressed", &C::InCenterButtonPressed);
         s.Hook("InCenterButtonExit", &C::InCenterButtonExit);
-        s.Hook("AddBerserkPoint", &C::AddBerserkPoint);
     }
 
     void InCenterButtonDown() {
@@ -201,37 +200,8 @@ private:
     }
 };
 
-// Says what the arrows do, for a fight that has no lesson: it comes with them the first time, and goes once
-// the avatar steps, once it dies, or after a while.
-class BF_StepTip final : public CuedAnimator {
-public:
-    float ShownFor = 8;
-
-    static void Describe(Schema<BF_StepTip>& s) {
-        AnimatorDriver::Describe(s);
-        s.Field("ShownFor", &BF_StepTip::ShownFor);
-    }
-
-private:
-    void OnEnable() override {
-        Listen(Hub::InterfaceOnEvent, [this] {
-            if (!std::exchange(Shown, true)) Start(Show());
-        });
-        for (Event<>* over : {&Hub::ClockwiseEvent, &Hub::CounterclockwiseEvent, &Hub::GlitchDiedEvent})
-            SetOn(*over, "Show", false);
-    }
-
-    Routine Show() {
-        Set("Show", true);
-        co_await Seconds(ShownFor);
-        Set("Show", false);
-    }
-
-    bool Shown = false;
-};
-
 const Registered<BF_InCenterObject, BF_InCenterObjectContainer, BF_GlitchLifes, BF_PointsCirvle, BF_Interface,
-                 CheckInteractibleButton, BF_StepTip>
+                 CheckInteractibleButton>
     types;
 
 }  // namespace
