@@ -13,6 +13,9 @@
 #include "platform/desktop/preference_file.h"
 #include "platform/desktop/save_folder.h"
 #include "platform/desktop/temporary_folder.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/window/desktop_services.h"
+#include "platform/window/window.h"
 #include "support/stage.h"
 
 namespace test {
@@ -322,7 +325,6 @@ TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
 TEST_F(SavedFiles, ASpecialFileInAStoresPlaceIsSetAsideWithoutWaiting) {
     const std::function<void()> kSpecials[] = {
         [&] { ASSERT_EQ(mkfifo(store.c_str(), 0644), 0); },
-        [&] { fs::create_symlink("/dev/zero", store); },
         [&] { ASSERT_EQ(mkfifo((store.string() + "-wal").c_str(), 0644), 0); },
     };
     constexpr unsigned kPatience = 30;
@@ -344,6 +346,54 @@ TEST_F(SavedFiles, ASpecialFileInAStoresPlaceIsSetAsideWithoutWaiting) {
     Analytics::Get().Start();
     Analytics::Get().Send("Level_End");
     alarm(0);
+}
+
+// A link planted in the save folder would have the game write over whatever it leads to. The file outside
+// stays as it was, the player is told which link was refused, and play goes on.
+TEST_F(SavedFiles, NothingIsWrittenThroughALinkInTheFolder) {
+    const auto schedule = [] { Reminders::Get().Schedule({"Title", "Soon", Calendar::Now()}); };
+    const auto shoot = [](std::string_view name) {
+        return [name] { EXPECT_EQ(Sharing::Get().SaveScreenshot(name), ""); };
+    };
+    const struct {
+        std::string name;
+        std::function<void()> write;
+        std::string told;
+    } kCases[] = {
+        {"preferences.db", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"preferences.db-wal", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"preferences.db-journal", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"analytics.jsonl", [] { Analytics::Get().Send("Level_End"); }, "cannot write {}: it is a link"},
+        {"reminder.txt.new", schedule, "cannot write {}: it is a link"},
+        {"reminder.txt", schedule, ""},  // the new one is put in its place
+        {"screenshot.png", shoot("screenshot"), "cannot write {}: it is a link"},
+        {"Screenshot.png", shoot("Screenshot"), "cannot write {}: it is a link"},
+    };
+    const platform::Window window{platform::Window::Offscreen{{100, 100}}};
+    platform::GlRenderer renderer;
+    for (const auto& [name, write, told] : kCases) {
+        SCOPED_TRACE(name);
+        const platform::TemporaryFolder elsewhere;
+        const fs::path outside = elsewhere.Path() / "precious", link = folder.Path() / name;
+        std::ofstream(outside) << "precious";
+        stage.reset();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        fs::create_symlink(outside, link);
+
+        testing::internal::CaptureStderr();
+        StartGame();
+        platform::ProvideDesktopServices(renderer, folder.Path());
+        Analytics::Get().Start();
+        write();
+        stage.reset();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(format(fmt::runtime(told), link.string())));
+        EXPECT_EQ(TextOf(outside), "precious");
+    }
 }
 
 TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {
