@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/installation.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/desktop/save_folder.h"
 #include "platform/desktop/temporary_folder.h"
@@ -393,6 +394,55 @@ TEST_F(SavedFiles, NothingIsWrittenThroughALinkInTheFolder) {
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr(format(fmt::runtime(told), link.string())));
         EXPECT_EQ(TextOf(outside), "precious");
+    }
+}
+
+// The base directory rules take an empty XDG_DATA_HOME as unset and ignore a relative one.
+TEST(SaveFolder, IsUnderTheDataHomeOnlyWhereThatIsAnAbsolutePath) {
+    const platform::TemporaryFolder home;
+    const auto fallback = home.Path() / ".local/share/calvorinth";
+    const struct {
+        std::string dataHome;
+        fs::path folder;
+    } kCases[] = {
+        {"", fallback},
+        {"relative", fallback},
+        {home.Path() / "data", home.Path() / "data/calvorinth"},
+    };
+    const std::string homeBefore = std::getenv("HOME");
+    const char* dataHomeBefore = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = dataHomeBefore ? std::optional(dataHomeBefore) : std::nullopt;
+    setenv("HOME", home.Path().c_str(), 1);
+    for (const auto& [dataHome, folder] : kCases) {
+        SCOPED_TRACE(dataHome);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        EXPECT_EQ(platform::DefaultSaveFolder("calvorinth"), folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+    }
+    kept ? setenv("XDG_DATA_HOME", kept->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    setenv("HOME", homeBefore.c_str(), 1);
+}
+
+// The store's library opens no path longer than 504 bytes, though the system allows 4096.
+TEST(SaveFolder, OneWhosePathIsTooLongForTheStoreIsRefusedWithTheLengthAndTheLimit) {
+    const platform::TemporaryFolder folder;
+    for (const size_t length : {504, 505}) {
+        SCOPED_TRACE(length);
+        fs::path saves = folder.Path() / std::string(200, 'a') / std::string(200, 'b');
+        saves /=
+            std::string(length - saves.string().size() - std::string_view("//preferences.db").size(), 'c');
+        const fs::path store = saves / "preferences.db";
+        ASSERT_EQ(store.string().size(), length);
+        const Stage stage;
+        const std::string trouble = platform::KeepFilesIn(saves);
+        Preferences::SetInt("level", 5);
+        EXPECT_EQ(trouble, length == 504
+                               ? ""
+                               : format("progress will not be saved: the path of {} is 505 bytes long, "
+                                        "and the store takes one of at most 504",
+                                        store.string()));
+        EXPECT_EQ(Preferences::Keeping(), length == 504);
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
     }
 }
 
