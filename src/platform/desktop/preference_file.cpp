@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,6 +87,21 @@ fs::path WithoutLinksOnTheWay(const fs::path& file) {
     const fs::path whole = fs::absolute(file, error);
     const fs::path folder = fs::canonical(whole.parent_path(), error);
     return error ? whole : folder / whole.filename();
+}
+
+// SQLite says no more than "disk I/O error" of a file that has grown to the limit set on the size of files.
+std::string CauseOf(const fs::path& file, int result) {
+    constexpr std::uintmax_t kWrittenAtOnce = 2 * 4096;  // a page and what goes with it
+    rlimit limit{};
+    if (result != SQLITE_IOERR || getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return sqlite3_errstr(result);
+    for (const std::string_view ending : {"", "-wal", "-journal"}) {
+        std::error_code none;
+        const std::uintmax_t size = fs::file_size(file.string() + std::string(ending), none);
+        if (!none && size + kWrittenAtOnce > limit.rlim_cur)
+            return fmt::format("it has reached the limit on the size of a file, {} bytes", limit.rlim_cur);
+    }
+    return sqlite3_errstr(result);
 }
 
 // Empty if SQLite may be given the store.
@@ -259,7 +275,7 @@ void PreferenceFile::StopKeeping(std::string_view why, int result) {
     if (!Keeping()) return;
     readOnly_ = MayOnlyBeRead(file_, result);
     Report(readOnly_ ? fmt::format("progress {}: {} is read-only", why, file_.string())
-                     : fmt::format("progress {}: {}: {}", why, file_.string(), sqlite3_errstr(result)));
+                     : fmt::format("progress {}: {}: {}", why, file_.string(), CauseOf(file_, result)));
     SetKeeping(false, Trouble());
 }
 
