@@ -10,9 +10,13 @@
 #include <sstream>
 
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/installation.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/desktop/save_folder.h"
 #include "platform/desktop/temporary_folder.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/window/desktop_services.h"
+#include "platform/window/window.h"
 #include "support/stage.h"
 
 namespace test {
@@ -322,7 +326,6 @@ TEST_F(SavedFiles, AReadOnlyStoreStillGivesItsProgress) {
 TEST_F(SavedFiles, ASpecialFileInAStoresPlaceIsSetAsideWithoutWaiting) {
     const std::function<void()> kSpecials[] = {
         [&] { ASSERT_EQ(mkfifo(store.c_str(), 0644), 0); },
-        [&] { fs::create_symlink("/dev/zero", store); },
         [&] { ASSERT_EQ(mkfifo((store.string() + "-wal").c_str(), 0644), 0); },
     };
     constexpr unsigned kPatience = 30;
@@ -344,6 +347,103 @@ TEST_F(SavedFiles, ASpecialFileInAStoresPlaceIsSetAsideWithoutWaiting) {
     Analytics::Get().Start();
     Analytics::Get().Send("Level_End");
     alarm(0);
+}
+
+// A link planted in the save folder would have the game write over whatever it leads to. The file outside
+// stays as it was, the player is told which link was refused, and play goes on.
+TEST_F(SavedFiles, NothingIsWrittenThroughALinkInTheFolder) {
+    const auto schedule = [] { Reminders::Get().Schedule({"Title", "Soon", Calendar::Now()}); };
+    const auto shoot = [](std::string_view name) {
+        return [name] { EXPECT_EQ(Sharing::Get().SaveScreenshot(name), ""); };
+    };
+    const struct {
+        std::string name;
+        std::function<void()> write;
+        std::string told;
+    } kCases[] = {
+        {"preferences.db", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"preferences.db-wal", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"preferences.db-journal", [] { Preferences::SetInt("level", 5); },
+         "progress will not be saved: {} is a link"},
+        {"analytics.jsonl", [] { Analytics::Get().Send("Level_End"); }, "cannot write {}: it is a link"},
+        {"reminder.txt.new", schedule, "cannot write {}: it is a link"},
+        {"reminder.txt", schedule, ""},  // the new one is put in its place
+        {"screenshot.png", shoot("screenshot"), "cannot write {}: it is a link"},
+        {"Screenshot.png", shoot("Screenshot"), "cannot write {}: it is a link"},
+    };
+    const platform::Window window{platform::Window::Offscreen{{100, 100}}};
+    platform::GlRenderer renderer;
+    for (const auto& [name, write, told] : kCases) {
+        SCOPED_TRACE(name);
+        const platform::TemporaryFolder elsewhere;
+        const fs::path outside = elsewhere.Path() / "precious", link = folder.Path() / name;
+        std::ofstream(outside) << "precious";
+        stage.reset();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        fs::create_symlink(outside, link);
+
+        testing::internal::CaptureStderr();
+        StartGame();
+        platform::ProvideDesktopServices(renderer, folder.Path());
+        Analytics::Get().Start();
+        write();
+        stage.reset();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(format(fmt::runtime(told), link.string())));
+        EXPECT_EQ(TextOf(outside), "precious");
+    }
+}
+
+// The base directory rules take an empty XDG_DATA_HOME as unset and ignore a relative one.
+TEST(SaveFolder, IsUnderTheDataHomeOnlyWhereThatIsAnAbsolutePath) {
+    const platform::TemporaryFolder home;
+    const auto fallback = home.Path() / ".local/share/calvorinth";
+    const struct {
+        std::string dataHome;
+        fs::path folder;
+    } kCases[] = {
+        {"", fallback},
+        {"relative", fallback},
+        {home.Path() / "data", home.Path() / "data/calvorinth"},
+    };
+    const std::string homeBefore = std::getenv("HOME");
+    const char* dataHomeBefore = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = dataHomeBefore ? std::optional(dataHomeBefore) : std::nullopt;
+    setenv("HOME", home.Path().c_str(), 1);
+    for (const auto& [dataHome, folder] : kCases) {
+        SCOPED_TRACE(dataHome);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        EXPECT_EQ(platform::DefaultSaveFolder("calvorinth"), folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+    }
+    kept ? setenv("XDG_DATA_HOME", kept->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    setenv("HOME", homeBefore.c_str(), 1);
+}
+
+// The store's library opens no path longer than 504 bytes, though the system allows 4096.
+TEST(SaveFolder, OneWhosePathIsTooLongForTheStoreIsRefusedWithTheLengthAndTheLimit) {
+    const platform::TemporaryFolder folder;
+    for (const size_t length : {504, 505}) {
+        SCOPED_TRACE(length);
+        fs::path saves = folder.Path() / std::string(200, 'a') / std::string(200, 'b');
+        saves /=
+            std::string(length - saves.string().size() - std::string_view("//preferences.db").size(), 'c');
+        const fs::path store = saves / "preferences.db";
+        ASSERT_EQ(store.string().size(), length);
+        const Stage stage;
+        const std::string trouble = platform::KeepFilesIn(saves);
+        Preferences::SetInt("level", 5);
+        EXPECT_EQ(trouble, length == 504
+                               ? ""
+                               : format("progress will not be saved: the path of {} is 505 bytes long, "
+                                        "and the store takes one of at most 504",
+                                        store.string()));
+        EXPECT_EQ(Preferences::Keeping(), length == 504);
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
+    }
 }
 
 TEST_F(SavedFiles, PlayGoesOnWhereNoStoreCanBeMade) {

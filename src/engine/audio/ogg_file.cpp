@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -15,9 +17,19 @@ constexpr int kSigned = 1;
 
 }  // namespace
 
-std::unique_ptr<OggFile> OggFile::Open(const std::filesystem::path& path) {
+std::unique_ptr<OggFile> OggFile::Open(const std::filesystem::path& path, std::error_code& error) {
+    error.clear();
+    FILE* source = std::fopen(path.c_str(), "rbe");
+    if (!source) {
+        error.assign(errno, std::generic_category());
+        return nullptr;
+    }
     auto handle = std::make_unique<OggVorbis_File>();
-    if (ov_fopen(path.c_str(), handle.get()) != 0) return nullptr;
+    // The decoder closes the file once it has taken it, and only then.
+    if (ov_open(source, handle.get(), nullptr, 0) != 0) {
+        std::fclose(source);
+        return nullptr;
+    }
     std::unique_ptr<OggFile> file(new OggFile(std::move(handle)));
     if (file->format_.channels > 2 || file->format_.frames <= 0) return nullptr;
     return file;

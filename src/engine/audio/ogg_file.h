@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <system_error>
 
 struct OggVorbis_File;
 
@@ -20,8 +21,9 @@ struct SoundFormat {
 // An open Ogg Vorbis file, decoded piece by piece to interleaved 16-bit samples.
 class OggFile {
 public:
-    // Empty unless the file is mono or stereo Ogg Vorbis.
-    static std::unique_ptr<OggFile> Open(const std::filesystem::path& path);
+    // Empty unless the file is mono or stereo Ogg Vorbis. `error` is the system's reason where the file could
+    // not be opened at all, such as too many open files, and then says nothing about what the file holds.
+    static std::unique_ptr<OggFile> Open(const std::filesystem::path& path, std::error_code& error);
     ~OggFile();
 
     const SoundFormat& Format() const { return format_; }

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/base/shared.h"
 #include "engine/data/files.h"
@@ -25,8 +26,17 @@ std::int64_t SoundClip::FrameAt(double seconds) const { return std::llround(seco
 
 const SoundClip::Content& SoundClip::Opened() const {
     if (content_) return *content_;
+    std::error_code error;
+    const auto ogg = OggFile::Open(file_, error);
+    // Nothing is kept of a file that failed only to open: it is tried again as the clip is next used.
+    if (error) {
+        if (!std::exchange(openingFailed_, true))
+            Log("{} cannot be opened: {}", file_.string(), error.message());
+        static const Content kNone;
+        return kNone;
+    }
+    openingFailed_ = false;
     Content& content = content_.emplace();
-    const auto ogg = OggFile::Open(file_);
     if (!ogg) {
         Log("{} is not mono or stereo Ogg Vorbis", file_.string());
         return content;

@@ -14,7 +14,8 @@ namespace engine {
 // A recording, held as an Asset<SoundClip>. "ui/tap" names what the build has made of
 // data/sounds/ui/tap.csd; a name that starts with "/" is an Ogg file anywhere in the data folder.
 // The file is not opened until the clip is first used. A short clip is then decoded and kept, a long one
-// is streamed whenever it plays, and one that cannot be decoded has no length.
+// is streamed whenever it plays, and one that cannot be decoded has no length. One that cannot be opened,
+// for want of a descriptor say, has none until it can.
 class SoundClip {
 public:
     static SoundClip Load(const Node& name);
@@ -40,6 +41,7 @@ private:
 
     std::filesystem::path file_;
     mutable std::optional<Content> content_;
+    mutable bool openingFailed_ = false;  // and said so
 };
 
 }  // namespace engine

@@ -20,7 +20,9 @@ void Widen(std::span<const std::int16_t> samples, std::size_t channels, std::spa
 
 SoundReader::SoundReader(const SoundClip& clip) : clip_(&clip), format_(clip.Format()) {
     if (!clip.IsStreamed()) return;
-    stream_ = OggFile::Open(clip.File());
+    std::error_code error;
+    stream_ = OggFile::Open(clip.File(), error);
+    if (error) Log("{} cannot be opened: {}", clip.File().string(), error.message());
     format_ = stream_ ? stream_->Format() : SoundFormat{};
 }
 

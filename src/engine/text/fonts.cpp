@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/text/unicode.h"
@@ -55,7 +58,8 @@ GlyphBitmap Crop(const SDL_Surface& cell, int penX, int baseline) {
 
 class Fonts::Face {
 public:
-    Face(const char* file, long index) : font_(TTF_OpenFontIndex(file, kMeasuringSize, index)) {
+    Face(const char* file, long index)
+        : font_(TTF_OpenFontIndexRW(OpenFile(file), 1, kMeasuringSize, index)) {
         if (!font_)
             throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
@@ -96,6 +100,16 @@ public:
     }
 
 private:
+    // The library's own opening says only that it failed, not why, such as too many open files.
+    static SDL_RWops* OpenFile(const char* file) {
+        FILE* stream = std::fopen(file, "rbe");
+        if (!stream)
+            throw std::runtime_error(fmt::format("cannot open the font {}: {}", file, std::strerror(errno)));
+        SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+        if (!source) std::fclose(stream);
+        return source;
+    }
+
     TTF_Font* AtSize(int size) {
         if (size != size_) TTF_SetFontSize(font_, size_ = size);
         return font_;

@@ -1,10 +1,9 @@
 #include "platform/desktop/analytics_file.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/file_reading.h"
+#include "engine/base/file_writing.h"
 #include "engine/base/log.h"
 #include "engine/services/clock.h"
 
@@ -38,15 +37,11 @@ void AnalyticsFile::Keep(Record record) {
     if (!Started()) return;
     const std::string line = ToLine(record);
     const std::uintmax_t size = MakeRoom(line.size());
-    // Opening a pipe to write waits for a reader that may never come.
-    std::ofstream out;
-    if (!engine::IsSpecialFile(file_)) out.open(file_, std::ios::app);
-    if (out && out << line << std::flush) return;
-    out.close();
+    engine::WrittenFile out(file_, engine::WrittenFile::Mode::append);
+    if (out.Write(line) && out.Close()) return;
     // A full disk may take part of the line, which would spoil the next one as well.
-    std::error_code ignored;
-    std::filesystem::resize_file(file_, size, ignored);
-    if (!std::exchange(failureReported_, true)) engine::Log("cannot write {}", file_.string());
+    out.Truncate(size);
+    if (!std::exchange(failureReported_, true)) engine::LogLine(out.Trouble());
 }
 
 std::uintmax_t AnalyticsFile::MakeRoom(std::uintmax_t bytes) const {

@@ -3,11 +3,13 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 #include "engine/base/file_reading.h"
 #include "engine/base/shared.h"
 #include "engine/base/strings.h"
 #include "platform/desktop/installation.h"
+#include "platform/desktop/out_of_memory.h"
 
 namespace platform {
 
@@ -75,6 +77,10 @@ int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>
     // Large blocks, such as a picture as it is rasterised, go straight back to the system when freed,
     // where by default each would raise the threshold and leave later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+    LeaveWhenOutOfMemory();
+    // Past a limit on the size of files, a write fails as it does on a full disk, which every file the game
+    // writes is ready for, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     app.set_version_flag("--version", format("{} {}", app.get_name(), Version()));
     try {
         app.parse(argc, argv);

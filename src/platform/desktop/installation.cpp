@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace platform {
@@ -23,6 +24,13 @@ fs::path OwnData(const fs::path& programFolder) {
     return fs::is_directory(installed) ? installed : SOURCE_DATA_DIR;
 }
 
+// Progress is the player's own. A folder that cannot be made is reported by the store.
+fs::path MadePrivate(fs::path folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    return folder;
+}
+
 }  // namespace
 
 std::string Version() { return PROJECT_VERSION; }
@@ -38,8 +46,16 @@ std::vector<fs::path> DataFolders(std::vector<fs::path> chosen) {
     return chosen;
 }
 
+// The base directory rules take an empty value as unset and ignore a relative one, which would keep
+// progress wherever the game happened to be started.
 fs::path DefaultSaveFolder(const std::string& game) {
-    return TakePath(SDL_GetPrefPath(nullptr, game.c_str()));
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && fs::path(chosen).is_absolute()) return MadePrivate(fs::path(chosen) / game);
+    const char* home = std::getenv("HOME");
+    if (!home || !fs::path(home).is_absolute())
+        throw std::runtime_error(
+            "there is no home folder to keep progress in: set HOME, or choose --save-dir");
+    return MadePrivate(fs::path(home) / ".local/share" / game);
 }
 
 }  // namespace platform

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
 
 #include "engine/base/file_reading.h"
+#include "engine/base/file_writing.h"
 #include "engine/base/log.h"
 #include "engine/services/sharing.h"
 
@@ -18,6 +20,11 @@ namespace fs = std::filesystem;
 using engine::Preferences;
 
 namespace {
+
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+
+// SQLite takes paths of up to 512 bytes, and the journal's is the store's with "-journal" after it.
+constexpr size_t kLongestPath = 512 - std::string_view("-journal").size();
 
 // Exclusive locking keeps other copies of the game out, and lets a write-ahead log be read without
 // shared memory. With that log, "normal" syncing survives a kill and costs microseconds a write.
@@ -73,6 +80,41 @@ bool MayOnlyBeRead(const fs::path& file, int result) {
            RefusesWriting(file.has_parent_path() ? file.parent_path() : fs::path("."));
 }
 
+// The path that SQLite is given. It refuses a link anywhere on the way, and the folders on the way are the
+// player's to link; only a link at the store's own place is refused.
+fs::path WithoutLinksOnTheWay(const fs::path& file) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(file, error);
+    const fs::path folder = fs::canonical(whole.parent_path(), error);
+    return error ? whole : folder / whole.filename();
+}
+
+// SQLite says no more than "disk I/O error" of a file that has grown to the limit set on the size of files.
+std::string CauseOf(const fs::path& file, int result) {
+    constexpr std::uintmax_t kWrittenAtOnce = 2 * 4096;  // a page and what goes with it
+    rlimit limit{};
+    if (result != SQLITE_IOERR || getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return sqlite3_errstr(result);
+    for (const std::string_view ending : {"", "-wal", "-journal"}) {
+        std::error_code none;
+        const std::uintmax_t size = fs::file_size(file.string() + std::string(ending), none);
+        if (!none && size + kWrittenAtOnce > limit.rlim_cur)
+            return fmt::format("it has reached the limit on the size of a file, {} bytes", limit.rlim_cur);
+    }
+    return sqlite3_errstr(result);
+}
+
+// Empty if SQLite may be given the store.
+std::string WhyUnusable(const fs::path& file, const fs::path& opened) {
+    for (const std::string_view ending : {"", "-wal", "-journal"}) {
+        const std::string name = file.string() + std::string(ending);
+        if (engine::IsLink(name)) return fmt::format("{} is a link, and the game writes through none", name);
+    }
+    if (opened.string().size() <= kLongestPath) return {};
+    return fmt::format("the path of {} is {} bytes long, and the store takes one of at most {}",
+                       file.string(), opened.string().size(), kLongestPath);
+}
+
 fs::path UnusedNameBeside(const fs::path& file) {
     std::error_code ignored;
     for (int number = 1;; ++number) {
@@ -86,7 +128,11 @@ fs::path UnusedNameBeside(const fs::path& file) {
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)) {
+PreferenceFile::PreferenceFile(fs::path file) : file_(std::move(file)), opened_(WithoutLinksOnTheWay(file_)) {
+    if (const std::string why = WhyUnusable(file_, opened_); !why.empty()) {
+        Refuse(why);
+        return;
+    }
     int result = Open();
     if (IsUnreadable(result)) {
         MoveAside("is unreadable");
@@ -109,7 +155,7 @@ int PreferenceFile::Open() {
     // SQLite would wait for ever on a pipe; anything but a regular file is no store, and is set aside.
     if (engine::IsSpecialFile(file_) || engine::IsSpecialFile(file_.string() + "-wal")) return SQLITE_NOTADB;
     sqlite3* opened = nullptr;
-    int result = sqlite3_open(file_.c_str(), &opened);
+    int result = sqlite3_open_v2(opened_.c_str(), &opened, kReadWrite, nullptr);
     database_.reset(opened);
     if (result == SQLITE_OK) result = Execute("PRAGMA locking_mode = EXCLUSIVE");
     // Reading comes first: progress that can no longer be added to is still worth having.
@@ -122,10 +168,10 @@ int PreferenceFile::Open() {
 // An ordinary open needs to write a log beside the file, which a read-only or full disk refuses.
 void PreferenceFile::ReadWithoutWriting() {
     if (engine::IsSpecialFile(file_) || engine::IsSpecialFile(file_.string() + "-wal")) return;
-    const std::string address = "file:" + engine::Sharing::EscapeUrl(file_.string()) + "?immutable=1";
+    const std::string address = "file:" + engine::Sharing::EscapeUrl(opened_.string()) + "?immutable=1";
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int result = sqlite3_open_v2(
+        address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(opened);
     if (!IsUnreadable(result == SQLITE_OK ? ReadAll() : result)) return;
     values_.clear();
@@ -199,6 +245,12 @@ void PreferenceFile::SetAside(const std::string& why) {
     }
 }
 
+// Nothing is read or written: play goes on with what it sets.
+void PreferenceFile::Refuse(std::string why) {
+    Report("progress will not be saved: " + why);
+    SetKeeping(false, Trouble());
+}
+
 void PreferenceFile::Report(std::string trouble) {
     engine::LogLine(trouble);
     trouble_ = std::move(trouble);
@@ -223,7 +275,7 @@ void PreferenceFile::StopKeeping(std::string_view why, int result) {
     if (!Keeping()) return;
     readOnly_ = MayOnlyBeRead(file_, result);
     Report(readOnly_ ? fmt::format("progress {}: {} is read-only", why, file_.string())
-                     : fmt::format("progress {}: {}: {}", why, file_.string(), sqlite3_errstr(result)));
+                     : fmt::format("progress {}: {}: {}", why, file_.string(), CauseOf(file_, result)));
     SetKeeping(false, Trouble());
 }
 

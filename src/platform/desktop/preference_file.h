@@ -1,5 +1,6 @@
-// The preference store as an SQLite file. Trouble with the file never stops play and never costs
-// data: an unreadable or damaged one is set aside under another name, and writes that fail are tried
+// The preference store as an SQLite file. A link in its place is never written through: play goes on
+// unsaved, as it does where its path is too long for SQLite. Trouble with the file never stops play and never
+// costs data: an unreadable or damaged one is set aside under another name, and writes that fail are tried
 // again with the next one. A store that cannot be written, a full disk's too, is reported as it opens,
 // and a spell of failing writes once. The file stays locked while open, so two copies of the game
 // cannot overwrite each other's progress.
@@ -54,6 +55,7 @@ private:
     int Prepare(const char* sql, Statement& statement);
 
     void ReadWithoutWriting();
+    void Refuse(std::string why);
     void Report(std::string trouble);
     void StopKeeping(std::string_view why, int result);
     // Tells whether the file is out of the way.
@@ -61,6 +63,7 @@ private:
     void WriteUnsaved();
 
     std::filesystem::path file_;
+    std::filesystem::path opened_;  // the same, as SQLite is given it
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
     std::set<std::string> unsaved_;

@@ -1,8 +1,7 @@
 #include "platform/desktop/save_folder.h"
 
-#include <fstream>
-
-#include "engine/base/file_reading.h"
+#include "engine/base/file_writing.h"
+#include "engine/base/log.h"
 #include "engine/services/reminders.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/preference_file.h"
@@ -23,18 +22,14 @@ private:
         if (!reminder) return void(std::filesystem::remove(file_, ignored));
 
         const std::filesystem::path written = file_.string() + ".new";
-        // Opening a pipe to write waits for a reader that may never come.
-        if (engine::IsSpecialFile(written)) return;
-        std::ofstream out(written);
-        out << engine::Calendar::Format(reminder->due) << '\n'
-            << reminder->title << '\n'
-            << reminder->body << '\n';
-        out.close();
-        if (out) {
-            std::filesystem::rename(written, file_, ignored);
-        } else {
-            std::filesystem::remove(written, ignored);
-        }
+        engine::WrittenFile out(written, engine::WrittenFile::Mode::fresh);
+        const bool made = static_cast<bool>(out);
+        if (out.Write(engine::format("{}\n{}\n{}\n", engine::Calendar::Format(reminder->due), reminder->title,
+                                     reminder->body)) &&
+            out.Close())
+            return void(std::filesystem::rename(written, file_, ignored));
+        engine::LogLine(out.Trouble());
+        if (made) std::filesystem::remove(written, ignored);
     }
 
     std::filesystem::path file_;

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "engine/base/file_writing.h"
 #include "engine/base/log.h"
 #include "engine/services/clock.h"
 #include "engine/services/device.h"
@@ -51,8 +52,9 @@ private:
 
     fs::path Capture(const fs::path& fileName) override {
         const fs::path file = folder_ / fileName;
-        if (renderer_.ReadPixels().SavePng(file)) return file;
-        Log("cannot write {}", file.string());
+        WrittenFile out(file, WrittenFile::Mode::replace);
+        if (out && renderer_.ReadPixels().SavePng(out.Descriptor()) && out.Close()) return file;
+        LogLine(out.Trouble().empty() ? format("cannot write {}", file.string()) : out.Trouble());
         return {};
     }
 

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/data/files.h"
 #include "support/stage.h"
 
@@ -7,6 +10,7 @@ namespace {
 using testing::AllOf;
 using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
 
 int LoudestBand(AudioSource& source) {
     const auto bands = source.Spectrum();
@@ -98,13 +102,34 @@ TEST(SoundClip, AnUnknownNameIsRefusedAndAFileThatIsNoSoundStaysSilent) {
     EXPECT_FALSE(stage.Get<AudioSource>("A").IsPlaying());
 }
 
+// With no descriptor left, the system's reason is given, and the sound plays once one is free again.
+TEST(SoundClip, OneThatCouldNotBeOpenedPlaysOnceItCan) {
+    Stage stage("children: {A: {AudioSource: {clip: test/beep}}}");
+    AudioSource& source = stage.Get<AudioSource>("A");
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    const rlimit onlyTheStandardOnes{STDERR_FILENO + 1, descriptors.rlim_max};
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &onlyTheStandardOnes), 0);
+    source.Play();
+    const bool playedWithout = source.IsPlaying();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        AllOf(HasSubstr("beep.ogg cannot be opened: Too many open files"), Not(HasSubstr("not mono"))));
+    EXPECT_FALSE(playedWithout);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 struct Recording {
     SoundFormat format;
     std::vector<std::int16_t> samples;
 };
 
 Recording Decoded(const std::string& name) {
-    const auto ogg = OggFile::Open(*Shared<DataFiles>().Locate(name + ".ogg"));
+    std::error_code error;
+    const auto ogg = OggFile::Open(*Shared<DataFiles>().Locate(name + ".ogg"), error);
     if (!ogg) return {};
     Recording recording{ogg->Format(), {}};
     recording.samples.resize(static_cast<std::size_t>(recording.format.frames * recording.format.channels));

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "support/stage.h"
 
 namespace test {
@@ -191,6 +194,23 @@ TEST(Lettering, NamesTheCharactersThatNoFontHas) {
     const Stage stage;
     EXPECT_EQ(Lettering::MissingGlyphs("<b>Aя</b>\n語한א"), "א");
     EXPECT_EQ(FirstCharacters("я語a", 2), "я語");
+}
+
+TEST(Fonts, OneThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+    Fonts fonts;
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    const rlimit onlyTheStandardOnes{STDERR_FILENO + 1, descriptors.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &onlyTheStandardOnes), 0);
+    std::string refusal;
+    try {
+        fonts.Find('A', false, HanStyle::Chinese);
+    } catch (const std::runtime_error& error) {
+        refusal = error.what();
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    EXPECT_THAT(refusal,
+                testing::MatchesRegex("cannot open the font .*Play-Regular.ttf: Too many open files"));
 }
 
 TEST(XmlDocument, FindsTheFirstMatchByLiteralIds) {

@@ -26,6 +26,8 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    // To a file already open for writing, which stays open.
+    [[nodiscard]] bool SavePng(int descriptor) const;
 };
 
 }  // namespace engine
