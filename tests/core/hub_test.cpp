@@ -264,7 +264,7 @@ TEST(Hub, LifetimeCountersStopAtTheLargestNumber) {
     for (const char* counter : {"AllDeathCount", "ModulDestroyedCount", "CurEXP"})
         LoadSave::SaveInt(counter, kMost - 1);
     stage.OpenLevel(kLevel);
-    stage.Hub().IncrementDataDestroyed(1, 2);
+    stage.Hub().IncrementDataDestroyed(1);
     stage.Die();
     stage.Die();
     ExpManager::AddCurEXP(5);
