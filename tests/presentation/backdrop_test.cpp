@@ -4,6 +4,7 @@
 #include "form/core.h"
 #include "interface/interface_canvas.h"
 #include "interface/level/in_center_redy.h"
+#include "interface/level_stage.h"
 #include "presentation/effects/explosions.h"
 #include "presentation/effects/shake_relay.h"
 #include "presentation/screen/fps_checker.h"
@@ -58,6 +59,16 @@ TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
     glow.color = Color(0, 0, 1, glow.color.a);
     EXPECT_TRUE(stage.WaitUntil(
         [&] { return Vec3(glow.color.r, glow.color.g, glow.color.b) == Vec3(start.r, start.g, start.b); }));
+}
+
+TEST(Backdrop, TheFormOfALevelSwellsWithTheBeat) {
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.Wait(1);
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame, stage.Frames())
+        widest = std::max(widest, stage["Shaker"].LocalScale().x);
+    EXPECT_GT(widest, 1.005f);
 }
 
 TEST(Backdrop, AHitsWaveReachesTheShoreAndIsGone) {
