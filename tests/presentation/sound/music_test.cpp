@@ -2,6 +2,7 @@
 #include "bossfight/ring/boss_fight_manager.h"
 #include "core/flow/public_next_level.h"
 #include "core/progress/upgrade_manager.h"
+#include "hand/sight.h"
 #include "interface/interface_canvas.h"
 
 namespace test {
@@ -104,6 +105,38 @@ children:
     EXPECT_EQ(lead.volume, 1);
     stage.Wait(1.5f);
     EXPECT_EQ(lead.volume, 0.2f);
+}
+
+TEST(Music, ARingFightsLayersOutliveADeath) {
+    UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::NormalMod, true);
+    Stage stage;
+    stage.Open("base: fight/ring_fight", "31_Oracle_RingFight");
+    const AudioSource& drive = stage.Get<AudioSource>("Music/Drive");
+    ASSERT_TRUE(
+        stage.WaitUntil([&] { return stage["Interface/Controls/InCenter/InCenterButton"].IsActive(); }));
+    BossFightManager::Instance->CorePseudoHited(40);
+    ASSERT_TRUE(stage.WaitUntil([&] { return drive.volume == 1; }));
+    for (int life = 0; life < 5; ++life) BossFightManager::GlitchHitedEvent.Raise();
+    stage.Wait(3);
+    EXPECT_EQ(drive.volume, 1);
+}
+
+TEST(Music, ASwipeFightsLayersComeInAsTheBattleGoesOn) {
+    Stage stage;
+    stage.Open("base: scenes/ghost/swipe_fight", "71_Ghost_SwipeFight");
+    const auto volume = [&](const char* layer) {
+        return stage.Get<AudioSource>(format("Music/{}", layer)).volume;
+    };
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage["Overlay/SwipeTip"].IsActive(); }));
+    stage.Wait(2);
+    EXPECT_EQ(volume("Pulse"), 1);
+    EXPECT_EQ(volume("Drive"), 0);
+    stage.hand.Tap(At(0.5f, 0.5f));
+    stage.Wait(3);
+    EXPECT_EQ(volume("Drive"), 1);
+    EXPECT_EQ(volume("Lead"), 0);
+    stage.Wait(15);
+    EXPECT_EQ(volume("Lead"), 1);
 }
 
 TEST(GameplaySounds, OnlyAShotThatWoundUpIsHeardToFly) {
