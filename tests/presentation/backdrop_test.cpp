@@ -217,6 +217,23 @@ TEST(FPSChecker, OnlyTenUnbrokenSlowSecondsSwitchAndLaterScenesRemember) {
     EXPECT_EQ(Time::FrameRate(), 60);
 }
 
+TEST(FPSChecker, CountsEverySlowFrameAtItsFullLength) {
+    const struct {
+        float rate;
+        int switchFrame;
+    } devices[] = {{10, 329}, {5, 220}, {2, 169}};
+    for (const auto& [rate, switchFrame] : devices) {
+        SCOPED_TRACE(rate);
+        LoadSave::SaveInt(Keys::kFastGraphics, 0);
+        ShowStage stage;
+        const Tally fast(FPSChecker::FastGraphics);
+        for (int frame = 1; frame < switchFrame; ++frame) stage.engine.Frame(1 / rate);
+        EXPECT_EQ(fast.count, 0);
+        stage.engine.Frame(1 / rate);
+        EXPECT_EQ(fast.count, 1);
+    }
+}
+
 TEST(ScreenShapes, EachAdapterHasItsOwnIdeaOfWide) {
     const struct {
         int width, height;
