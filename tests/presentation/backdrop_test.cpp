@@ -52,6 +52,18 @@ children:
     EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 0.6f));
 }
 
+TEST(Backdrop, OneHiddenOnAPhoneNeverBeats) {
+    Stage stage(R"(
+children:
+  Music: {tag: LevelMusic, AudioSource: {}}
+  Lines: {Sprite: {color: [1, 0, 0, 1]}}
+  Picture: {Background: {DisableObjectsForPhone: ., PulseTime: {0: 0.5, 1: 0.5}, PulseSprites: {spriteRenderer: /Lines, StartAlpha: 0.2}}}
+)");
+    stage.Frames(2);
+    EXPECT_FALSE(stage["Picture"].IsActive());
+    EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 1));
+}
+
 TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
     ShowStage stage;
     Sprite& glow = *Part(stage, "Beat").Get<Sprite>();
