@@ -111,7 +111,9 @@ private:
 
     Routine SagInMenu() {
         CheckGlobalTimeScale = false;
-        co_await RealSeconds(kMenuDelay);
+        // Counted in frames, each as long as it really took.
+        for (float waited = Time::UnscaledDelta(); waited < kMenuDelay; waited += Time::UnscaledDelta())
+            co_await FrameEnd();
         co_await SetSpeed(kMenuPitch);
     }
 

@@ -55,6 +55,16 @@ TEST(Music, TheAbilityMenuKeepsThePitchDownEvenWhileTimeStandsStill) {
     EXPECT_EQ(music.pitch, 1);
 }
 
+TEST(Music, TheAbilityMenuSinksThePitchOneGlideStepAFrameAfterTwoSecondsOfFrames) {
+    ShowStage stage;
+    const AudioSource& music = stage.Get<AudioSource>("Music");
+    InterfaceCanvas::OpenBonuseMenuEvent.Raise();
+    int frames = 0;
+    for (; music.pitch == 1 && frames < 200; ++frames) stage.Frames();
+    EXPECT_NEAR(frames, 120, 1);
+    EXPECT_FLOAT_EQ(music.pitch, Lerp(1.0f, 0.6f, Time::UnscaledDelta()));
+}
+
 TEST(Music, PlaysOnThroughItsScenesAloneAndEndsOutsideThem) {
     const std::string scene = R"(
 children:
