@@ -412,6 +412,10 @@ children:
     stage.Call("Hum/OnOffAudioSource.OnAudioSource");
     EXPECT_TRUE(hum.IsEnabled());
     EXPECT_EQ(hum.volume, 1.0f / 32);
+    // It finds the level's music itself.
+    EXPECT_NE(
+        stage.ErrorOf("children: {Tune: level/music, Desk: {FindAndSetLevelMusicParams: {music: Tune}}}"),
+        "");
 }
 
 TEST(SmallParts, CamerasKeepStepAndFlyAndDeviceSettingsTakeHold) {

@@ -169,7 +169,6 @@ public:
     template <class T>
     static void Describe(Schema<T>& s) {
         s.Field("SoundSet", &MusicPresets::SoundSet);
-        s.Field("music", &MusicPresets::music);
         s.Field("sigma", &MusicPresets::sigma);
         s.Shorthand("SoundSet");
         s.Hook("SetMusicParams", &T::SetMusicParams);
@@ -213,6 +212,7 @@ public:
 
     static void Describe(Schema<SetParamsOnNextLevel>& s) {
         MusicPresets::Describe(s);
+        s.Field("music", &SetParamsOnNextLevel::music);
         s.Field("i", &SetParamsOnNextLevel::i);
         s.Hook("SetNext", &SetParamsOnNextLevel::SetNext);
     }
