@@ -250,6 +250,18 @@ children:
            [&] { return scattered(stage["Heap/Bit"].LocalPosition()); }}});
 }
 
+TEST(SmallParts, AWanderingRotationTurnsInEveryFrame) {
+    Stage stage(
+        "children: {Eye: {RandomTotation: {FirstVector: [0, 0, -180], SecondVector: [0, 0, 180], Speed: "
+        "20}}}");
+    stage.Frames();
+    for (int frame = 0; frame < 600; ++frame) {
+        const Quat before = stage["Eye"].Rotation();
+        stage.Frames();
+        ASSERT_NE(stage["Eye"].Rotation(), before) << frame;
+    }
+}
+
 TEST(SmallParts, FollowersTakeTheirPoseFromALeader) {
     Stage stage(R"(
 children:
