@@ -30,10 +30,13 @@ void PlaySound::Describe(Schema<PlaySound>& s) {
     s.Hook("StopSound", &PlaySound::StopSound);
 }
 
-// A copy gets its slots whole, and must not stop the fades of its original.
+// A copy gets its slots whole, and must not stop the fades of its original. In a table with no shared
+// source, a slot that the data gives no source of its own is given one here.
 void PlaySound::OnCreate() {
     for (auto& sound : Sounds) {
-        if (sound) sound->IEnumeratorFade.Clear();
+        if (!sound) continue;
+        sound->IEnumeratorFade.Clear();
+        if (!SourceOf(*sound)) sound->SelfAS = Self().Add<AudioSource>();
     }
 }
 
@@ -41,8 +44,8 @@ void PlaySound::PlaySoundNimber(int i) {
     Sound* sound = Slot(i, "ERROR PlaySoundNimber_Lenght");
     if (!sound) return;
     Stop(sound->IEnumeratorFade);
+    if (!SourceOf(*sound)) return;
     if (!sound->AC) ReportMissingClip(*sound);
-    if (!SourceOf(*sound)) sound->SelfAS = Self().Add<AudioSource>();
 
     AudioSource& source = *SourceOf(*sound);
     source.SetEnabled(true);

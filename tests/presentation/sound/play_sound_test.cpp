@@ -103,6 +103,18 @@ children:
     EXPECT_THAT(playing(), ElementsAre("test/tune"));
 }
 
+TEST(PlaySound, ASlotSpeaksOfItsOwnSourceAndIsSilentOnceItIsGone) {
+    Stage stage("children: {A: {PlaySound: [{Volume: 1}, test/beep]}}");
+    PlaySound& sounds = stage.Get<PlaySound>("A");
+    testing::internal::CaptureStderr();
+    sounds.PlaySoundNimber(0);
+    for (AudioSource* source : stage["A"].GetAll<AudioSource>()) source->Remove();
+    stage.Frames();
+    sounds.PlaySoundNimber(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR PlaySoundNimber_Null_AC\nA\n");
+    EXPECT_TRUE(stage["A"].GetAll<AudioSource>().empty());
+}
+
 TEST(PlaySound, UserSoundsAreFoundByLiteralPrefixInTheirFolderOnly) {
     namespace fs = std::filesystem;
     Stage stage;
