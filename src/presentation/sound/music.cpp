@@ -77,7 +77,10 @@ private:
         Listen(GameManager::LoseEvent, &Music::RestorePitch);
         Listen(InterfaceCanvas::OpenBonuseMenuEvent, [this] { Restart(IEnumeratorSetSpeed, SagInMenu()); });
         Listen(InterfaceCanvas::CloseBonuseMenuEvent, &Music::RestorePitch);
-        Listen(GameManager::WinEvent, [this] { Restart(StartWinIE, FadeOut()); });
+        Listen(GameManager::WinEvent, [this] {
+            bWon = true;
+            Restart(StartWinIE, FadeOut());
+        });
         Listen(PublicNextLevel::NextLevelEvent, [this] {
             if (!DondDestroySceneNames) Start(EndMusic());
         });
@@ -128,9 +131,10 @@ private:
         if (AS) AS->volume = 0;
     }
 
-    // A fade-in still under way would hold the volume up, and the music would never end.
+    // A fade-in still under way would hold the volume up, and the music would never end. A win's fade goes
+    // on beside this one, down to silence.
     Routine EndMusic() {
-        Stop(StartWinIE);
+        if (!bWon) Stop(StartWinIE);
         co_await FadeToQuiet();
         if (MustDestroyed) Self().Destroy();
     }
@@ -144,6 +148,7 @@ private:
 
     bool CheckGlobalTimeScale = true;  // false while the ability menu has the pitch
     bool MustDestroyed = false;
+    bool bWon = false;  // the win's fade has taken the fade-in's place
     RoutineHandle IEnumeratorSetSpeed, StartWinIE;
 };
 

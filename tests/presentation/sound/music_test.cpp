@@ -40,6 +40,17 @@ TEST(Music, LeavingTheSceneFadesItToAWhisperAndLeavesItThere) {
     EXPECT_LE(music.volume, 0.01f);
 }
 
+TEST(Music, LeavingAWonSceneLetsTheWinsFadeEndInSilence) {
+    ShowStage stage;
+    const AudioSource& music = stage.Get<AudioSource>("Music");
+    stage.Wait(4.5f);
+    GameManager::WinEvent.Raise();
+    stage.Wait(0.5f);
+    PublicNextLevel::NextLevelEvent.Raise();
+    stage.Wait(1);
+    EXPECT_EQ(music.volume, 0);
+}
+
 TEST(Music, TheAbilityMenuKeepsThePitchDownEvenWhileTimeStandsStill) {
     ShowStage stage;
     const AudioSource& music = stage.Get<AudioSource>("Music");
