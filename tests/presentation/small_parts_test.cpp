@@ -262,6 +262,23 @@ TEST(SmallParts, AWanderingRotationTurnsInEveryFrame) {
     }
 }
 
+TEST(SmallParts, ARotatorSwitchedOnAgainRampsUpFromStillOnceMore) {
+    Stage stage("children: {Wheel: {AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 40, rotate: false}}}");
+    stage.Frames();
+    const auto speed = [&] {
+        const float before = stage["Wheel"].LocalEuler().z;
+        stage.Frames();
+        return (stage["Wheel"].LocalEuler().z - before) / Time::Delta();
+    };
+    stage.Call("Wheel/AnimatedRotationObjekt.Rotate");
+    EXPECT_NEAR(speed(), 10, 0.01f);
+    EXPECT_NEAR(speed(), 17.5f, 0.01f);
+    stage.Call("Wheel/AnimatedRotationObjekt.Rotate");
+    EXPECT_NEAR(speed(), 10, 0.01f);
+    // Both ramps step in each frame.
+    EXPECT_NEAR(speed(), 23.125f, 0.01f);
+}
+
 TEST(SmallParts, FollowersTakeTheirPoseFromALeader) {
     Stage stage(R"(
 children:
