@@ -179,13 +179,19 @@ TEST(GameplaySounds, OnlyAShotThatWoundUpIsHeardToFly) {
     EXPECT_THAT(heardAfter(Vureru::EndEnyInCenterHitEvent), UnorderedElementsAre());
 }
 
-TEST(GameplaySounds, TheHumSwellsWithATurnAndStopsAfterIt) {
+TEST(GameplaySounds, TheHumOfABriskTurnFallsInTheFramesItPeaksAndStopsAfterIt) {
     ShowStage stage("Core: {OnRotateSound: , AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 800}}");
     const AudioSource& hum = stage.Get<AudioSource>("Sounds");
     stage.Wait(1);
-    for (int frame = 0; frame < 30; ++frame, stage.Frames()) ASSERT_EQ(hum.volume, 1);
-    EXPECT_TRUE(hum.IsPlaying());
-    EXPECT_NEAR(hum.pitch, 1.03f, 0.005f);
+    float loudest = 0, softest = 1;
+    for (int frame = 0; frame < 30; ++frame, stage.Frames()) {
+        ASSERT_TRUE(hum.IsPlaying());
+        loudest = std::max(loudest, hum.volume);
+        softest = std::min(softest, hum.volume);
+    }
+    // At its peak the fall begins at once, and takes five sixths of it at once and again at the frame's end.
+    EXPECT_GT(loudest, 0.5f);
+    EXPECT_NEAR(softest, 1.0f / 36, 0.001f);
     stage.Call("Core/AnimatedRotationObjekt.Stop");
     stage.Wait(0.6f);
     EXPECT_FALSE(hum.IsPlaying());
