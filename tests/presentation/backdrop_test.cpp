@@ -261,6 +261,7 @@ TEST(ScreenShapes, EachAdapterHasItsOwnIdeaOfWide) {
         SCOPED_TRACE(screen.width);
         Stage stage;
         Screen::SetLogicalSize(screen.width, screen.height);
+        testing::internal::CaptureStderr();
         stage.Open(R"(
 children:
   Backdrop: level/backdrop
@@ -284,6 +285,8 @@ children:
         SetAlphaHitTestMinimumThresholdFoeWideAspect: {image: .}
 )");
         stage.Frames(2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(format("AspectRatio{}\n", Screen::Aspect())));
         EXPECT_EQ(Part(stage, "Tracks/Lean/Lines/Wings").IsActive(), screen.wings);
         EXPECT_EQ(!stage["Hidden"].IsActive(), screen.hidden);
         EXPECT_EQ(stage["Moved"].Position().x == 1, screen.moved);

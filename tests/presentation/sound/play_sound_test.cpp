@@ -126,7 +126,11 @@ TEST(PlaySound, UserSoundsAreFoundByLiteralPrefixInTheirFolderOnly) {
     }
     Shared<DataFiles>().AddFolder(root);
 
+    testing::internal::CaptureStderr();
     const auto chime = PlaySound::GetAudioClip("chi");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              format("{}\n{}\n", Shared<DataFiles>().Folders().front().string(),
+                     fs::file_size(root / "UserSounds/chime.ogg")));
     ASSERT_TRUE(chime);
     EXPECT_EQ(chime->Length(), 0.5);
     for (const char* name : {"c*", "ime", "deep", "../outside", "broken"}) {
