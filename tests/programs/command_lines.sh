@@ -77,10 +77,12 @@ kill -KILL $first && wait $first 2>/dev/null
 expect 0 '' test ! -e "$work/busy/preferences.db.unreadable-1"
 expect 0 '[1-9]*' "$drive" script - --scene $scene --save-dir "$work/busy" <<<'print pref UnlokcedLevel'
 
-# A language chosen in the settings is still spoken after a restart.
+# A language chosen in the settings is still spoken after a restart. The level's two wide-screen presets log the
+# shape that they found as they start.
 level=("$drive" script - --scene 12 --save-dir "$work/language")
-expect 0 '' "${level[@]}" < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)
-expect 0 Optionen "${level[@]}" \
+shape=$'AspectRatio0.5625\nAspectRatio0.5625'
+expect 0 "$shape" "${level[@]}" < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)
+expect 0 "$shape"$'\nOptionen' "${level[@]}" \
     <<<$'wait 1\ntap Pause\nwait 1\ntap OpenSettings\nwait 1\nprint field Settings/Page/Title Text.text'
 
 ((failures == 0))
