@@ -15,7 +15,8 @@
 namespace engine {
 namespace {
 
-// After a stall the game carries on where it was instead of leaping ahead.
+// After a stall the game carries on where it was instead of leaping ahead. Real time is counted whole, so
+// that what measures the device or waits on the clock sees the stall.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kMostStepsPerFrame = 64;
 
@@ -64,8 +65,8 @@ void Engine::Frame(float seconds) {
 void Engine::AdvanceTime(float seconds) {
     Timeline& time = Shared<Timeline>();
     ++time.frame;
-    time.unscaledDelta = std::min(seconds, kLongestFrame);
-    time.delta = time.unscaledDelta * time.scale;
+    time.unscaledDelta = seconds;
+    time.delta = std::min(seconds, kLongestFrame) * time.scale;
     time.unscaledNow += time.unscaledDelta;
     time.now += time.delta;
     time.owed += time.delta;

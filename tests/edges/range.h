@@ -21,8 +21,10 @@ public:
     // `form` is the inside of the form's map of children, and `scene` the same for the scene's.
     explicit Range(std::string_view form, std::string_view scene = "", Difficulty difficulty = kNormal) {
         UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::NormalMod, difficulty == kNormal);
+        // The form keeps its size under the music's beat, so that what lies on it can be measured.
         Open(format(
-            "base: level/base\nchildren: {{{}}}\nset:\n  Shaker/Form: {{rotation: 0, children: {{{}}}}}\n",
+            "base: level/base\nchildren: {{{}}}\nset:\n  Shaker/Form: {{rotation: 0, children: {{{}}}}}\n"
+            "  Backdrop/Stage/Picture/Beat/PusleGlow.TransformFactor: 0\n",
             scene, form));
         Wait(2);
     }

@@ -4,6 +4,7 @@
 #include "form/core.h"
 #include "interface/interface_canvas.h"
 #include "interface/level/in_center_redy.h"
+#include "interface/level_stage.h"
 #include "presentation/effects/explosions.h"
 #include "presentation/effects/shake_relay.h"
 #include "presentation/screen/fps_checker.h"
@@ -51,6 +52,18 @@ children:
     EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 0.6f));
 }
 
+TEST(Backdrop, OneHiddenOnAPhoneNeverBeats) {
+    Stage stage(R"(
+children:
+  Music: {tag: LevelMusic, AudioSource: {}}
+  Lines: {Sprite: {color: [1, 0, 0, 1]}}
+  Picture: {Background: {DisableObjectsForPhone: ., PulseTime: {0: 0.5, 1: 0.5}, PulseSprites: {spriteRenderer: /Lines, StartAlpha: 0.2}}}
+)");
+    stage.Frames(2);
+    EXPECT_FALSE(stage["Picture"].IsActive());
+    EXPECT_EQ(stage.Get<Sprite>("Lines").color, Color(1, 0, 0, 1));
+}
+
 TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
     ShowStage stage;
     Sprite& glow = *Part(stage, "Beat").Get<Sprite>();
@@ -58,6 +71,16 @@ TEST(Backdrop, AGlowLitByTheMusicKeepsTheColourItHadAtTheStart) {
     glow.color = Color(0, 0, 1, glow.color.a);
     EXPECT_TRUE(stage.WaitUntil(
         [&] { return Vec3(glow.color.r, glow.color.g, glow.color.b) == Vec3(start.r, start.g, start.b); }));
+}
+
+TEST(Backdrop, TheFormOfALevelSwellsWithTheBeat) {
+    LevelStage stage;
+    stage.OpenLevel();
+    stage.Wait(1);
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame, stage.Frames())
+        widest = std::max(widest, stage["Shaker"].LocalScale().x);
+    EXPECT_GT(widest, 1.005f);
 }
 
 TEST(Backdrop, AHitsWaveReachesTheShoreAndIsGone) {
@@ -206,6 +229,23 @@ TEST(FPSChecker, OnlyTenUnbrokenSlowSecondsSwitchAndLaterScenesRemember) {
     EXPECT_EQ(Time::FrameRate(), 60);
 }
 
+TEST(FPSChecker, CountsEverySlowFrameAtItsFullLength) {
+    const struct {
+        float rate;
+        int switchFrame;
+    } devices[] = {{10, 329}, {5, 220}, {2, 169}};
+    for (const auto& [rate, switchFrame] : devices) {
+        SCOPED_TRACE(rate);
+        LoadSave::SaveInt(Keys::kFastGraphics, 0);
+        ShowStage stage;
+        const Tally fast(FPSChecker::FastGraphics);
+        for (int frame = 1; frame < switchFrame; ++frame) stage.engine.Frame(1 / rate);
+        EXPECT_EQ(fast.count, 0);
+        stage.engine.Frame(1 / rate);
+        EXPECT_EQ(fast.count, 1);
+    }
+}
+
 TEST(ScreenShapes, EachAdapterHasItsOwnIdeaOfWide) {
     const struct {
         int width, height;
@@ -221,6 +261,7 @@ TEST(ScreenShapes, EachAdapterHasItsOwnIdeaOfWide) {
         SCOPED_TRACE(screen.width);
         Stage stage;
         Screen::SetLogicalSize(screen.width, screen.height);
+        testing::internal::CaptureStderr();
         stage.Open(R"(
 children:
   Backdrop: level/backdrop
@@ -244,6 +285,8 @@ children:
         SetAlphaHitTestMinimumThresholdFoeWideAspect: {image: .}
 )");
         stage.Frames(2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(format("AspectRatio{}\n", Screen::Aspect())));
         EXPECT_EQ(Part(stage, "Tracks/Lean/Lines/Wings").IsActive(), screen.wings);
         EXPECT_EQ(!stage["Hidden"].IsActive(), screen.hidden);
         EXPECT_EQ(stage["Moved"].Position().x == 1, screen.moved);

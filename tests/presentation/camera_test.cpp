@@ -74,6 +74,18 @@ TEST(MainCamera, AZoneZoomsAgainOnceAHitZoomIsOverAndItsOwnTimeoutHasPassed) {
     EXPECT_TRUE(zoneZooms());
 }
 
+TEST(MainCamera, AZoneEnteredInAFrameSlowsTimeOnlyFromTheNext) {
+    ShowStage stage(
+        "Core: {SlowTime: {SendEvents: true, DeactiveInput: false, SlowScale: 1}, "
+        "Animator: {states: {Wait: {length: 0.1, events: {0.05: SlowTime_}}}}}");
+    const Tally zooms(MainCamera::StartZoom);
+    while (zooms.count == 0 && Time::Now() < 1) stage.Frames();
+    ASSERT_GT(zooms.count, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    stage.Frames();
+    EXPECT_EQ(Time::Scale(), 0.2f);
+}
+
 TEST(MainCamera, ACoreHitHoldsTimeAgainstTheShotsAndItsFlashEbbs) {
     ShowStage stage;
     Core::CoreHitedEvent.Raise();

@@ -250,6 +250,35 @@ children:
            [&] { return scattered(stage["Heap/Bit"].LocalPosition()); }}});
 }
 
+TEST(SmallParts, AWanderingRotationTurnsInEveryFrame) {
+    Stage stage(
+        "children: {Eye: {RandomTotation: {FirstVector: [0, 0, -180], SecondVector: [0, 0, 180], Speed: "
+        "20}}}");
+    stage.Frames();
+    for (int frame = 0; frame < 600; ++frame) {
+        const Quat before = stage["Eye"].Rotation();
+        stage.Frames();
+        ASSERT_NE(stage["Eye"].Rotation(), before) << frame;
+    }
+}
+
+TEST(SmallParts, ARotatorSwitchedOnAgainRampsUpFromStillOnceMore) {
+    Stage stage("children: {Wheel: {AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 40, rotate: false}}}");
+    stage.Frames();
+    const auto speed = [&] {
+        const float before = stage["Wheel"].LocalEuler().z;
+        stage.Frames();
+        return (stage["Wheel"].LocalEuler().z - before) / Time::Delta();
+    };
+    stage.Call("Wheel/AnimatedRotationObjekt.Rotate");
+    EXPECT_NEAR(speed(), 10, 0.01f);
+    EXPECT_NEAR(speed(), 17.5f, 0.01f);
+    stage.Call("Wheel/AnimatedRotationObjekt.Rotate");
+    EXPECT_NEAR(speed(), 10, 0.01f);
+    // Both ramps step in each frame.
+    EXPECT_NEAR(speed(), 23.125f, 0.01f);
+}
+
 TEST(SmallParts, FollowersTakeTheirPoseFromALeader) {
     Stage stage(R"(
 children:
@@ -412,6 +441,10 @@ children:
     stage.Call("Hum/OnOffAudioSource.OnAudioSource");
     EXPECT_TRUE(hum.IsEnabled());
     EXPECT_EQ(hum.volume, 1.0f / 32);
+    // It finds the level's music itself.
+    EXPECT_NE(
+        stage.ErrorOf("children: {Tune: level/music, Desk: {FindAndSetLevelMusicParams: {music: Tune}}}"),
+        "");
 }
 
 TEST(SmallParts, CamerasKeepStepAndFlyAndDeviceSettingsTakeHold) {

@@ -77,11 +77,11 @@ kill -KILL $first && wait $first 2>/dev/null
 expect 0 '' test ! -e "$work/busy/preferences.db.unreadable-1"
 expect 0 '[1-9]*' "$drive" script - --scene $scene --save-dir "$work/busy" <<<'print pref UnlokcedLevel'
 
-# A language chosen in the settings is still spoken after a restart. The level says its number as it starts.
+# A language chosen in the settings is still spoken after a restart. The level's diagnostic lines (its analytics
+# number, the shape its wide-screen presets found) come first.
 level=("$drive" script - --scene 12 --save-dir "$work/language")
-expect 0 'GetAnaliticLevelNumber 2' "${level[@]}" \
-    < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)
-expect 0 $'GetAnaliticLevelNumber 2\nOptionen' "${level[@]}" \
+expect 0 '*AspectRatio0.5625*' "${level[@]}" < <(printf 'wait 1\ntap %s\n' Pause OpenSettings OpenLanguages German)
+expect 0 '*GetAnaliticLevelNumber 2*Optionen' "${level[@]}" \
     <<<$'wait 1\ntap Pause\nwait 1\ntap OpenSettings\nwait 1\nprint field Settings/Page/Title Text.text'
 
 ((failures == 0))

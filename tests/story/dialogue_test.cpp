@@ -128,6 +128,44 @@ TEST(Dialogue, ACueHoldsItsPhraseAndASkipUntilItIsResumed) {
     }
 }
 
+TEST(Dialogue, EachStartOfItsAnimationFadesTheButtonsInBesideTheLast) {
+    Theatre stage;
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    Image& skip = stage.Get<Image>("Talk/Controls/Corner/Skip/Icon");
+    skip.color.a = 0;
+    GuardianEndGlitch::EndDialogueAnimationEvent.Raise();
+    GuardianEndGlitch::EndDialogueAnimationEvent.Raise();
+    stage.Frames();
+    // Two fades, each closing a tenth of the gap in each frame.
+    EXPECT_NEAR(skip.color.a, 1 - std::pow(0.9f, 4), 1e-4f);
+}
+
+TEST(Dialogue, StopsAllItDoesWhenItIsSwitchedOff) {
+    Theatre stage;
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    stage.Tap("Next");
+    stage.Frames();
+    stage.Get<DialogueInterface>("Talk").SetEnabled(false);
+    const Text& phrase = stage.Phrase();
+    const Color color = phrase.color;
+    stage.Wait(2);
+    EXPECT_EQ(phrase.color, color);
+}
+
+TEST(Dialogue, ASkipAfterTheEndSendsTheBodiesToTheEndAgain) {
+    Theatre stage;
+    stage.Load("5_Prologue_Angel");
+    stage.Approach();
+    stage.Call("Talk/DialogueInterface.Skip");
+    Animator& spark = stage.Get<Animator>("Stage/Spark");
+    EXPECT_EQ(spark.GetInt("DialogueInt"), 4);
+    spark.SetInt("DialogueInt", 2);
+    stage.Call("Talk/DialogueInterface.Skip");
+    EXPECT_EQ(spark.GetInt("DialogueInt"), 4);
+}
+
 // The Vureru and the Angel speak here too; the title stays the dialogue's own.
 TEST(Dialogue, ItsTitleIsItsOwnWhoeverSpeaks) {
     Theatre stage;

@@ -17,6 +17,7 @@ class DataFiles {
 public:
     // Earlier folders win.
     void AddFolder(std::filesystem::path folder) { folders_.push_back(std::move(folder)); }
+    const std::vector<std::filesystem::path>& Folders() const { return folders_; }
     // A YAML document that exists only in memory.
     void AddDocument(const std::string& name, std::string_view text);
 

@@ -129,10 +129,10 @@ private:
     }
 
     void OnFirstFrame() override {
+        FitToScreen();
         Self().SetLocalScale(StartZoom);
         if (DownGlow) DownGlow->color.a = 0;
         Start(Pulse());
-        FitToScreen();
         ListenUntilDestroyed(Screen::ShapeChangedEvent, &Background::FitToScreen);
     }
 

@@ -50,7 +50,7 @@ Routine MainCamera::ZoomOut(float focusSpeed, float zoomSpeed) {
 Routine MainCamera::ZoomIn_GlitchInTrigger() {
     if (bWin) co_return;
     StartZoom.Raise();
-    co_await FrameEnd();
+    co_await NextFrame();
     SlowMotion(kTriggerTimeScale);
     while (!StepToTriggerSize()) co_await FrameEnd();
     Size() = tuning.GlitchTrigger_ZoomOrthographicSize;

@@ -114,14 +114,17 @@ public:
 
 private:
     // A target that is already reached takes no time, and narrow bounds may offer no other kind.
-    static constexpr int kTargetsBetweenRests = 8;
+    static constexpr int kMostTargetsAtOnce = 8;
 
     void OnFirstFrame() override { Start(Wander()); }
 
     Routine Wander() {
-        for (;;) {
-            for (int i = 0; i < kTargetsBetweenRests; ++i)
-                co_await GlanceAt(Self(), FromEuler(RandomBetween(FirstVector, SecondVector)), Speed);
+        for (int atOnce = 0;;) {
+            const int64_t frame = Time::Frame();
+            co_await GlanceAt(Self(), FromEuler(RandomBetween(FirstVector, SecondVector)), Speed);
+            atOnce = Time::Frame() == frame ? atOnce + 1 : 0;
+            if (atOnce < kMostTargetsAtOnce) continue;
+            atOnce = 0;
             co_await FrameEnd();
         }
     }

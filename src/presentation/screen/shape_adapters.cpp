@@ -1,7 +1,7 @@
 // Presets for screens of other shapes than a phone's. Each is applied as its object starts, and again
 // whenever the screen takes another shape; a preset that no longer holds gives back what the data had.
 
-#include "core/debug_string.h"
+#include "core/game.h"
 
 namespace game {
 namespace {
@@ -204,7 +204,7 @@ private:
     bool Holds() const override { return Screen::Aspect() >= MaxAspectRatio; }
 
     void Keep() override {
-        DebugString::AddText(format("AspectRatio{}", Screen::Aspect()));
+        Log("AspectRatio{}", Screen::Aspect());
         keptPose = Pose::Of(transform.Get());
         keptRectRotation = rectTransform ? rectTransform->Self().LocalRotation() : kNoRotation;
         WidgetPreset::Keep();

@@ -113,8 +113,6 @@ private:
         const float volume = std::min(RotateAudioSource->volume + degrees * kVolumePerDegree, RotateVolume);
         const float pitch = std::min(startPitchForm + std::exp2(degrees) * kPitchPerDoubling, maxPitchForm);
         co_await GlideHum(volume, pitch, Pace::Real(kSwellSpeed), Ends::Snap());
-        // At full volume there is nothing left to swell, and a brisk turn would stutter without this rest.
-        if (degrees * kVolumePerDegree > kEaseTolerance) co_await NextFrame();
         co_await GlideHum(0, startPitchForm, Pace::Real(kFallSpeed * RotateVolume),
                           Ends::Within(kEaseTolerance));
         if (!RotateAudioSource) co_return;

@@ -77,7 +77,10 @@ private:
         Listen(GameManager::LoseEvent, &Music::RestorePitch);
         Listen(InterfaceCanvas::OpenBonuseMenuEvent, [this] { Restart(IEnumeratorSetSpeed, SagInMenu()); });
         Listen(InterfaceCanvas::CloseBonuseMenuEvent, &Music::RestorePitch);
-        Listen(GameManager::WinEvent, [this] { Restart(StartWinIE, FadeOut()); });
+        Listen(GameManager::WinEvent, [this] {
+            bWon = true;
+            Restart(StartWinIE, FadeOut());
+        });
         Listen(PublicNextLevel::NextLevelEvent, [this] {
             if (!DondDestroySceneNames) Start(EndMusic());
         });
@@ -111,7 +114,9 @@ private:
 
     Routine SagInMenu() {
         CheckGlobalTimeScale = false;
-        co_await RealSeconds(kMenuDelay);
+        // Counted in frames, each as long as it really took.
+        for (float waited = Time::UnscaledDelta(); waited < kMenuDelay; waited += Time::UnscaledDelta())
+            co_await FrameEnd();
         co_await SetSpeed(kMenuPitch);
     }
 
@@ -126,9 +131,10 @@ private:
         if (AS) AS->volume = 0;
     }
 
-    // A fade-in still under way would hold the volume up, and the music would never end.
+    // A fade-in still under way would hold the volume up, and the music would never end. A win's fade goes
+    // on beside this one, down to silence.
     Routine EndMusic() {
-        Stop(StartWinIE);
+        if (!bWon) Stop(StartWinIE);
         co_await FadeToQuiet();
         if (MustDestroyed) Self().Destroy();
     }
@@ -142,6 +148,7 @@ private:
 
     bool CheckGlobalTimeScale = true;  // false while the ability menu has the pitch
     bool MustDestroyed = false;
+    bool bWon = false;  // the win's fade has taken the fade-in's place
     RoutineHandle IEnumeratorSetSpeed, StartWinIE;
 };
 
@@ -167,7 +174,6 @@ public:
     template <class T>
     static void Describe(Schema<T>& s) {
         s.Field("SoundSet", &MusicPresets::SoundSet);
-        s.Field("music", &MusicPresets::music);
         s.Field("sigma", &MusicPresets::sigma);
         s.Shorthand("SoundSet");
         s.Hook("SetMusicParams", &T::SetMusicParams);
@@ -211,6 +217,7 @@ public:
 
     static void Describe(Schema<SetParamsOnNextLevel>& s) {
         MusicPresets::Describe(s);
+        s.Field("music", &SetParamsOnNextLevel::music);
         s.Field("i", &SetParamsOnNextLevel::i);
         s.Hook("SetNext", &SetParamsOnNextLevel::SetNext);
     }

@@ -140,10 +140,12 @@ public:
     static void Describe(Schema<MusicMultiTrack>& s) {
         s.Field("Tracks", &MusicMultiTrack::Tracks);
         s.Shorthand("Tracks");
-        s.Hook("SetVolume", &MusicMultiTrack::SetVolume);
         s.Hook("WinEvent", &MusicMultiTrack::WinEvent);
     }
 
+    void WinEvent() { SetVolume(Events::Win); }
+
+private:
     void SetVolume(Events moment) {
         for (Track& track : Tracks) {
             for (const auto& [when, steps] : track.programmes) {
@@ -152,9 +154,6 @@ public:
         }
     }
 
-    void WinEvent() { SetVolume(Events::Win); }
-
-private:
     static constexpr std::array kPhases{Events::BF1Phase, Events::BF2Phase, Events::BF3Phase};
 
     void OnEnable() override {

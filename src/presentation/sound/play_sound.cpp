@@ -30,10 +30,13 @@ void PlaySound::Describe(Schema<PlaySound>& s) {
     s.Hook("StopSound", &PlaySound::StopSound);
 }
 
-// A copy gets its slots whole, and must not stop the fades of its original.
+// A copy gets its slots whole, and must not stop the fades of its original. In a table with no shared
+// source, a slot that the data gives no source of its own is given one here.
 void PlaySound::OnCreate() {
     for (auto& sound : Sounds) {
-        if (sound) sound->IEnumeratorFade.Clear();
+        if (!sound) continue;
+        sound->IEnumeratorFade.Clear();
+        if (!SourceOf(*sound)) sound->SelfAS = Self().Add<AudioSource>();
     }
 }
 
@@ -41,8 +44,8 @@ void PlaySound::PlaySoundNimber(int i) {
     Sound* sound = Slot(i, "ERROR PlaySoundNimber_Lenght");
     if (!sound) return;
     Stop(sound->IEnumeratorFade);
+    if (!SourceOf(*sound)) return;
     if (!sound->AC) ReportMissingClip(*sound);
-    if (!SourceOf(*sound)) sound->SelfAS = Self().Add<AudioSource>();
 
     AudioSource& source = *SourceOf(*sound);
     source.SetEnabled(true);
@@ -93,14 +96,19 @@ Routine PlaySound::Fade(float speed, Ref<AudioSource> source) {
     }
 }
 
+// Says where it looked, and how large a file it found.
 Asset<SoundClip> PlaySound::GetAudioClip(std::string_view AudioClipName) {
+    const DataFiles& files = Shared<DataFiles>();
     const std::string folder = "UserSounds";
-    for (const std::string& name : Shared<DataFiles>().List(folder, ".ogg")) {
+    if (!files.Folders().empty()) Log("{}", files.Folders().front().string());
+    for (const std::string& name : files.List(folder, ".ogg")) {
         const std::string file = name.substr(folder.size() + 1) + ".ogg";
         if (Contains(file, "/") || !file.starts_with(AudioClipName)) continue;
-        if (!Shared<DataFiles>().Locate(name + ".ogg")) continue;
+        const auto path = files.Locate(name + ".ogg");
+        if (!path) continue;
+        std::error_code unreadable;
+        Log("{}", std::filesystem::file_size(*path, unreadable));
         const auto clip = Asset<SoundClip>::Named("/" + name);
-        Log("{}: {:.1f} s", clip->File().string(), clip->Length());
         return clip->Length() > 0 ? clip : nullptr;
     }
     return nullptr;

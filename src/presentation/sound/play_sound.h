@@ -22,7 +22,7 @@ public:
         static void Describe(Schema<Sound>& s);
     };
 
-    // Shared by the slots that name no source. Without it, each of them is given one of its own.
+    // Shared by the slots that name no source. Without it, each of them has one of its own from the start.
     Ref<AudioSource> AS;
     float MultiplyVolume = 1;
     std::vector<std::optional<Sound>> Sounds;

@@ -98,7 +98,8 @@ void DialogueInterface::StartDialogue() {
     NextButton->SetActive(true);
     SkipButton->Self().Parent()->SetActive(true);
     MenuButton->Self().Parent()->SetActive(true);
-    Restart(IEnumeratorShowButtons, ShowButtons());
+    // Nothing stops a fade-in still under way: a second one makes haste beside it.
+    IEnumeratorShowButtons = Start(ShowButtons());
     _ShowPhrase(PhraseCount);
 }
 
@@ -117,8 +118,10 @@ void DialogueInterface::Skip() {
         bSkip = true;
         return _ShowPhrase(static_cast<int>(Dialogue.size()) - 1);
     }
+    // Unlike a phrase, the end writes itself again even once the dialogue has ended.
     PhraseAnimator->SetBool("EndPhrase", true);
-    SetState(State::Ended);
+    GuardianEndGlitchAnimator->SetInt(kSceneState, static_cast<int>(State::Ended));
+    SetIntOnAll(BodyAnimation, kBodyState, static_cast<int>(State::Ended));
     EndDialogueEvent.Raise();
 }
 
@@ -160,10 +163,13 @@ void DialogueInterface::ChecAnimationkEvents(const AnimationEvent& event) {
 
 void DialogueInterface::ColorButtons(Color color) { SkipButton->color = MenuButton->color = color; }
 
+// From wherever the buttons stand in each frame, so that a fade-in beside another hastens it.
 Routine DialogueInterface::ShowButtons() {
-    return EaseWith(
-        SkipButton->color, SkipButton->color.WithAlpha(1), Pace::PerFrame(kButtonFadeShare),
-        [this](Color color) { ColorButtons(color); }, Ends::Within(kEaseTolerance).OnAlpha());
+    const Color target = SkipButton->color.WithAlpha(1);
+    while (SkipButton->color.a < 1 - kEaseTolerance) {
+        ColorButtons(Lerp(SkipButton->color, target, kButtonFadeShare));
+        co_await FrameEnd();
+    }
 }
 
 Routine DialogueInterface::FadeInterface() {

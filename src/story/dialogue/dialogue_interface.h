@@ -91,6 +91,8 @@ private:
 
     void Validate() override;
     void OnEnable() override;
+    // Its phrases and fades are its own: switched off, it holds everything where it stands.
+    void OnDisable() override { StopRoutines(); }
     void OnFirstFrame() override;
 
     void ReadLines();

@@ -2,6 +2,7 @@
 #include "bossfight/ring/boss_fight_manager.h"
 #include "core/flow/public_next_level.h"
 #include "core/progress/upgrade_manager.h"
+#include "hand/sight.h"
 #include "interface/interface_canvas.h"
 
 namespace test {
@@ -39,6 +40,17 @@ TEST(Music, LeavingTheSceneFadesItToAWhisperAndLeavesItThere) {
     EXPECT_LE(music.volume, 0.01f);
 }
 
+TEST(Music, LeavingAWonSceneLetsTheWinsFadeEndInSilence) {
+    ShowStage stage;
+    const AudioSource& music = stage.Get<AudioSource>("Music");
+    stage.Wait(4.5f);
+    GameManager::WinEvent.Raise();
+    stage.Wait(0.5f);
+    PublicNextLevel::NextLevelEvent.Raise();
+    stage.Wait(1);
+    EXPECT_EQ(music.volume, 0);
+}
+
 TEST(Music, TheAbilityMenuKeepsThePitchDownEvenWhileTimeStandsStill) {
     ShowStage stage;
     const AudioSource& music = stage.Get<AudioSource>("Music");
@@ -52,6 +64,16 @@ TEST(Music, TheAbilityMenuKeepsThePitchDownEvenWhileTimeStandsStill) {
     InterfaceCanvas::CloseBonuseMenuEvent.Raise();
     stage.Wait(1.1f);
     EXPECT_EQ(music.pitch, 1);
+}
+
+TEST(Music, TheAbilityMenuSinksThePitchOneGlideStepAFrameAfterTwoSecondsOfFrames) {
+    ShowStage stage;
+    const AudioSource& music = stage.Get<AudioSource>("Music");
+    InterfaceCanvas::OpenBonuseMenuEvent.Raise();
+    int frames = 0;
+    for (; music.pitch == 1 && frames < 200; ++frames) stage.Frames();
+    EXPECT_NEAR(frames, 120, 1);
+    EXPECT_FLOAT_EQ(music.pitch, Lerp(1.0f, 0.6f, Time::UnscaledDelta()));
 }
 
 TEST(Music, PlaysOnThroughItsScenesAloneAndEndsOutsideThem) {
@@ -106,6 +128,38 @@ children:
     EXPECT_EQ(lead.volume, 0.2f);
 }
 
+TEST(Music, ARingFightsLayersOutliveADeath) {
+    UpgradeManager::SetUpgradesVector(UpgradeManager::Upgrades::NormalMod, true);
+    Stage stage;
+    stage.Open("base: fight/ring_fight", "31_Oracle_RingFight");
+    const AudioSource& drive = stage.Get<AudioSource>("Music/Drive");
+    ASSERT_TRUE(
+        stage.WaitUntil([&] { return stage["Interface/Controls/InCenter/InCenterButton"].IsActive(); }));
+    BossFightManager::Instance->CorePseudoHited(40);
+    ASSERT_TRUE(stage.WaitUntil([&] { return drive.volume == 1; }));
+    for (int life = 0; life < 5; ++life) BossFightManager::GlitchHitedEvent.Raise();
+    stage.Wait(3);
+    EXPECT_EQ(drive.volume, 1);
+}
+
+TEST(Music, ASwipeFightsLayersComeInAsTheBattleGoesOn) {
+    Stage stage;
+    stage.Open("base: scenes/ghost/swipe_fight", "71_Ghost_SwipeFight");
+    const auto volume = [&](const char* layer) {
+        return stage.Get<AudioSource>(format("Music/{}", layer)).volume;
+    };
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage["Overlay/SwipeTip"].IsActive(); }));
+    stage.Wait(2);
+    EXPECT_EQ(volume("Pulse"), 1);
+    EXPECT_EQ(volume("Drive"), 0);
+    stage.hand.Tap(At(0.5f, 0.5f));
+    stage.Wait(3);
+    EXPECT_EQ(volume("Drive"), 1);
+    EXPECT_EQ(volume("Lead"), 0);
+    stage.Wait(15);
+    EXPECT_EQ(volume("Lead"), 1);
+}
+
 TEST(GameplaySounds, OnlyAShotThatWoundUpIsHeardToFly) {
     ShowStage stage;
     const auto heardAfter = [&](Event<Vureru&>& moment) {
@@ -125,13 +179,19 @@ TEST(GameplaySounds, OnlyAShotThatWoundUpIsHeardToFly) {
     EXPECT_THAT(heardAfter(Vureru::EndEnyInCenterHitEvent), UnorderedElementsAre());
 }
 
-TEST(GameplaySounds, TheHumSwellsWithATurnAndStopsAfterIt) {
+TEST(GameplaySounds, TheHumOfABriskTurnFallsInTheFramesItPeaksAndStopsAfterIt) {
     ShowStage stage("Core: {OnRotateSound: , AnimatedRotationObjekt: {Vector: [0, 0, 1], Angle: 800}}");
     const AudioSource& hum = stage.Get<AudioSource>("Sounds");
     stage.Wait(1);
-    for (int frame = 0; frame < 30; ++frame, stage.Frames()) ASSERT_EQ(hum.volume, 1);
-    EXPECT_TRUE(hum.IsPlaying());
-    EXPECT_NEAR(hum.pitch, 1.03f, 0.005f);
+    float loudest = 0, softest = 1;
+    for (int frame = 0; frame < 30; ++frame, stage.Frames()) {
+        ASSERT_TRUE(hum.IsPlaying());
+        loudest = std::max(loudest, hum.volume);
+        softest = std::min(softest, hum.volume);
+    }
+    // At its peak the fall begins at once, and takes five sixths of it at once and again at the frame's end.
+    EXPECT_GT(loudest, 0.5f);
+    EXPECT_NEAR(softest, 1.0f / 36, 0.001f);
     stage.Call("Core/AnimatedRotationObjekt.Stop");
     stage.Wait(0.6f);
     EXPECT_FALSE(hum.IsPlaying());

@@ -103,6 +103,18 @@ children:
     EXPECT_THAT(playing(), ElementsAre("test/tune"));
 }
 
+TEST(PlaySound, ASlotSpeaksOfItsOwnSourceAndIsSilentOnceItIsGone) {
+    Stage stage("children: {A: {PlaySound: [{Volume: 1}, test/beep]}}");
+    PlaySound& sounds = stage.Get<PlaySound>("A");
+    testing::internal::CaptureStderr();
+    sounds.PlaySoundNimber(0);
+    for (AudioSource* source : stage["A"].GetAll<AudioSource>()) source->Remove();
+    stage.Frames();
+    sounds.PlaySoundNimber(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR PlaySoundNimber_Null_AC\nA\n");
+    EXPECT_TRUE(stage["A"].GetAll<AudioSource>().empty());
+}
+
 TEST(PlaySound, UserSoundsAreFoundByLiteralPrefixInTheirFolderOnly) {
     namespace fs = std::filesystem;
     Stage stage;
@@ -114,7 +126,11 @@ TEST(PlaySound, UserSoundsAreFoundByLiteralPrefixInTheirFolderOnly) {
     }
     Shared<DataFiles>().AddFolder(root);
 
+    testing::internal::CaptureStderr();
     const auto chime = PlaySound::GetAudioClip("chi");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              format("{}\n{}\n", Shared<DataFiles>().Folders().front().string(),
+                     fs::file_size(root / "UserSounds/chime.ogg")));
     ASSERT_TRUE(chime);
     EXPECT_EQ(chime->Length(), 0.5);
     for (const char* name : {"c*", "ime", "deep", "../outside", "broken"}) {
