@@ -46,10 +46,11 @@ public:
         sendButton->interactable = true;
     }
 
+    // A rating counts once its page or mail has opened: otherwise the player is asked again.
     void SendPress() {
         const int given = immersion + 1;
-        Sharing::Get().OpenUrl(given >= kPleasedStars ? ConfiguredAddress("store") : FeedbackMail());
-        LoadSave::SaveInt(kGameRated, given);
+        if (Sharing::Get().OpenUrl(given >= kPleasedStars ? ConfiguredAddress("store") : FeedbackMail()))
+            LoadSave::SaveInt(kGameRated, given);
         Close();
     }
 

@@ -32,7 +32,7 @@ const Registered<SomeClass> types;
 }  // namespace
 
 void SomeClass::Describe(Schema<SomeClass>& s) {
-    s.Field("dateOfRelease", &SomeClass::dateOfRelease).Required();
+    s.Field("dateOfRelease", &SomeClass::dateOfRelease);
     s.Field("rewardedVideoCount", &SomeClass::rewardedVideoCount);
     s.Field("rewardedTimerSeconds", &SomeClass::rewardedTimerSeconds);
 }
@@ -42,8 +42,14 @@ void SomeClass::OnCreate() {
     if (Instance) return Self().Destroy();
     Instance = this;
     Self().Persist();
-    SrartPlayedTime = Calendar::Now();
+    SrartPlayedTime = Clock::Get().SteadySeconds();
     Analytics::Get().Start();
+    Start(StartUp());
+}
+
+// Held for as long as the release date is empty, as scene data may fill it in later; one left out is none.
+Routine SomeClass::StartUp() {
+    while (dateOfRelease && dateOfRelease->empty()) co_await NextFrame();
     if (const auto days = DaysSinceRelease(); days >= 0)
         Analytics::Get().SetUserPropertyOnce("cohort_day", *days);
     Init();
@@ -59,7 +65,7 @@ void SomeClass::Init() {
 }
 
 std::optional<int> SomeClass::DaysSinceRelease() const {
-    const std::optional<DateTime> release = Calendar::Parse(dateOfRelease);
+    const std::optional<DateTime> release = Calendar::Parse(dateOfRelease.value_or(""));
     return release ? std::optional(WholeSince<chrono::days>(*release)) : std::nullopt;
 }
 
@@ -68,12 +74,14 @@ void SomeClass::ResetCohortDay() {
     Analytics::Get().SetUserProperty("played_time", 0);
 }
 
+// Measured on the clock that only runs on: the calendar may be set back, or forward by any span, as the
+// game plays, and neither is play.
 void SomeClass::AddPlayedTime() {
-    // The clock may have been set back.
-    const int seconds = isAway ? 0 : std::max(WholeSince<chrono::seconds>(SrartPlayedTime), 0);
+    const double played = isAway ? 0 : Clock::Get().SteadySeconds() - SrartPlayedTime;
+    const int seconds = static_cast<int>(std::min<double>(played, std::numeric_limits<int>::max()));
     Analytics::Get().AddToUserProperty("played_time", seconds);
     LoadSave::AddInt(Keys::kPlayedTime, seconds);
-    SrartPlayedTime = Calendar::Now();
+    SrartPlayedTime = Clock::Get().SteadySeconds();
 }
 
 void SomeClass::Quit() {
@@ -88,7 +96,7 @@ void SomeClass::OnQuit() { Quit(); }
 void SomeClass::OnBackground(bool inBackground) {
     if (inBackground) Quit();
     isAway = inBackground;
-    SrartPlayedTime = Calendar::Now();
+    SrartPlayedTime = Clock::Get().SteadySeconds();
 }
 
 void SomeClass::RestoreAllowance() {

@@ -18,7 +18,7 @@ public:
     // The allowance has been refilled.
     static inline Event<> RewardedCounterRestarted;
 
-    std::string dateOfRelease;
+    std::optional<std::string> dateOfRelease;
     int rewardedVideoCount = 0;
     int rewardedTimerSeconds = 0;
 
@@ -46,11 +46,12 @@ private:
     void OnQuit() override;
 
     std::optional<int> DaysSinceRelease() const;
+    Routine StartUp();
     void Init();
     void RestoreAllowance();
     Routine CountDown(int seconds);
 
-    DateTime SrartPlayedTime;
+    double SrartPlayedTime = 0;  // steady seconds
     bool isAway = false;
     DateTime noon;
     int rewardedVideoLeft = 0;

@@ -58,6 +58,38 @@ TEST(PlayTime, LeavesOutTheBackgroundAndAClockSetBack) {
     EXPECT_EQ(LoadSave::LoadInt("played_time"), 4);
 }
 
+// The calendar moved as the game plays, by a day, by 2^31 seconds or back by an hour, is no play.
+TEST(PlayTime, AClockMovedInPlayAddsOnlyWhatWasPlayed) {
+    const std::chrono::seconds kMoves[] = {24h, std::chrono::seconds(std::int64_t{1} << 31), -1h};
+    for (const auto move : kMoves) {
+        SCOPED_TRACE(move.count());
+        Stage stage(kServices);
+        stage.Wait(3.2f);
+        Clock::Get().SetLocalTime(Calendar::Now() + move);
+        stage.Wait(1.2f);
+        SomeClass::Instance->AddPlayedTime();
+        EXPECT_EQ(LoadSave::LoadInt("played_time"), 4);
+        EXPECT_EQ(Property("played_time"), 4);
+    }
+}
+
+TEST(PlayTime, AnEmptyReleaseDateHoldsTheStartUntilOneIsGivenAndAnAbsentOneHoldsNothing) {
+    {
+        Stage stage("children: {Services: {SomeClass: {dateOfRelease: '', rewardedVideoCount: 5}}}");
+        stage.Frames();
+        EXPECT_EQ(Reports("Start_Session"), 0u);
+        EXPECT_EQ(SomeClass::Instance->RewardedVideoLeft(), 0);
+        SomeClass::Instance->dateOfRelease = "2030-02-19";
+        stage.Frames();
+        EXPECT_EQ(Reports("Start_Session"), 1u);
+        EXPECT_EQ(Property("cohort_day"), 10);
+        EXPECT_EQ(SomeClass::Instance->RewardedVideoLeft(), 5);
+    }
+    Stage stage("children: {Services: {SomeClass: {rewardedVideoCount: 5}}}");
+    EXPECT_EQ(Reports("Start_Session"), 1u);
+    EXPECT_EQ(Reports("cohort_day"), 0u);
+}
+
 TEST(Allowance, LastsUntilTheNoonAfterLeavingAndUnreadableDatesStartAfresh) {
     const struct {
         std::string left, back;

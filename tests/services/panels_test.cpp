@@ -32,6 +32,21 @@ TEST(Rating, SendsThePleasedToTheStoreAndOthersToTheMailboxAndAsksNoMore) {
     }
 }
 
+// The store page of a copy whose address is no web page is never opened, so the player is asked again.
+TEST(Rating, CountsOnlyOnceSomethingHasOpened) {
+    HubStage stage;
+    stage.AddFile("addresses",
+                  "{store: market://details, support: a@b.example, copy: c@d.example, "
+                  "privacy: https://p.example, terms: https://t.example}");
+    stage.OpenLevel(kLevel, "", "  Rate: services/rate_on_win");
+    stage.Win();
+    stage.Wait(0.5f);
+    stage.Tap("RateCanvas/Panel/Star4");
+    stage.Tap("RateCanvas/Panel/Send");
+    EXPECT_THAT(Sharing::Get().recordedUrls, ElementsAre());
+    EXPECT_EQ(LoadSave::LoadInt("GameRated"), 0);
+}
+
 TEST(Screenshot, HoldsTheGameUntilItsNoticeIsClosed) {
     HubStage stage;
     stage.OpenLevel(kLevel, "", "  Shot: {base: services/screenshot, PublicNativeShare: }");

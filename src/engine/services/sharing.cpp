@@ -20,13 +20,11 @@ bool MayAppearInUrl(char c) {
 
 }  // namespace
 
-void Sharing::OpenUrl(const std::string& url) {
+bool Sharing::OpenUrl(const std::string& url) {
     const bool knownScheme = url.starts_with("https://") || url.starts_with("mailto:");
-    if (knownScheme && std::ranges::all_of(url, MayAppearInUrl)) {
-        Launch(url);
-    } else {
-        Log("not opening {:?}: only well-formed https and mailto addresses are opened", url);
-    }
+    if (knownScheme && std::ranges::all_of(url, MayAppearInUrl)) return Launch(url);
+    Log("not opening {:?}: only well-formed https and mailto addresses are opened", url);
+    return false;
 }
 
 std::string Sharing::EscapeUrl(std::string_view text) {

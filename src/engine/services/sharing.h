@@ -18,8 +18,9 @@ public:
         std::string subject;
     };
 
-    // Opens an `https:` or `mailto:` address; anything else is refused with a log line.
-    void OpenUrl(const std::string& url);
+    // Opens an `https:` or `mailto:` address; anything else is refused with a log line. Tells whether the
+    // address was handed to a program that opens it.
+    bool OpenUrl(const std::string& url);
     // Percent-encodes text for use inside an address; a blank becomes "%20".
     static std::string EscapeUrl(std::string_view text);
 
@@ -34,7 +35,10 @@ public:
     std::vector<Post> recordedPosts;
 
 protected:
-    virtual void Launch(const std::string& url) { recordedUrls.push_back(url); }
+    virtual bool Launch(const std::string& url) {
+        recordedUrls.push_back(url);
+        return true;
+    }
     virtual std::filesystem::path Capture(const std::filesystem::path& fileName) {
         return recordedScreenshots.emplace_back(fileName);
     }

@@ -23,7 +23,7 @@ std::atomic<bool> leaving = false, leaveWhenOut = false;
     std::_Exit(kFailed);
 }
 
-void* Checked(void* memory, bool wanted) {
+[[maybe_unused]] void* Checked(void* memory, bool wanted) {
     if (!memory && wanted && leaveWhenOut) Leave();
     return memory;
 }

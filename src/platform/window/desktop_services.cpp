@@ -46,8 +46,10 @@ public:
 
 private:
     // SDL hands the address to the desktop's opener as one argument, with no shell between.
-    void Launch(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) Log("cannot open {}: {}", url, SDL_GetError());
+    bool Launch(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log("cannot open {}: {}", url, SDL_GetError());
+        return false;
     }
 
     fs::path Capture(const fs::path& fileName) override {
