@@ -162,6 +162,7 @@ private:
     void CatchInCell(Collider& cell);
     void LeaveCell();
     void FollowHolders();
+    bool CellHolds() const;
     void AimingDragEvent(Vec2 direction);
     void AimingEndDragEvent(Vec2 direction);
     void RaiseShield();

@@ -110,6 +110,17 @@ TEST(Modules, WhateverFliesThroughATrapsRingLetsItsCaptiveGo) {
     }
 }
 
+// A trap that does not shut on what it caught, as it refuses to while the level waits at the pad, lets it go
+// again: held by an open trap, the avatar would hang there for good.
+TEST(Modules, ATrapThatDoesNotShutLetsItsCaptiveGo) {
+    FormArena arena(InTheWay("trap"));
+    arena.Launch();
+    arena.Hub().GameState = GameManager::GameStates::Lounch;
+    arena.Wait(1.5f);
+    EXPECT_FALSE(arena.Avatar().CellExplodeCatched);
+    EXPECT_GT(Length(arena.Velocity()), 1);
+}
+
 TEST(Modules, ASpawnedCellShutsBehindTheAvatarAndGoes) {
     FormArena arena(InTheWay("cell_spawner"));
     arena.Strike();

@@ -126,12 +126,19 @@ void Vureru::FollowHolders() {
         holds ? Self().SetPosition(Flat(ModuleStopedGlitch->Position())) : EndStopHold();
     }
     if (!CellExplodeCatched) return;
-    if (ModuleCellExplode && ModuleCellExplode->IsRunning()) {
+    if (CellHolds()) {
         Self().SetPosition(Flat(ModuleCellExplode->Self().Position()));
     } else if (!HasEnded()) {
         LeaveCell();
         if (!bGlitchStoped) Release(AimingEndVelocity);
     }
+}
+
+// A trap opened in the frame it caught the avatar stays open, and would hold it for good.
+bool Vureru::CellHolds() const {
+    if (!ModuleCellExplode || !ModuleCellExplode->IsRunning()) return false;
+    const auto* trap = ModuleCellExplode->Self().Get<CellExplode>();
+    return !trap || trap->Shuts();
 }
 
 // Lethal solids let every avatar through until the shield's animation has run out.

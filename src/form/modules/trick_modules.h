@@ -55,6 +55,8 @@ public:
 
     // Opens the cell, unless its animation forbids that just now.
     void Off();
+    // Whether it is shutting or shut on what it caught; opened before it shut, it never will.
+    bool Shuts() const { return animator->GetBool(kStart); }
 
 private:
     static constexpr std::string_view kStart = "Start";
