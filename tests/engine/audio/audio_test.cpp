@@ -104,6 +104,9 @@ TEST(SoundClip, AnUnknownNameIsRefusedAndAFileThatIsNoSoundStaysSilent) {
 
 // With no descriptor left, the system's reason is given, and the sound plays once one is free again.
 TEST(SoundClip, OneThatCouldNotBeOpenedPlaysOnceItCan) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitisers' runtime needs descriptors of its own";
+#endif
     Stage stage("children: {A: {AudioSource: {clip: test/beep}}}");
     AudioSource& source = stage.Get<AudioSource>("A");
     rlimit descriptors{};

@@ -197,6 +197,9 @@ TEST(Lettering, NamesTheCharactersThatNoFontHas) {
 }
 
 TEST(Fonts, OneThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitisers' runtime needs descriptors of its own";
+#endif
     Fonts fonts;
     rlimit descriptors{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
